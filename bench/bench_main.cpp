@@ -1,0 +1,116 @@
+// calvorin-bench: each pattern rendered into a memory buffer, next to a baseline that fills the
+// same buffer once. Every case reports its time and, as "vs_fill", its ratio to the baseline.
+
+#include "render/draw_pattern.h"
+#include "render/raster_surface.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct BenchPattern {
+    const char* name;
+    std::int32_t number;
+};
+constexpr BenchPattern kPatterns[] = {
+    {"testcard", 1}, {"grid", 2},    {"colorbar75", 3}, {"colorbar-red", 4},  {"grid-circle", 5},
+    {"saw", 6},      {"sweep", 7},   {"bw-bar", 9},     {"colorbar-gray", 10}, {"colorbar100", 11},
+};
+constexpr std::pair<int, int> kSizes[] = {{1920, 1080}, {3840, 2160}};
+
+// Seconds per fill of each size, measured before the patterns so every ratio has its baseline.
+std::map<std::pair<int, int>, double>& FillSeconds()
+{
+    static std::map<std::pair<int, int>, double> seconds;
+    return seconds;
+}
+
+double MeasureFill(int width, int height)
+{
+    RasterSurface surface(width, height);
+    const auto start = std::chrono::steady_clock::now();
+    int rounds = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
+        surface.Fill(RGB(rounds & 0xFF, 0, 0));
+        benchmark::DoNotOptimize(surface.PixelAt(0, 0));
+        ++rounds;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+}
+
+void MapStretched(RasterSurface& surface)
+{
+    surface.SetMapMode(MapMode::Anisotropic);
+    surface.SetViewportOrg(0, 0);
+    surface.SetWindowExt(3199, 2399);
+    surface.SetViewportExt(surface.Width(), surface.Height());
+}
+
+// Runs the body for every iteration and reports the time per iteration against the baseline fill.
+template <typename Body>
+void RunAgainstFill(benchmark::State& state, int width, int height, Body body)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        body();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (state.iterations() > 0)
+        state.counters["vs_fill"] = seconds / static_cast<double>(state.iterations()) / FillSeconds()[{width, height}];
+}
+
+void BenchFill(benchmark::State& state, int width, int height)
+{
+    RasterSurface surface(width, height);
+    int round = 0;
+    RunAgainstFill(state, width, height, [&] {
+        surface.Fill(RGB(round++ & 0xFF, 0, 0));
+        benchmark::DoNotOptimize(surface.PixelAt(0, 0));
+    });
+}
+
+void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, int height)
+{
+    RasterSurface surface(width, height);
+    surface.SetScreenSize(width, height);
+    MapStretched(surface);
+    RunAgainstFill(state, width, height, [&] {
+        PatternRequest request;
+        request.surface = &surface;
+        request.pattern = pattern;
+        request.text1 = "Calvorin";
+        request.text2 = "\xA9Sollumar";
+        DrawPattern(request);
+        benchmark::DoNotOptimize(surface.PixelAt(0, 0));
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    for (const auto& [width, height] : kSizes) {
+        FillSeconds()[{width, height}] = MeasureFill(width, height);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        benchmark::RegisterBenchmark(("fill/" + size).c_str(), BenchFill, width, height)->Unit(benchmark::kMillisecond);
+        for (const BenchPattern& pattern : kPatterns)
+            benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPatternCase,
+                                         pattern.number, width, height)
+                ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,494 @@
+#include "render/raster_surface.h"
+
+#include "render/windows1252.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// a * b / c rounded to the nearest integer, halves away from zero, as device mapping rounds.
+std::int64_t MulDivRound(std::int64_t a, std::int64_t b, std::int64_t c)
+{
+    if (c == 0)
+        return 0;
+    if (c < 0) {
+        a = -a;
+        c = -c;
+    }
+    const std::int64_t product = a * b;
+    return product >= 0 ? (2 * product + c) / (2 * c) : -((-2 * product + c) / (2 * c));
+}
+
+// Keeps intermediate results of hostile coordinates well inside 64 bits.
+constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 40;
+std::int64_t Clamp(std::int64_t value) { return std::clamp(value, -kCoordinateLimit, kCoordinateLimit); }
+
+enum StockHandle : GdiObject { kStockPen = 1, kStockBrush = 2, kStockFont = 3 };
+
+}  // namespace
+
+RasterSurface::RasterSurface(int width, int height)
+    : ownPixels_(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)),
+                 0xFFFFFFFFu),
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      stride_(std::max(width, 0))
+{
+    pixels_ = ownPixels_.data();
+    screenWidth_ = width_;
+    screenHeight_ = height_;
+    // A fresh device context holds a black pen, a white brush and the system font.
+    selectedPen_ = AddObject(Object{Kind::Pen, true, PenStyle::Solid, false, 0, RGB(0, 0, 0), {}, {}});
+    selectedBrush_ = AddObject(Object{Kind::Brush, true, PenStyle::Solid, false, 0, RGB(255, 255, 255), {}, {}});
+    FontSpec systemFont;
+    systemFont.height = -16;
+    selectedFont_ = AddObject(Object{Kind::Font, true, PenStyle::Solid, false, 0, {}, systemFont, "Sans Serif"});
+    liveObjects_ = 0;
+}
+
+RasterSurface::RasterSurface(std::uint32_t* pixels, int width, int height, int bytesPerLine)
+    : RasterSurface(0, 0)
+{
+    pixels_ = pixels;
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    stride_ = bytesPerLine / 4;
+    screenWidth_ = width_;
+    screenHeight_ = height_;
+}
+
+RasterSurface::~RasterSurface() = default;
+
+QImage RasterSurface::Image() const
+{
+    return QImage(reinterpret_cast<const uchar*>(pixels_), width_, height_, stride_ * 4, QImage::Format_RGB32);
+}
+
+Colour RasterSurface::PixelAt(int x, int y) const
+{
+    const std::uint32_t value = Row(y)[x];
+    return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
+
+void RasterSurface::Fill(Colour colour) { FillDeviceRect({0, width_}, {0, height_}, colour); }
+
+void RasterSurface::SetScreenSize(int width, int height)
+{
+    screenWidth_ = width;
+    screenHeight_ = height;
+}
+
+void RasterSurface::SetPaletteSize(int entries) { paletteSize_ = entries; }
+
+int RasterSurface::LiveObjectCount() const { return liveObjects_; }
+
+void RasterSurface::FailCreation(int n) { failAfter_ = std::max(n, 0); }
+
+// ---- Mapping ----
+
+void RasterSurface::SetMapMode(MapMode mode)
+{
+    mapMode_ = mode;
+    if (mode == MapMode::Text) {
+        windowExtX_ = windowExtY_ = viewportExtX_ = viewportExtY_ = 1;
+    }
+}
+
+void RasterSurface::SetViewportOrg(int x, int y)
+{
+    originX_ = x;
+    originY_ = y;
+}
+
+void RasterSurface::SetWindowExt(int cx, int cy)
+{
+    if (mapMode_ == MapMode::Text || cx == 0 || cy == 0)
+        return;
+    windowExtX_ = cx;
+    windowExtY_ = cy;
+    AdjustIsotropicExtent();
+}
+
+void RasterSurface::SetViewportExt(int cx, int cy)
+{
+    if (mapMode_ == MapMode::Text || cx == 0 || cy == 0)
+        return;
+    viewportExtX_ = cx;
+    viewportExtY_ = cy;
+    AdjustIsotropicExtent();
+}
+
+// Isotropic mapping shrinks one viewport extent so both axes share the smaller scale.
+void RasterSurface::AdjustIsotropicExtent()
+{
+    if (mapMode_ != MapMode::Isotropic)
+        return;
+    const std::int64_t ax = std::llabs(viewportExtX_) * std::llabs(windowExtY_);
+    const std::int64_t ay = std::llabs(viewportExtY_) * std::llabs(windowExtX_);
+    if (ax < ay) {
+        const std::int64_t y = MulDivRound(std::llabs(viewportExtX_), std::llabs(windowExtY_), std::llabs(windowExtX_));
+        viewportExtY_ = viewportExtY_ < 0 ? -y : y;
+    } else {
+        const std::int64_t x = MulDivRound(std::llabs(viewportExtY_), std::llabs(windowExtX_), std::llabs(windowExtY_));
+        viewportExtX_ = viewportExtX_ < 0 ? -x : x;
+    }
+}
+
+std::int64_t RasterSurface::DeviceX(std::int64_t x) const
+{
+    return originX_ + MulDivRound(Clamp(x), viewportExtX_, windowExtX_);
+}
+
+std::int64_t RasterSurface::DeviceY(std::int64_t y) const
+{
+    return originY_ + MulDivRound(Clamp(y), viewportExtY_, windowExtY_);
+}
+
+RasterSurface::Span RasterSurface::LogicalToDeviceX(std::int64_t begin, std::int64_t end) const
+{
+    const std::int64_t a = DeviceX(begin), b = DeviceX(end);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+RasterSurface::Span RasterSurface::LogicalToDeviceY(std::int64_t begin, std::int64_t end) const
+{
+    const std::int64_t a = DeviceY(begin), b = DeviceY(end);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// The logical unit a 1-unit line stands on, never narrower than one pixel.
+RasterSurface::Span RasterSurface::ThinLineX(std::int64_t x) const
+{
+    Span span = LogicalToDeviceX(x, x + 1);
+    span.end = std::max(span.end, span.begin + 1);
+    return span;
+}
+
+RasterSurface::Span RasterSurface::ThinLineY(std::int64_t y) const
+{
+    Span span = LogicalToDeviceY(y, y + 1);
+    span.end = std::max(span.end, span.begin + 1);
+    return span;
+}
+
+std::int64_t RasterSurface::PenDeviceWidthX(const Object& pen) const
+{
+    return std::max<std::int64_t>(1, MulDivRound(pen.width, std::llabs(viewportExtX_), std::llabs(windowExtX_)));
+}
+
+std::int64_t RasterSurface::PenDeviceWidthY(const Object& pen) const
+{
+    return std::max<std::int64_t>(1, MulDivRound(pen.width, std::llabs(viewportExtY_), std::llabs(windowExtY_)));
+}
+
+// ---- Objects ----
+
+bool RasterSurface::NextCreationFails()
+{
+    ++creations_;
+    if (failAfter_ == 0)
+        return false;
+    return --failAfter_ == 0;
+}
+
+GdiObject RasterSurface::AddObject(Object object)
+{
+    ++liveObjects_;
+    if (!freeHandles_.empty()) {
+        const GdiObject handle = freeHandles_.back();
+        freeHandles_.pop_back();
+        objects_[handle - 1] = std::move(object);
+        return handle;
+    }
+    objects_.push_back(std::move(object));
+    return static_cast<GdiObject>(objects_.size());
+}
+
+const RasterSurface::Object* RasterSurface::Find(GdiObject handle) const
+{
+    if (handle == kNoObject || handle > objects_.size() || objects_[handle - 1].kind == Kind::Free)
+        return nullptr;
+    return &objects_[handle - 1];
+}
+
+GdiObject RasterSurface::CreatePen(PenStyle style, int width, Colour colour)
+{
+    if (NextCreationFails())
+        return kNoObject;
+    return AddObject(Object{Kind::Pen, false, style, false, std::max(width, 1), colour, {}, {}});
+}
+
+GdiObject RasterSurface::ExtCreatePen(int width, Colour colour)
+{
+    if (NextCreationFails())
+        return kNoObject;
+    return AddObject(Object{Kind::Pen, false, PenStyle::Solid, true, std::max(width, 1), colour, {}, {}});
+}
+
+GdiObject RasterSurface::CreateSolidBrush(Colour colour)
+{
+    if (NextCreationFails())
+        return kNoObject;
+    return AddObject(Object{Kind::Brush, false, PenStyle::Solid, false, 0, colour, {}, {}});
+}
+
+GdiObject RasterSurface::CreateFont(const FontSpec& spec)
+{
+    if (NextCreationFails())
+        return kNoObject;
+    Object font{Kind::Font, false, PenStyle::Solid, false, 0, {}, spec, spec.faceName ? spec.faceName : ""};
+    return AddObject(std::move(font));
+}
+
+bool RasterSurface::DeleteObject(GdiObject object)
+{
+    const Object* found = Find(object);
+    if (!found || found->stock || object == selectedPen_ || object == selectedBrush_ || object == selectedFont_) {
+        ++refusedDeletions_;
+        return false;
+    }
+    objects_[object - 1] = Object{};
+    freeHandles_.push_back(object);
+    --liveObjects_;
+    return true;
+}
+
+GdiObject RasterSurface::SelectObject(GdiObject object)
+{
+    const Object* found = Find(object);
+    if (!found)
+        return kNoObject;
+    GdiObject* slot = found->kind == Kind::Pen ? &selectedPen_ : found->kind == Kind::Brush ? &selectedBrush_ : &selectedFont_;
+    return std::exchange(*slot, object);
+}
+
+// ---- Pixels ----
+
+std::uint32_t RasterSurface::PixelValue(Colour colour) const
+{
+    return 0xFF000000u | (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) | colour.blue;
+}
+
+std::uint32_t* RasterSurface::Row(std::int64_t y) const { return pixels_ + y * stride_; }
+
+void RasterSurface::FillDeviceRect(Span xs, Span ys, Colour colour)
+{
+    const std::int64_t x0 = std::max<std::int64_t>(xs.begin, 0), x1 = std::min<std::int64_t>(xs.end, width_);
+    const std::int64_t y0 = std::max<std::int64_t>(ys.begin, 0), y1 = std::min<std::int64_t>(ys.end, height_);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const std::uint32_t value = PixelValue(colour);
+    for (std::int64_t y = y0; y < y1; ++y)
+        std::fill(Row(y) + x0, Row(y) + x1, value);
+}
+
+// ---- Figures ----
+
+void RasterSurface::Rectangle(int left, int top, int right, int bottom)
+{
+    const Span xs = LogicalToDeviceX(std::min(left, right), std::max(left, right));
+    const Span ys = LogicalToDeviceY(std::min(top, bottom), std::max(top, bottom));
+    if (xs.begin >= xs.end || ys.begin >= ys.end)
+        return;
+    const Object* brush = Find(selectedBrush_);
+    const Object* pen = Find(selectedPen_);
+    if (brush)
+        FillDeviceRect(xs, ys, brush->colour);
+    if (!pen || (brush && pen->colour == brush->colour))
+        return;
+    const std::int64_t wx = std::min(PenDeviceWidthX(*pen), xs.end - xs.begin);
+    const std::int64_t wy = std::min(PenDeviceWidthY(*pen), ys.end - ys.begin);
+    FillDeviceRect(xs, {ys.begin, ys.begin + wy}, pen->colour);
+    FillDeviceRect(xs, {ys.end - wy, ys.end}, pen->colour);
+    FillDeviceRect({xs.begin, xs.begin + wx}, ys, pen->colour);
+    FillDeviceRect({xs.end - wx, xs.end}, ys, pen->colour);
+}
+
+// Scan-converts the ellipse row by row: a pixel belongs to an ellipse when its centre lies inside.
+void RasterSurface::Ellipse(int left, int top, int right, int bottom)
+{
+    const Span xs = LogicalToDeviceX(std::min(left, right), std::max(left, right));
+    const Span ys = LogicalToDeviceY(std::min(top, bottom), std::max(top, bottom));
+    if (xs.begin >= xs.end || ys.begin >= ys.end)
+        return;
+    const Object* brush = Find(selectedBrush_);
+    const Object* pen = Find(selectedPen_);
+    const double cx = (xs.begin + xs.end) / 2.0, cy = (ys.begin + ys.end) / 2.0;
+    // The edge runs through the centres of the outermost pixels.
+    double edgeX = (xs.end - xs.begin) / 2.0 - 0.5, edgeY = (ys.end - ys.begin) / 2.0 - 0.5;
+    double halfPenX = 0.0, halfPenY = 0.0;
+    if (pen) {
+        halfPenX = PenDeviceWidthX(*pen) / 2.0;
+        halfPenY = PenDeviceWidthY(*pen) / 2.0;
+        if (pen->penStyle == PenStyle::InsideFrame && !pen->geometric) {
+            edgeX -= halfPenX - 0.5;
+            edgeY -= halfPenY - 0.5;
+        }
+    }
+    const double outerX = edgeX + halfPenX, outerY = edgeY + halfPenY;
+    const double innerX = edgeX - halfPenX, innerY = edgeY - halfPenY;
+
+    // Half the width of an ellipse's chord through a row, or a negative number off the ellipse.
+    auto halfChord = [](double radiusX, double radiusY, double dy) {
+        if (radiusX <= 0.0 || radiusY <= 0.0 || std::abs(dy) > radiusY)
+            return -1.0;
+        return radiusX * std::sqrt(1.0 - (dy / radiusY) * (dy / radiusY));
+    };
+    auto spanOf = [&](double half) {
+        return Span{static_cast<std::int64_t>(std::ceil(cx - half - 0.5)), static_cast<std::int64_t>(std::floor(cx + half - 0.5)) + 1};
+    };
+
+    const std::int64_t rowBegin = std::max<std::int64_t>(ys.begin - static_cast<std::int64_t>(halfPenY) - 1, 0);
+    const std::int64_t rowEnd = std::min<std::int64_t>(ys.end + static_cast<std::int64_t>(halfPenY) + 1, height_);
+    for (std::int64_t y = rowBegin; y < rowEnd; ++y) {
+        const double dy = y + 0.5 - cy;
+        const double fillHalf = halfChord(edgeX, edgeY, dy);
+        if (brush && fillHalf >= 0.0)
+            FillDeviceRect(spanOf(fillHalf), {y, y + 1}, brush->colour);
+        if (!pen)
+            continue;
+        const double outerHalf = halfChord(outerX, outerY, dy);
+        if (outerHalf < 0.0)
+            continue;
+        const Span outer = spanOf(outerHalf);
+        const double innerHalf = halfChord(innerX, innerY, dy);
+        if (innerHalf < 0.0) {
+            FillDeviceRect(outer, {y, y + 1}, pen->colour);
+            continue;
+        }
+        const Span inner = spanOf(innerHalf);
+        FillDeviceRect({outer.begin, inner.begin}, {y, y + 1}, pen->colour);
+        FillDeviceRect({inner.end, outer.end}, {y, y + 1}, pen->colour);
+    }
+}
+
+void RasterSurface::MoveTo(int x, int y)
+{
+    currentX_ = x;
+    currentY_ = y;
+}
+
+void RasterSurface::LineTo(int x, int y)
+{
+    const int x0 = currentX_, y0 = currentY_;
+    currentX_ = x;
+    currentY_ = y;
+    const Object* pen = Find(selectedPen_);
+    if (!pen || (x0 == x && y0 == y))
+        return;
+
+    if (pen->geometric) {
+        // A geometric line is the rectangle of its width around the line, square ends included.
+        const std::int64_t half = pen->width / 2;
+        if (y0 == y) {
+            FillDeviceRect(LogicalToDeviceX(std::min(x0, x) - half, std::int64_t{std::max(x0, x)} - half + pen->width),
+                           LogicalToDeviceY(std::int64_t{y} - half, std::int64_t{y} - half + pen->width), pen->colour);
+            return;
+        }
+        if (x0 == x) {
+            FillDeviceRect(LogicalToDeviceX(std::int64_t{x} - half, std::int64_t{x} - half + pen->width),
+                           LogicalToDeviceY(std::min(y0, y) - half, std::int64_t{std::max(y0, y)} - half + pen->width), pen->colour);
+            return;
+        }
+        DrawDiagonalLine(*pen, x0, y0, x, y);
+        return;
+    }
+
+    // A thin line covers its start up to, not including, its end, whichever way it runs.
+    if (y0 == y) {
+        const std::int64_t begin = x0 < x ? x0 : std::int64_t{x} + 1, end = x0 < x ? x : std::int64_t{x0} + 1;
+        Span xs = LogicalToDeviceX(begin, end);
+        xs.end = std::max(xs.end, xs.begin + 1);
+        FillDeviceRect(xs, ThinLineY(y), pen->colour);
+        return;
+    }
+    if (x0 == x) {
+        const std::int64_t begin = y0 < y ? y0 : std::int64_t{y} + 1, end = y0 < y ? y : std::int64_t{y0} + 1;
+        Span ys = LogicalToDeviceY(begin, end);
+        ys.end = std::max(ys.end, ys.begin + 1);
+        FillDeviceRect(ThinLineX(x), ys, pen->colour);
+        return;
+    }
+    DrawDiagonalLine(*pen, x0, y0, x, y);
+}
+
+// Lines that are neither horizontal nor vertical: a pen-sized square stamped at every device
+// step from start to end, the end point left out. None of the patterns draws one.
+void RasterSurface::DrawDiagonalLine(const Object& pen, int x0, int y0, int x1, int y1)
+{
+    const std::int64_t dx0 = DeviceX(x0), dy0 = DeviceY(y0), dx1 = DeviceX(x1), dy1 = DeviceY(y1);
+    const std::int64_t steps = std::min<std::int64_t>(std::max(std::llabs(dx1 - dx0), std::llabs(dy1 - dy0)), 1 << 16);
+    const std::int64_t wx = PenDeviceWidthX(pen), wy = PenDeviceWidthY(pen);
+    for (std::int64_t i = 0; i < steps; ++i) {
+        const std::int64_t px = dx0 + (dx1 - dx0) * i / steps, py = dy0 + (dy1 - dy0) * i / steps;
+        FillDeviceRect({px - (wx - 1) / 2, px - (wx - 1) / 2 + wx}, {py - (wy - 1) / 2, py - (wy - 1) / 2 + wy}, pen.colour);
+    }
+}
+
+// ---- Text ----
+
+void RasterSurface::SetTextColor(Colour colour) { textColour_ = colour; }
+
+void RasterSurface::SetBkColor(Colour colour) { bkColour_ = colour; }
+
+// A positive height asks for that cell height (ascent plus descent); a negative one for that
+// character height. Either is scaled with the vertical mapping.
+QFont RasterSurface::RealiseFont(const Object& font) const
+{
+    QFont qfont(QString::fromStdString(font.faceName));
+    qfont.setStyleHint(QFont::SansSerif);
+    qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.font.weight, 1, 1000)));
+    qfont.setItalic(font.font.italic);
+    qfont.setUnderline(font.font.underline);
+    qfont.setStrikeOut(font.font.strikeOut);
+    const double requested = std::abs(static_cast<double>(MulDivRound(font.font.height, std::llabs(viewportExtY_), std::llabs(windowExtY_))));
+    double pixelSize = std::max(requested, 1.0);
+    if (font.font.height > 0) {
+        QFont probe = qfont;
+        probe.setPixelSize(1000);
+        const QFontMetricsF metrics(probe);
+        const double cellPerEm = (metrics.ascent() + metrics.descent()) / 1000.0;
+        if (cellPerEm > 0.0)
+            pixelSize = requested / cellPerEm;
+    }
+    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+    return qfont;
+}
+
+void RasterSurface::TextOut(int x, int y, std::string_view windows1252Text)
+{
+    const Object* font = Find(selectedFont_);
+    if (!font || windows1252Text.empty() || width_ == 0 || height_ == 0)
+        return;
+    const QString text = Windows1252ToUnicode(windows1252Text);
+    const QFont qfont = RealiseFont(*font);
+    const QFontMetricsF metrics(qfont);
+    const double left = static_cast<double>(DeviceX(x)), top = static_cast<double>(DeviceY(y));
+    const double advance = metrics.horizontalAdvance(text);
+    const double cell = metrics.ascent() + metrics.descent();
+
+    QImage image(reinterpret_cast<uchar*>(pixels_), width_, height_, stride_ * 4, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(left, top, advance, cell), QColor(bkColour_.red, bkColour_.green, bkColour_.blue));
+    painter.setFont(qfont);
+    painter.setPen(QColor(textColour_.red, textColour_.green, textColour_.blue));
+    painter.drawText(QPointF(left, top + metrics.ascent()), text);
+}
+
+int RasterSurface::GetDeviceCaps(int index) const { return index == SIZEPALETTE ? paletteSize_ : 0; }
+
+int RasterSurface::GetSystemMetrics(int index) const
+{
+    if (index == SM_CXSCREEN)
+        return screenWidth_;
+    if (index == SM_CYSCREEN)
+        return screenHeight_;
+    return 0;
+}

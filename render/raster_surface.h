@@ -1,0 +1,147 @@
+#pragma once
+
+#include "render/drawing_surface.h"
+
+#include <QFont>
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A drawing surface that rasterises into a 32-bit pixel buffer (0xFFRRGGBB, the layout of
+// QImage::Format_RGB32), either its own or memory it is given, such as a QImage's bits.
+//
+// Pixel conventions, beyond those of DrawingSurface:
+// - Device pixel (x, y) is the square from (x, y) to (x + 1, y + 1); logical points map to pixel
+//   corners, so a figure from mapped (l, t) to mapped (r, b) covers pixels l to r - 1, t to b - 1.
+// - A line of a 1-unit pen on logical row y covers the device rows from mapped y up to mapped
+//   y + 1, at least one row; a vertical line likewise in x. A geometric pen of width w covers the
+//   w units centred on its line, w / 2 on each side, and its square ends add w / 2 at both ends.
+// - Rectangle outlines lie inside the rectangle for every pen; Ellipse outlines are centred on
+//   the ellipse's edge for solid and geometric pens and kept inside for inside-frame pens.
+// - Everything is clipped to the buffer, which stands for the window's client area.
+class RasterSurface final : public DrawingSurface {
+public:
+    // A surface with a buffer of its own, filled with white.
+    RasterSurface(int width, int height);
+    // A surface on memory the caller owns and keeps alive; bytesPerLine is a multiple of 4.
+    RasterSurface(std::uint32_t* pixels, int width, int height, int bytesPerLine);
+    ~RasterSurface() override;
+
+    RasterSurface(const RasterSurface&) = delete;
+    RasterSurface& operator=(const RasterSurface&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The buffer as an image, without a copy; valid while the surface lives.
+    QImage Image() const;
+    Colour PixelAt(int x, int y) const;
+    void Fill(Colour colour);
+
+    // What GetSystemMetrics and GetDeviceCaps report.
+    void SetScreenSize(int width, int height);
+    void SetPaletteSize(int entries);
+
+    // Object accounting, so tests can prove a paint leaves nothing behind.
+    int LiveObjectCount() const;  // created and not yet deleted; stock objects do not count
+    int CreationCount() const { return creations_; }
+    // The n-th creation from now fails (1 is the next one); 0 lets every creation succeed.
+    void FailCreation(int n);
+    // Deletions the surface refused: of selected, stock or unknown objects.
+    int RefusedDeletionCount() const { return refusedDeletions_; }
+    GdiObject SelectedPen() const { return selectedPen_; }
+    GdiObject SelectedBrush() const { return selectedBrush_; }
+    GdiObject SelectedFont() const { return selectedFont_; }
+    Colour TextColour() const { return textColour_; }
+    Colour BkColour() const { return bkColour_; }
+
+    void SetMapMode(MapMode mode) override;
+    void SetViewportOrg(int x, int y) override;
+    void SetWindowExt(int cx, int cy) override;
+    void SetViewportExt(int cx, int cy) override;
+
+    GdiObject CreatePen(PenStyle style, int width, Colour colour) override;
+    GdiObject ExtCreatePen(int width, Colour colour) override;
+    GdiObject CreateSolidBrush(Colour colour) override;
+    GdiObject CreateFont(const FontSpec& spec) override;
+    bool DeleteObject(GdiObject object) override;
+    GdiObject SelectObject(GdiObject object) override;
+
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+
+    void SetTextColor(Colour colour) override;
+    void SetBkColor(Colour colour) override;
+    void TextOut(int x, int y, std::string_view windows1252Text) override;
+
+    int GetDeviceCaps(int index) const override;
+    int GetSystemMetrics(int index) const override;
+
+    // Maps a logical coordinate to a device one, to the nearest pixel.
+    std::int64_t DeviceX(std::int64_t x) const;
+    std::int64_t DeviceY(std::int64_t y) const;
+
+private:
+    enum class Kind { Free, Pen, Brush, Font };
+    struct Object {
+        Kind kind = Kind::Free;
+        bool stock = false;
+        PenStyle penStyle = PenStyle::Solid;
+        bool geometric = false;
+        int width = 1;
+        Colour colour;
+        FontSpec font;
+        std::string faceName;
+    };
+    struct Span {  // device pixels [begin, end)
+        std::int64_t begin;
+        std::int64_t end;
+    };
+
+    GdiObject AddObject(Object object);
+    const Object* Find(GdiObject handle) const;
+    bool NextCreationFails();
+    void AdjustIsotropicExtent();
+
+    std::uint32_t PixelValue(Colour colour) const;
+    std::uint32_t* Row(std::int64_t y) const;
+    void FillDeviceRect(Span xs, Span ys, Colour colour);
+    Span LogicalToDeviceX(std::int64_t begin, std::int64_t end) const;
+    Span LogicalToDeviceY(std::int64_t begin, std::int64_t end) const;
+    Span ThinLineX(std::int64_t x) const;
+    Span ThinLineY(std::int64_t y) const;
+    std::int64_t PenDeviceWidthX(const Object& pen) const;
+    std::int64_t PenDeviceWidthY(const Object& pen) const;
+    void DrawDiagonalLine(const Object& pen, int x0, int y0, int x1, int y1);
+    QFont RealiseFont(const Object& font) const;
+
+    std::vector<std::uint32_t> ownPixels_;
+    std::uint32_t* pixels_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;  // in pixels
+
+    MapMode mapMode_ = MapMode::Text;
+    std::int64_t originX_ = 0, originY_ = 0;
+    std::int64_t windowExtX_ = 1, windowExtY_ = 1;
+    std::int64_t viewportExtX_ = 1, viewportExtY_ = 1;
+
+    std::vector<Object> objects_;  // handle = index + 1
+    std::vector<GdiObject> freeHandles_;
+    int liveObjects_ = 0;
+    int creations_ = 0;
+    int failAfter_ = 0;
+    int refusedDeletions_ = 0;
+    GdiObject selectedPen_ = kNoObject;
+    GdiObject selectedBrush_ = kNoObject;
+    GdiObject selectedFont_ = kNoObject;
+
+    int currentX_ = 0, currentY_ = 0;
+    Colour textColour_ = RGB(0, 0, 0);
+    Colour bkColour_ = RGB(255, 255, 255);
+    int screenWidth_ = 0, screenHeight_ = 0;
+    int paletteSize_ = 0;
+};

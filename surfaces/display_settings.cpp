@@ -1,0 +1,7 @@
+#include "surfaces/display_settings.h"
+
+DisplaySettings& TheDisplaySettings()
+{
+    static DisplaySettings settings;
+    return settings;
+}

@@ -1,0 +1,217 @@
+// calvorin-render: draws any pattern into a PNG file, with no display.
+
+#include "render/draw_pattern.h"
+#include "render/raster_surface.h"
+#include "render/windows1252.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]\n"
+    "                      [--channels CH] [--thick] [--no-text] [--text1 T] [--text2 T]\n"
+    "                      --output FILE.png\n"
+    "\n"
+    "  --pattern P        a pattern number or name: testcard, grid, colorbar75, colorbar-red,\n"
+    "                     grid-circle, saw, sweep, bw-bar, colorbar-gray, colorbar100\n"
+    "  --size WxH         output size in pixels (default 3199x2399, one pixel per logical unit)\n"
+    "  --screen-width PX  the screen width that sets the column sampling (default: the output width)\n"
+    "  --fit stretch|keep stretch over the whole image like full screen (default), or keep the\n"
+    "                     4:3 shape like the window, with the rest in white\n"
+    "  --channels CH      the channels that are on: any of r, g, b, or none (default rgb)\n"
+    "  --thick            thick lines\n"
+    "  --no-text          the test card's texts off\n"
+    "  --text1 T, --text2 T  the test card's texts (UTF-8, characters of Windows-1252 only)\n"
+    "  --output FILE.png  the file to write\n";
+
+constexpr int kMaxSide = 16384;
+
+struct PatternName {
+    std::string_view name;
+    std::int32_t number;
+};
+constexpr std::array<PatternName, 10> kPatternNames = {{
+    {"testcard", 1},
+    {"grid", 2},
+    {"colorbar75", 3},
+    {"colorbar-red", 4},
+    {"grid-circle", 5},
+    {"saw", 6},
+    {"sweep", 7},
+    {"bw-bar", 9},
+    {"colorbar-gray", 10},
+    {"colorbar100", 11},
+}};
+
+struct Options {
+    std::optional<std::int32_t> pattern;
+    int width = 3199;
+    int height = 2399;
+    std::optional<int> screenWidth;
+    bool keepShape = false;
+    bool red = true, green = true, blue = true;
+    bool thick = false;
+    bool textOn = true;
+    std::string text1 = "Calvorin";
+    std::string text2 = "\xA9Sollumar";
+    std::string output;
+};
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::int32_t> ParsePattern(std::string_view text)
+{
+    for (const PatternName& entry : kPatternNames)
+        if (entry.name == text)
+            return entry.number;
+    return ParseNumber<std::int32_t>(text);
+}
+
+bool ParseSize(std::string_view text, int& width, int& height)
+{
+    const auto x = text.find('x');
+    if (x == std::string_view::npos)
+        return false;
+    const auto w = ParseNumber<int>(text.substr(0, x)), h = ParseNumber<int>(text.substr(x + 1));
+    if (!w || !h || *w <= 0 || *h <= 0 || *w > kMaxSide || *h > kMaxSide)
+        return false;
+    width = *w;
+    height = *h;
+    return true;
+}
+
+bool ParseChannels(std::string_view text, Options& options)
+{
+    options.red = options.green = options.blue = false;
+    if (text == "none")
+        return true;
+    if (text.empty())
+        return false;
+    for (char c : text) {
+        bool& channel = c == 'r' ? options.red : c == 'g' ? options.green : c == 'b' ? options.blue : options.thick;
+        if ((c != 'r' && c != 'g' && c != 'b') || channel)
+            return false;
+        channel = true;
+    }
+    return true;
+}
+
+std::optional<std::string> ParseText(const char* argument)
+{
+    return UnicodeToWindows1252(QString::fromUtf8(argument));
+}
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "calvorin-render: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        auto needsValue = [&](std::string_view name) { return std::string(name) + " needs a value (see --help)"; };
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (argument == "--thick") {
+            options.thick = true;
+        } else if (argument == "--no-text") {
+            options.textOn = false;
+        } else if (argument == "--pattern" || argument == "--size" || argument == "--screen-width" ||
+                   argument == "--fit" || argument == "--channels" || argument == "--text1" ||
+                   argument == "--text2" || argument == "--output") {
+            if (!hasValue)
+                return Fail(needsValue(argument));
+            const char* value = argv[++i];
+            if (argument == "--pattern") {
+                options.pattern = ParsePattern(value);
+                if (!options.pattern)
+                    return Fail(std::string("unknown pattern '") + value + "'");
+            } else if (argument == "--size") {
+                if (!ParseSize(value, options.width, options.height))
+                    return Fail(std::string("bad size '") + value + "': give WxH, each from 1 to " + std::to_string(kMaxSide));
+            } else if (argument == "--screen-width") {
+                options.screenWidth = ParseNumber<int>(value);
+                if (!options.screenWidth || *options.screenWidth <= 0 || *options.screenWidth > kMaxSide)
+                    return Fail(std::string("bad screen width '") + value + "': give 1 to " + std::to_string(kMaxSide));
+            } else if (argument == "--fit") {
+                if (std::string_view(value) != "stretch" && std::string_view(value) != "keep")
+                    return Fail(std::string("bad fit '") + value + "': give stretch or keep");
+                options.keepShape = std::string_view(value) == "keep";
+            } else if (argument == "--channels") {
+                bool thick = options.thick;
+                if (!ParseChannels(value, options))
+                    return Fail(std::string("bad channels '") + value + "': give any of r, g, b, or none");
+                options.thick = thick;
+            } else if (argument == "--text1" || argument == "--text2") {
+                const auto text = ParseText(value);
+                if (!text)
+                    return Fail(std::string(argument) + " holds a character that Windows-1252 cannot show");
+                (argument == "--text1" ? options.text1 : options.text2) = *text;
+            } else {
+                options.output = value;
+            }
+        } else {
+            return Fail("unknown option '" + std::string(argument) + "' (see --help)");
+        }
+    }
+    if (!options.pattern)
+        return Fail("--pattern is missing (see --help)");
+    if (options.output.empty())
+        return Fail("--output is missing (see --help)");
+
+    QGuiApplication application(argc, argv);
+
+    RasterSurface surface(options.width, options.height);  // white, as the window's background
+    surface.SetScreenSize(options.screenWidth.value_or(options.width), options.height);
+    surface.SetMapMode(options.keepShape ? MapMode::Isotropic : MapMode::Anisotropic);
+    surface.SetViewportOrg(0, 0);
+    surface.SetWindowExt(3199, 2399);
+    surface.SetViewportExt(options.width, options.height);
+
+    PatternRequest request;
+    request.surface = &surface;
+    request.pattern = *options.pattern;
+    request.redMask = options.red ? 255 : 0;
+    request.greenMask = options.green ? 255 : 0;
+    request.blueMask = options.blue ? 255 : 0;
+    request.textOn = options.textOn ? 1 : 0;
+    request.thickLines = options.thick ? 1 : 0;
+    request.text1 = options.text1;
+    request.text2 = options.text2;
+    DrawPattern(request);
+
+    // Written whole or not at all: a failed write leaves no file behind.
+    QSaveFile file(QString::fromLocal8Bit(options.output.c_str()));
+    if (!file.open(QIODevice::WriteOnly) || !surface.Image().save(&file, "PNG") || !file.commit())
+        return Fail("cannot write '" + options.output + "'");
+    return 0;
+}
