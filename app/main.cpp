@@ -1,7 +1,12 @@
+#include "app/calvorin_app.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    return 0;
+    CCalvorinApp app;
+    if (!app.InitInstance())
+        return 0;
+    return QApplication::exec();
 }

@@ -1,0 +1,49 @@
+#include "app/calvorin_app.h"
+
+#include "app/dialogs.h"
+#include "app/settings_file.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QScreen>
+
+CCalvorinApp::CCalvorinApp(DisplaySettings& settings) : settings_(settings)
+{
+    // The name captions the message boxes that are not the program's own.
+    QCoreApplication::setApplicationName(QStringLiteral("calvorin"));
+}
+
+bool CCalvorinApp::InitInstance(int screenHeight)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/resources/icon128.png"));
+    icon.addFile(QStringLiteral(":/resources/icon16.png"));
+    QApplication::setWindowIcon(icon);
+
+    if (!LoadSettingsFile(settings_)) {
+        CWelcomeDlg welcome;
+        if (welcome.DoModal() == QDialog::Rejected)
+            return false;
+    }
+
+    if (screenHeight <= 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        screenHeight = screen ? screen->geometry().height() : 480;
+    }
+    frame_ = CMainFrame::Create(settings_, screenHeight);
+    if (!frame_) {
+        QMessageBox::warning(nullptr, QCoreApplication::applicationName(), QStringLiteral("Failed to create empty document."));
+        return false;
+    }
+    // Closing the frame ends the program, also while full-screen windows are open.
+    QObject::connect(frame_.get(), &CMainFrame::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    frame_->show();
+    return true;
+}
+
+void CCalvorinApp::OnAppAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}

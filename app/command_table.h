@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+class CMainFrame;
+class CCalvorinView;
+struct DisplaySettings;
+
+// Command ids: the program's own lie between 32771 and 32803, the others keep the numbers the
+// classic framework gave its standard commands.
+enum CommandId : std::uint16_t {
+    ID_APP_EXIT = 57665,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+    ID_VIEW_FULLSCREEN = 32771,
+    ID_VIEW_GRID = 32775,
+    ID_VIEW_GRID_CIRCLE = 32789,
+    ID_VIEW_TESTCARD = 32774,
+    ID_VIEW_COLORBAR75 = 32786,
+    ID_VIEW_COLORBAR100 = 32802,
+    ID_VIEW_COLORBAR_GRAY = 32800,
+    ID_VIEW_COLORBAR_RED = 32787,
+    ID_VIEW_SAW = 32791,
+    ID_VIEW_SWEEP = 32792,
+    ID_VIEW_BW_BAR = 32798,
+    ID_RGB_RED = 32782,
+    ID_RGB_GREEN = 32783,
+    ID_RGB_BLUE = 32784,
+    ID_OPTIONS_CHANGE_TEXT = 32785,
+    ID_OPTIONS_TEXT = 32795,
+    ID_OPTIONS_THICK_LINES = 32796,
+    ID_APP_ABOUT = 57664,
+    ID_HELP_WELCOME = 32803,
+};
+
+enum class Menu { None, File, View, RGB, Options, Help };
+
+// What a command's handler and its state functions work on.
+struct CommandContext {
+    CMainFrame& frame;
+    CCalvorinView& view;
+    DisplaySettings& settings;
+};
+
+// One command as the menu, the toolbar, the status bar and the tooltips show it. The texts keep
+// the classic conventions: in menu texts "&" marks the mnemonic and "&&" is one ampersand; the
+// tooltip is stored the same way, the status prompt literally.
+struct Command {
+    CommandId id;
+    Menu menu;                // Menu::None: reached by no menu item
+    bool separatorBefore;     // in its menu
+    const char* text;         // menu item
+    const char* prompt;       // status bar; nullptr leaves the pane empty
+    const char* tooltip;      // shown only by a toolbar button
+    int image;                // index in the toolbar's image strip; -1: no button
+    bool toolbarGapBefore;    // a separator before the button
+    void (*run)(CommandContext&);
+    bool (*checked)(const CommandContext&);  // nullptr: never checked
+    bool (*enabled)(const CommandContext&);  // nullptr: always enabled
+};
+
+// Every command, in menu order, the menus in menu-bar order.
+std::span<const Command> Commands();
+
+const Command* FindCommand(CommandId id);
+
+// The menu bar's titles, in order, with their mnemonics.
+struct MenuTitle {
+    Menu menu;
+    const char* title;
+};
+std::span<const MenuTitle> MenuTitles();
+
+// The toolbar: its buttons take the strip's images one after the other.
+constexpr int kToolbarImageCount = 15;
+constexpr int kToolbarImageWidth = 16;
+constexpr int kToolbarImageHeight = 15;
+constexpr int kToolbarButtonWidth = 23;
+constexpr int kToolbarButtonHeight = 22;
+
+// "Ready": what the status bar shows while nothing is highlighted.
+constexpr const char* kIdlePrompt = "Ready";
+
+// A stored text as a tooltip shows it: mnemonic marks dropped, "&&" turned into one "&".
+QString WithoutMnemonics(const char* stored);

@@ -1,0 +1,232 @@
+#include "app/main_frame.h"
+
+#include "app/settings_file.h"
+#include "surfaces/calvorin_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QWindow>
+
+namespace {
+
+// The lock indicators, in the status bar's order.
+constexpr std::array<const char*, 3> kIndicatorTexts = {"CAP", "NUM", "SCRL"};
+
+}  // namespace
+
+std::unique_ptr<CMainFrame> CMainFrame::Create(DisplaySettings& settings, int screenHeight, const QString& toolbarImages)
+{
+    const QPixmap images(toolbarImages);
+    if (images.width() < kToolbarImageCount * kToolbarImageWidth || images.height() < kToolbarImageHeight)
+        return nullptr;
+    return std::unique_ptr<CMainFrame>(new CMainFrame(settings, screenHeight, images));
+}
+
+CMainFrame::CMainFrame(DisplaySettings& settings, int screenHeight, const QPixmap& toolbarImages)
+    : settings_(settings), outer_(FrameRect(screenHeight)), view_(new CCalvorinView(settings))
+{
+    // The view puts its own caption up the first time it paints.
+    setWindowTitle(QStringLiteral("Untitled - calvorin"));
+    setCentralWidget(view_);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar(toolbarImages);
+    CreateStatusBar();
+    PlaceFrame();
+
+    connect(view_, &CCalvorinView::settingsChanged, this, &CMainFrame::UpdateCommandStates);
+    // The session may end without the frame being closed; the settings are written then too.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::SaveSettings);
+    // The lock indicators follow every key and every return to the program.
+    qApp->installEventFilter(this);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    view_->setFocus();
+    UpdateCommandStates();
+    ShowLockState(ReadLockState());
+}
+
+QRect CMainFrame::FrameRect(int screenHeight)
+{
+    const int h = screenHeight;
+    return QRect(h / 10, h / 10, h * 40 / 48 + 12, h * 10 / 16 + 98);
+}
+
+void CMainFrame::CreateActions()
+{
+    for (const Command& command : Commands()) {
+        auto* action = new QAction(QString::fromLatin1(command.text), this);
+        action->setStatusTip(command.prompt ? QString::fromLatin1(command.prompt) : QString());
+        if (command.tooltip)
+            action->setToolTip(WithoutMnemonics(command.tooltip));
+        action->setCheckable(command.checked != nullptr);
+        action->setIconVisibleInMenu(false);
+        action->setMenuRole(QAction::NoRole);
+        connect(action, &QAction::triggered, this, [this, &command] { Run(command); });
+        actions_.insert(command.id, action);
+    }
+}
+
+void CMainFrame::CreateMenus()
+{
+    for (const MenuTitle& title : MenuTitles()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title.title));
+        for (const Command& command : Commands()) {
+            if (command.menu != title.menu)
+                continue;
+            if (command.separatorBefore)
+                menu->addSeparator();
+            menu->addAction(Action(command.id));
+        }
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+        // The item's own prompt, empty for the items that have none; Qt's status tip for the
+        // same item comes first and cannot tell "no prompt" from "nothing highlighted".
+        connect(menu, &QMenu::hovered, this, [this](QAction* action) { ShowPrompt(action->statusTip()); });
+        connect(menu, &QMenu::aboutToHide, this, [this] { ShowPrompt(QString::fromLatin1(kIdlePrompt)); });
+    }
+}
+
+void CMainFrame::CreateToolBar(const QPixmap& images)
+{
+    toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolBar_->setObjectName(QStringLiteral("AFX_IDW_TOOLBAR"));
+    toolBar_->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    toolBar_->setMovable(true);
+    toolBar_->setFloatable(true);
+    // The buttons take the strip's images one after the other.
+    for (int image = 0; image < kToolbarImageCount; ++image) {
+        for (const Command& command : Commands()) {
+            if (command.image != image)
+                continue;
+            if (command.toolbarGapBefore)
+                toolBar_->addSeparator();
+            QAction* action = Action(command.id);
+            action->setIcon(QIcon(images.copy(image * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight)));
+            toolBar_->addAction(action);
+            toolBar_->widgetForAction(action)->setFixedSize(kToolbarButtonWidth, kToolbarButtonHeight);
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    connect(toolBar_, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandStates);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    prompt_ = new QLabel(QString::fromLatin1(kIdlePrompt));
+    prompt_->setObjectName(QStringLiteral("prompt"));
+    statusBar()->addWidget(prompt_, 1);
+    for (std::size_t i = 0; i < indicators_.size(); ++i) {
+        auto* indicator = new QLabel;
+        indicator->setObjectName(QString::fromLatin1(kIndicatorTexts[i]));
+        indicator->setAlignment(Qt::AlignCenter);
+        // Wide enough for its text, so the panes keep their places while a lock goes on and off.
+        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(QString::fromLatin1(kIndicatorTexts[i])) + 8);
+        statusBar()->addPermanentWidget(indicator);
+        indicators_[i] = indicator;
+    }
+}
+
+// Qt positions a window by its outer frame but sizes it by its client, and the decorations are
+// known only once the window manager has framed the window: the client is made smaller then.
+void CMainFrame::PlaceFrame()
+{
+    move(outer_.topLeft());
+    resize(outer_.size());
+}
+
+void CMainFrame::FitFrameToDecorations()
+{
+    if (outerSettled_ || !windowHandle())
+        return;
+    const QMargins margins = windowHandle()->frameMargins();
+    if (margins.isNull())
+        return;
+    outerSettled_ = true;
+    if (windowState() == Qt::WindowNoState)
+        resize(outer_.size().shrunkBy(margins));
+}
+
+void CMainFrame::Run(const Command& command)
+{
+    CommandContext context{*this, *view_, settings_};
+    command.run(context);
+    UpdateCommandStates();
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    const CommandContext context{*this, *view_, settings_};
+    for (const Command& command : Commands()) {
+        QAction* action = Action(command.id);
+        if (command.checked)
+            action->setChecked(command.checked(context));
+        action->setEnabled(!command.enabled || command.enabled(context));
+    }
+}
+
+QString CMainFrame::Prompt() const { return prompt_->text(); }
+
+void CMainFrame::ShowPrompt(const QString& prompt) { prompt_->setText(prompt); }
+
+void CMainFrame::ShowToolBar(bool show) { toolBar_->setVisible(show); }
+
+bool CMainFrame::IsToolBarShown() const { return !toolBar_->isHidden(); }
+
+void CMainFrame::ShowStatusBar(bool show) { statusBar()->setVisible(show); }
+
+bool CMainFrame::IsStatusBarShown() const { return !statusBar()->isHidden(); }
+
+void CMainFrame::ShowLockState(const LockState& state)
+{
+    const bool on[] = {state.caps, state.num, state.scroll};
+    for (std::size_t i = 0; i < indicators_.size(); ++i)
+        indicators_[i]->setText(on[i] ? QString::fromLatin1(kIndicatorTexts[i]) : QString());
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::StatusTip: {
+        // Toolbar buttons and menus report their prompts here, and an empty one when the mouse
+        // leaves them.
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        ShowPrompt(tip.isEmpty() ? QString::fromLatin1(kIdlePrompt) : tip);
+        return true;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        FitFrameToDecorations();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Key events pass through their window before reaching a widget: asking there asks once.
+    const bool lockMayHaveChanged = ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+                                     watched->isWindowType()) ||
+                                    event->type() == QEvent::ApplicationActivate;
+    if (lockMayHaveChanged)
+        ShowLockState(ReadLockState());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::SaveSettings() { SaveSettingsFile(settings_); }
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    SaveSettings();
+    event->accept();
+    emit closed();
+}

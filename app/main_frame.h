@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/command_table.h"
+#include "app/lock_state.h"
+#include "surfaces/display_settings.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+#include <memory>
+
+class CCalvorinView;
+class QLabel;
+class QToolBar;
+
+// The main window: menu bar, docking toolbar and status bar built from the command table, the
+// pattern view as its client, placed and sized from the screen height. Closing it writes the
+// settings file.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // Makes the frame, or returns nullptr when the toolbar's image strip cannot be loaded.
+    static std::unique_ptr<CMainFrame> Create(DisplaySettings& settings, int screenHeight,
+                                              const QString& toolbarImages = QStringLiteral(":/resources/toolbar.png"));
+
+    // The frame's outer rectangle, frame and caption included, on a screen screenHeight pixels
+    // high: the width follows from the height too, so the client keeps roughly a 4:3 shape.
+    static QRect FrameRect(int screenHeight);
+
+    CCalvorinView* View() const { return view_; }
+    QToolBar* ToolBar() const { return toolBar_; }
+    QAction* Action(CommandId id) const { return actions_.value(id); }
+    QString Prompt() const;
+
+    void ShowToolBar(bool show);
+    bool IsToolBarShown() const;
+    void ShowStatusBar(bool show);
+    bool IsStatusBarShown() const;
+
+    // Brings every check mark and greying up to date with the settings and the bars.
+    void UpdateCommandStates();
+    void ShowLockState(const LockState& state);
+
+signals:
+    void closed();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CMainFrame(DisplaySettings& settings, int screenHeight, const QPixmap& toolbarImages);
+
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar(const QPixmap& images);
+    void CreateStatusBar();
+    void PlaceFrame();
+    void FitFrameToDecorations();
+
+    void Run(const Command& command);
+    void ShowPrompt(const QString& prompt);
+    void SaveSettings();
+
+    DisplaySettings& settings_;
+    const QRect outer_;
+    bool outerSettled_ = false;
+    CCalvorinView* view_;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* prompt_ = nullptr;
+    std::array<QLabel*, 3> indicators_{};
+    QHash<int, QAction*> actions_;  // by command id
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "surfaces/display_settings.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+// The frame's client: paints the pattern the settings describe, keeping the canvas's 4:3 shape,
+// and turns the function keys, the letter keys, a double click and the view's commands into
+// changes of the settings. Handlers change the settings and ask for a repaint; only paintEvent
+// draws.
+class CCalvorinView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CCalvorinView(DisplaySettings& settings, QWidget* parent = nullptr);
+
+    // Where the low-colour check asks for the size of the display's palette; by default the
+    // view's screen. Tests put in a palette display.
+    void SetPaletteSizeSource(std::function<int()> source);
+
+    void OnSelectPattern(std::int32_t pattern);
+    void OnRgbRed();
+    void OnRgbGreen();
+    void OnRgbBlue();
+    void OnOptionsText();
+    void OnOptionsThickLines();
+    // Opens a new full-screen window; the view itself does not repaint.
+    void OnViewFullScreen();
+
+signals:
+    // The settings changed through this view (or a full-screen window it opened closed), so
+    // check marks and greying may need bringing up to date.
+    void settingsChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void Changed();
+    int PaletteSize() const;
+    void ShowLowColourWarning();
+
+    DisplaySettings& settings_;
+    std::function<int()> paletteSize_;
+    QImage image_;  // kept between paints so a repaint of the same size allocates nothing
+    bool warningPending_ = false;
+};
