@@ -20,6 +20,14 @@ namespace {
 
 std::string Byte(int value) { return std::string(1, static_cast<char>(value)); }
 
+std::string Bytes(std::initializer_list<int> values)
+{
+    std::string out;
+    for (int value : values)
+        out += Byte(value);
+    return out;
+}
+
 std::string Int32(std::uint32_t value)
 {
     std::string out;
@@ -34,7 +42,7 @@ std::string Utf16(std::u16string_view text)
 {
     std::string out;
     for (char16_t unit : text)
-        out += Byte(unit & 0xFF) + Byte(unit >> 8);
+        out += Bytes({unit & 0xFF, unit >> 8});
     return out;
 }
 
@@ -83,7 +91,10 @@ protected:
         return file.readAll().toStdString();
     }
 
-    static QStringList Entries() { return QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); }
+    static QStringList Entries()
+    {
+        return QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    }
 
     QTemporaryDir dir_;
     QString previous_;
@@ -136,9 +147,9 @@ TEST_F(SettingsFileTest, LengthPrefixesAtTheirLimits)
     } cases[] = {
         {0, Byte(0x00)},
         {254, Byte(0xFE)},
-        {255, Byte(0xFF) + Byte(0xFF) + Byte(0x00)},
-        {65533, Byte(0xFF) + Byte(0xFD) + Byte(0xFF)},
-        {65534, Byte(0xFF) + Byte(0xFF) + Byte(0xFF) + Byte(0xFE) + Byte(0xFF) + Byte(0x00) + Byte(0x00)},
+        {255, Bytes({0xFF, 0xFF, 0x00})},
+        {65533, Bytes({0xFF, 0xFD, 0xFF})},
+        {65534, Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
@@ -163,24 +174,25 @@ TEST_F(SettingsFileTest, ReadsEveryPrefixForm)
         std::string text1;
         std::string expected;
     } cases[] = {
-        {"16-bit length below 255", Byte(0xFF) + Byte(5) + Byte(0) + hello, hello},
-        {"32-bit length below 65534", Byte(0xFF) + Byte(0xFF) + Byte(0xFF) + Int32(5) + hello, hello},
-        {"16-bit empty", Byte(0xFF) + Byte(0) + Byte(0), ""},
-        {"wide, short count", Byte(0xFF) + Byte(0xFE) + Byte(0xFF) + Byte(4) + Utf16(u"A\u20AC\u00E9\u4E2D"),
+        {"16-bit length below 255", Bytes({0xFF, 5, 0}) + hello, hello},
+        {"32-bit length below 65534", Bytes({0xFF, 0xFF, 0xFF}) + Int32(5) + hello, hello},
+        {"16-bit empty", Bytes({0xFF, 0, 0}), ""},
+        {"wide, short count", Bytes({0xFF, 0xFE, 0xFF, 4}) + Utf16(u"A\u20AC\u00E9\u4E2D"),
          "A\x80\xE9?"},
-        {"wide, 16-bit count", Byte(0xFF) + Byte(0xFE) + Byte(0xFF) + Byte(0xFF) + Byte(2) + Byte(0) + Utf16(u"\u0152z"),
+        {"wide, 16-bit count", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 2, 0}) + Utf16(u"\u0152z"),
          "\x8Cz"},
         {"wide, 32-bit count",
-         Byte(0xFF) + Byte(0xFE) + Byte(0xFF) + Byte(0xFF) + Byte(0xFF) + Byte(0xFF) + Int32(1) + Utf16(u"\u00A9"),
+         Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}) + Int32(1) + Utf16(u"\u00A9"),
          "\xA9"},
-        {"wide, lone surrogate", Byte(0xFF) + Byte(0xFE) + Byte(0xFF) + Byte(2) + Utf16(u"\xD800q"), "?q"},
+        {"wide, lone surrogate", Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"\xD800q"), "?q"},
         {"wide, character outside the basic plane",
-         Byte(0xFF) + Byte(0xFE) + Byte(0xFF) + Byte(2) + Utf16(u"\U0001F600"), "?"},
-        {"wide, empty", Byte(0xFF) + Byte(0xFE) + Byte(0xFF) + Byte(0), ""},
+         Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"\U0001F600"), "?"},
+        {"wide, empty", Bytes({0xFF, 0xFE, 0xFF, 0}), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string bytes = Int32(1) + c.text1 + Short("b") + Short("c") + Short("d") + Int32(1) + Int32(0);
+        const std::string bytes =
+            Int32(1) + c.text1 + Short("b") + Short("c") + Short("d") + Int32(1) + Int32(0);
         DisplaySettings loaded;
         ASSERT_TRUE(DecodeSettings(bytes, loaded));
         EXPECT_EQ(loaded.text1, c.expected);
@@ -192,7 +204,7 @@ TEST_F(SettingsFileTest, ReadsEveryPrefixForm)
 
 TEST_F(SettingsFileTest, WideStringIsWrittenBackAsBytes)
 {
-    Write("settings.dat", Int32(2) + Byte(0xFF) + Byte(0xFE) + Byte(0xFF) + Byte(3) + Utf16(u"\u00A9\u03A9!")
+    Write("settings.dat", Int32(2) + Bytes({0xFF, 0xFE, 0xFF, 3}) + Utf16(u"\u00A9\u03A9!")
                               + Short("b") + Short("c") + Short("d") + Int32(0) + Int32(1));
     DisplaySettings loaded;
     ASSERT_TRUE(LoadSettingsFile(loaded));
@@ -261,8 +273,8 @@ TEST_F(SettingsFileTest, MissingFileIsAFirstRun)
 // A file with every kind of prefix, so a cut lands inside each of them.
 std::string FileWithEveryPrefixForm()
 {
-    return Int32(5) + Byte(0xFF) + Byte(3) + Byte(0) + "abc" + Byte(0xFF) + Byte(0xFF) + Byte(0xFF) + Int32(2) + "de"
-        + Byte(0xFF) + Byte(0xFE) + Byte(0xFF) + Byte(2) + Utf16(u"fg") + Short("h") + Int32(0) + Int32(1);
+    return Int32(5) + Bytes({0xFF, 3, 0}) + "abc" + Bytes({0xFF, 0xFF, 0xFF}) + Int32(2) + "de"
+        + Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"fg") + Short("h") + Int32(0) + Int32(1);
 }
 
 TEST_F(SettingsFileTest, FileCutAtAnyOffsetLoadsNothing)
@@ -296,13 +308,15 @@ TEST_F(SettingsFileTest, ImpossibleLengthsLoadNothing)
         const char* name;
         std::string text1;
     } cases[] = {
-        {"32-bit length of 4 GiB", Byte(0xFF) + Byte(0xFF) + Byte(0xFF) + Int32(0xFFFFFFFF)},
-        {"32-bit length one past the end", Byte(0xFF) + Byte(0xFF) + Byte(0xFF) + Int32(static_cast<std::uint32_t>(rest.size() + 1))},
-        {"16-bit length past the end", Byte(0xFF) + Byte(0xFD) + Byte(0xFF)},
+        {"32-bit length of 4 GiB", Bytes({0xFF, 0xFF, 0xFF}) + Int32(0xFFFFFFFF)},
+        {"32-bit length one past the end",
+         Bytes({0xFF, 0xFF, 0xFF}) + Int32(static_cast<std::uint32_t>(rest.size() + 1))},
+        {"16-bit length past the end", Bytes({0xFF, 0xFD, 0xFF})},
         {"wide count whose byte size overflows 32 bits",
-         Byte(0xFF) + Byte(0xFE) + Byte(0xFF) + Byte(0xFF) + Byte(0xFF) + Byte(0xFF) + Int32(0x80000001)},
-        {"wide count of 4 G units", Byte(0xFF) + Byte(0xFE) + Byte(0xFF) + Byte(0xFF) + Byte(0xFF) + Byte(0xFF) + Int32(0xFFFFFFFF)},
-        {"wide count just past the end", Byte(0xFF) + Byte(0xFE) + Byte(0xFF) + Byte(static_cast<int>(rest.size() / 2 + 1))},
+         Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}) + Int32(0x80000001)},
+        {"wide count of 4 G units", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}) + Int32(0xFFFFFFFF)},
+        {"wide count just past the end",
+         Bytes({0xFF, 0xFE, 0xFF}) + Byte(static_cast<int>(rest.size() / 2 + 1))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
