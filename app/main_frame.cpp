@@ -85,10 +85,6 @@ void CMainFrame::CreateMenus()
             menu->addAction(Action(command.id));
         }
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-        // The item's own prompt, empty for the items that have none; Qt's status tip for the
-        // same item comes first and cannot tell "no prompt" from "nothing highlighted".
-        connect(menu, &QMenu::hovered, this, [this](QAction* action) { ShowPrompt(action->statusTip()); });
-        connect(menu, &QMenu::aboutToHide, this, [this] { ShowPrompt(QString::fromLatin1(kIdlePrompt)); });
     }
 }
 
@@ -194,10 +190,15 @@ bool CMainFrame::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::StatusTip: {
-        // Toolbar buttons and menus report their prompts here, and an empty one when the mouse
-        // leaves them.
+        // Menus and toolbar buttons report their prompts here, and an empty one when nothing is
+        // highlighted any more. An empty prompt of a highlighted item (Change text, Welcome)
+        // leaves the pane empty instead of showing "Ready".
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        ShowPrompt(tip.isEmpty() ? QString::fromLatin1(kIdlePrompt) : tip);
+        const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu && menu->activeAction())
+            ShowPrompt(menu->activeAction()->statusTip());
+        else
+            ShowPrompt(tip.isEmpty() ? QString::fromLatin1(kIdlePrompt) : tip);
         return true;
     }
     case QEvent::Move:

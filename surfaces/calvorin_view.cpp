@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 
@@ -100,6 +101,36 @@ void CCalvorinView::mouseDoubleClickEvent(QMouseEvent* event)
 
 int CCalvorinView::PaletteSize() const { return paletteSize_ ? paletteSize_() : PaletteSizeOf(screen()); }
 
+namespace {
+
+// The view's own pixels inside the window's backing store, when Qt paints the window into a plain
+// 32-bit image at whole-pixel offsets, as its raster backing stores do; a null image otherwise
+// (grabbing into a pixmap, printing, an unusual backing store).
+QImage PixelsInBackingStore(QPainter& painter, QSize devicePixels, qreal ratio)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    auto* store = static_cast<QImage*>(device);
+    const QImage::Format format = store->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return {};
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxScale || !qFuzzyCompare(transform.m11(), ratio) ||
+        !qFuzzyCompare(transform.m22(), ratio) || transform.dx() != std::floor(transform.dx()) ||
+        transform.dy() != std::floor(transform.dy()))
+        return {};
+    const QRect area(QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy())), devicePixels);
+    if (!store->rect().contains(area))
+        return {};
+    // Opaque 0xFFRRGGBB pixels mean the same in all three formats.
+    uchar* first = store->bits() + area.y() * store->bytesPerLine() + area.x() * 4;
+    return QImage(first, area.width(), area.height(), store->bytesPerLine(), QImage::Format_RGB32);
+}
+
+}  // namespace
+
 void CCalvorinView::paintEvent(QPaintEvent*)
 {
     window()->setWindowTitle(QStringLiteral("Calvorin"));
@@ -114,20 +145,26 @@ void CCalvorinView::paintEvent(QPaintEvent*)
         }
     }
 
-    // The pattern is drawn at the screen's own resolution, so it stays sharp on scaled screens.
+    // The pattern is drawn at the screen's own resolution, so it stays sharp on scaled screens,
+    // and straight into the window's pixels where Qt allows, which saves a copy of every pixel.
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
-    if (image_.size() != devicePixels)
-        image_ = QImage(devicePixels, QImage::Format_RGB32);
-    if (image_.isNull())
-        return;
-    image_.fill(palette().color(QPalette::Base));
-    if (!warningPending_)
-        DrawSettingsPattern(image_, settings_, MapMode::Isotropic, ScreenDeviceWidth(QGuiApplication::primaryScreen()));
-    image_.setDevicePixelRatio(ratio);
-
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), image_);
+    QImage direct = PixelsInBackingStore(painter, devicePixels, ratio);
+    if (direct.isNull() && image_.size() != devicePixels)
+        image_ = QImage(devicePixels, QImage::Format_RGB32);
+    QImage& target = direct.isNull() ? image_ : direct;
+    if (target.isNull())
+        return;
+
+    target.fill(palette().color(QPalette::Base));  // the erase
+    if (!warningPending_)
+        DrawSettingsPattern(target, settings_, MapMode::Isotropic, ScreenDeviceWidth(QGuiApplication::primaryScreen()));
+
+    if (direct.isNull()) {
+        image_.setDevicePixelRatio(ratio);
+        painter.drawImage(QPoint(0, 0), image_);
+    }
 }
 
 void CCalvorinView::ShowLowColourWarning()

@@ -1,0 +1,263 @@
+#include "surfaces/calvorin_view.h"
+
+#include "tests/support/answer_modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts the paints a widget receives, so a test can tell "changed and repainted" from "ignored".
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+class ViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.resize(644, 480);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(20);
+        paints.count = 0;
+    }
+
+    // Sends a key as the window system would and lets any repaint happen.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(&view, &event);
+        QTest::qWait(20);
+    }
+
+    QImage Shown() { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    DisplaySettings settings;
+    CCalvorinView view{settings};
+    PaintCounter paints{&view};
+};
+
+TEST_F(ViewTest, LettersActByKeyCodeWhateverShiftCtrlOrCapsLock)
+{
+    Press(Qt::Key_R);
+    EXPECT_EQ(settings.redMask, 0);
+    EXPECT_EQ(paints.count, 1);
+    Press(Qt::Key_R, Qt::ShiftModifier);
+    EXPECT_EQ(settings.redMask, 255);
+    Press(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(settings.greenMask, 0);
+    Press(Qt::Key_T, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_FALSE(settings.textOn);
+    EXPECT_EQ(paints.count, 4);
+}
+
+TEST_F(ViewTest, KeysHeldWithAltAndF10NeverReachTheTable)
+{
+    const DisplaySettings before = settings;
+    Press(Qt::Key_R, Qt::AltModifier);
+    Press(Qt::Key_F1, Qt::AltModifier);
+    Press(Qt::Key_F10);
+    EXPECT_EQ(settings, before);
+    EXPECT_EQ(paints.count, 0);
+}
+
+TEST_F(ViewTest, EveryAutoRepeatActsOnce)
+{
+    Press(Qt::Key_B);
+    Press(Qt::Key_B, Qt::NoModifier, true);
+    Press(Qt::Key_B, Qt::NoModifier, true);
+    EXPECT_EQ(settings.blueMask, 0);
+    EXPECT_EQ(paints.count, 3);
+}
+
+TEST_F(ViewTest, PatternKeysRepaintEvenWhenThePatternStaysTheSame)
+{
+    Press(Qt::Key_F1);
+    EXPECT_EQ(settings.pattern, Pattern::Grid);
+    Press(Qt::Key_F1);
+    EXPECT_EQ(paints.count, 2);
+}
+
+TEST_F(ViewTest, F8IsIgnoredUnderLowColourWithoutARepaint)
+{
+    settings.lowColour = true;
+    Press(Qt::Key_F8);
+    EXPECT_EQ(settings.pattern, Pattern::Testcard);
+    EXPECT_EQ(paints.count, 0);
+    settings.lowColour = false;
+    Press(Qt::Key_F8);
+    EXPECT_EQ(settings.pattern, Pattern::Saw);
+}
+
+TEST_F(ViewTest, KeysOutsideTheTableChangeNothing)
+{
+    const DisplaySettings before = settings;
+    for (int key : {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Q, Qt::Key_5, Qt::Key_Shift})
+        Press(key);
+    EXPECT_EQ(settings, before);
+    EXPECT_EQ(paints.count, 0);
+}
+
+TEST_F(ViewTest, CommandsChangeTheSettingsRepaintAndTellTheFrame)
+{
+    int told = 0;
+    QObject::connect(&view, &CCalvorinView::settingsChanged, [&told] { ++told; });
+    view.OnSelectPattern(Pattern::Sweep);
+    view.OnRgbRed();
+    view.OnRgbGreen();
+    view.OnRgbBlue();
+    view.OnOptionsText();
+    view.OnOptionsThickLines();
+    QTest::qWait(20);
+    EXPECT_EQ(settings.pattern, Pattern::Sweep);
+    EXPECT_EQ(settings.redMask | settings.greenMask | settings.blueMask, 0);
+    EXPECT_FALSE(settings.textOn);
+    EXPECT_TRUE(settings.thickLines);
+    EXPECT_EQ(told, 6);
+    EXPECT_GE(paints.count, 1);
+}
+
+// 644 x 480 is relatively wider than the canvas: the canvas fills the height, 640 pixels wide,
+// and the 4 columns to its right keep the window colour.
+TEST_F(ViewTest, CanvasKeepsItsShapeWithTheWindowColourBeside)
+{
+    settings.pattern = Pattern::Grid;
+    const QImage shown = Shown();
+    const QRgb base = view.palette().color(QPalette::Base).rgb();
+    ASSERT_EQ(shown.size(), QSize(644, 480));
+    for (int x = 640; x < 644; ++x)
+        for (int y : {0, 240, 479})
+            EXPECT_EQ(shown.pixel(x, y), base) << x << "," << y;
+    // The grid is white lines on black: its black reaches the canvas's last column.
+    EXPECT_TRUE(qGray(shown.pixel(639, 100)) < 0x40 || qGray(shown.pixel(639, 101)) < 0x40);
+
+    view.resize(400, 480);  // relatively taller: full width, strip at the bottom
+    const QImage tall = Shown();
+    const auto basePixels = [&tall, base](int y) {
+        int count = 0;
+        for (int x = 0; x < tall.width(); ++x)
+            count += tall.pixel(x, y) == base;
+        return count;
+    };
+    EXPECT_EQ(basePixels(300), 400);  // 400 * 2399 / 3199 = 299.9: row 300 is below the canvas
+    EXPECT_LT(basePixels(298), 100);
+}
+
+// What reaches the window (drawn straight into its backing store) is what a grab into a pixmap
+// shows (drawn through an image of the view's own).
+TEST_F(ViewTest, TheWindowShowsWhatAGrabShows)
+{
+    view.resize(500, 300);
+    for (std::int32_t pattern : {Pattern::Grid, Pattern::GridCircle, Pattern::Testcard, 8}) {
+        settings.pattern = pattern;
+        view.repaint();
+        const QImage onScreen = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(onScreen.size(), QSize(500, 300));
+        EXPECT_EQ(onScreen, Shown()) << pattern;
+    }
+}
+
+TEST_F(ViewTest, PatternWithoutDrawingShowsOnlyTheWindowColour)
+{
+    settings.pattern = 8;
+    const QImage shown = Shown();
+    const QRgb base = view.palette().color(QPalette::Base).rgb();
+    for (int y = 0; y < shown.height(); y += 40)
+        for (int x = 0; x < shown.width(); x += 40)
+            ASSERT_EQ(shown.pixel(x, y), base);
+}
+
+struct PaletteCase {
+    int entries;
+    bool warns;
+};
+
+TEST(ViewLowColour, OnlyA16Or256EntryPaletteWarns)
+{
+    for (const PaletteCase c : {PaletteCase{256, true}, PaletteCase{16, true}, PaletteCase{0, false}, PaletteCase{2, false}}) {
+        DisplaySettings settings;
+        settings.pattern = Pattern::Grid;
+        CCalvorinView view(settings);
+        view.SetPaletteSizeSource([&c] { return c.entries; });
+        view.resize(320, 240);
+        bool warned = false;
+        AnswerNextModal([&warned](QWidget* modal) {
+            warned = true;
+            modal->close();
+        }, 300);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(400);
+        EXPECT_EQ(warned, c.warns) << c.entries;
+        EXPECT_EQ(settings.lowColour, c.warns) << c.entries;
+    }
+}
+
+// The warning comes once, before the first pattern: while it shows, the view holds only the
+// window colour; after OK the pattern is drawn and F8 does nothing.
+TEST(ViewLowColour, WarnsOnceAndDrawsThePatternAfterOk)
+{
+    DisplaySettings settings;
+    settings.pattern = Pattern::Grid;
+    CCalvorinView view(settings);
+    view.SetPaletteSizeSource([] { return 256; });
+    view.resize(320, 240);
+    const QRgb base = view.palette().color(QPalette::Base).rgb();
+
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool blankWhileShown = false;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        const QImage shown = view.grab().toImage();
+        blankWhileShown = shown.pixel(100, 100) == base && shown.pixel(5, 5) == base;
+        EXPECT_FALSE(settings.lowColour);
+        box->button(QMessageBox::Ok)->click();
+    });
+    view.show();
+    ASSERT_TRUE(WaitFor([&] { return settings.lowColour; }));
+    EXPECT_EQ(text, "You need at least 16 bit high color\nfor proper program operation");
+    EXPECT_EQ(title, "Just want you to know");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, 1);
+    EXPECT_TRUE(blankWhileShown);
+
+    const QImage after = view.grab().toImage();
+    EXPECT_NE(after.pixel(100, 100), base);  // the grid's black
+
+    bool again = false;
+    AnswerNextModal([&again](QWidget* modal) {
+        again = true;
+        modal->close();
+    }, 300);
+    view.update();
+    QTest::keyClick(&view, Qt::Key_F8);
+    QTest::qWait(400);
+    EXPECT_FALSE(again);
+    EXPECT_EQ(settings.pattern, Pattern::Grid);
+}
+
+}  // namespace
