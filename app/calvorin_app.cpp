@@ -33,7 +33,8 @@ bool CCalvorinApp::InitInstance(int screenHeight)
     }
     frame_ = CMainFrame::Create(settings_, screenHeight);
     if (!frame_) {
-        QMessageBox::warning(nullptr, QCoreApplication::applicationName(), QStringLiteral("Failed to create empty document."));
+        QMessageBox::warning(nullptr, QCoreApplication::applicationName(),
+                             QStringLiteral("Failed to create empty document."));
         return false;
     }
     // Closing the frame ends the program, also while full-screen windows are open.

@@ -16,8 +16,7 @@ void Exit(Context& c) { c.frame.close(); }
 void ToggleToolBar(Context& c) { c.frame.ShowToolBar(!c.frame.IsToolBarShown()); }
 void ToggleStatusBar(Context& c) { c.frame.ShowStatusBar(!c.frame.IsStatusBarShown()); }
 void FullScreen(Context& c) { c.view.OnViewFullScreen(); }
-template <std::int32_t pattern>
-void Select(Context& c) { c.view.OnSelectPattern(pattern); }
+template <std::int32_t pattern> void Select(Context& c) { c.view.OnSelectPattern(pattern); }
 void Red(Context& c) { c.view.OnRgbRed(); }
 void Green(Context& c) { c.view.OnRgbGreen(); }
 void Blue(Context& c) { c.view.OnRgbBlue(); }
@@ -77,7 +76,7 @@ constexpr std::array<MenuTitle, 5> kMenuTitles = {{
     {Menu::Help, "&Help"},
 }};
 
-}  // namespace
+} // namespace
 
 std::span<const Command> Commands() { return kCommands; }
 
@@ -97,7 +96,7 @@ QString WithoutMnemonics(const char* stored)
     QString shown;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'&' && i + 1 < text.size())
-            ++i;  // "&&" keeps its second "&", "&x" keeps the x
+            ++i; // "&&" keeps its second "&", "&x" keeps the x
         shown += text[i];
     }
     return shown;

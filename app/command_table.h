@@ -50,16 +50,16 @@ struct CommandContext {
 // tooltip is stored the same way, the status prompt literally.
 struct Command {
     CommandId id;
-    Menu menu;                // Menu::None: reached by no menu item
-    bool separatorBefore;     // in its menu
-    const char* text;         // menu item
-    const char* prompt;       // status bar; nullptr leaves the pane empty
-    const char* tooltip;      // shown only by a toolbar button
-    int image;                // index in the toolbar's image strip; -1: no button
-    bool toolbarGapBefore;    // a separator before the button
+    Menu menu;             // Menu::None: reached by no menu item
+    bool separatorBefore;  // in its menu
+    const char* text;      // menu item
+    const char* prompt;    // status bar; nullptr leaves the pane empty
+    const char* tooltip;   // shown only by a toolbar button
+    int image;             // index in the toolbar's image strip; -1: no button
+    bool toolbarGapBefore; // a separator before the button
     void (*run)(CommandContext&);
-    bool (*checked)(const CommandContext&);  // nullptr: never checked
-    bool (*enabled)(const CommandContext&);  // nullptr: always enabled
+    bool (*checked)(const CommandContext&); // nullptr: never checked
+    bool (*enabled)(const CommandContext&); // nullptr: always enabled
 };
 
 // Every command, in menu order, the menus in menu-bar order.

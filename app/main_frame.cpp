@@ -19,9 +19,10 @@ namespace {
 // The lock indicators, in the status bar's order.
 constexpr std::array<const char*, 3> kIndicatorTexts = {"CAP", "NUM", "SCRL"};
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<CMainFrame> CMainFrame::Create(DisplaySettings& settings, int screenHeight, const QString& toolbarImages)
+std::unique_ptr<CMainFrame> CMainFrame::Create(DisplaySettings& settings, int screenHeight,
+                                               const QString& toolbarImages)
 {
     const QPixmap images(toolbarImages);
     if (images.width() < kToolbarImageCount * kToolbarImageWidth || images.height() < kToolbarImageHeight)
@@ -123,7 +124,8 @@ void CMainFrame::CreateStatusBar()
         indicator->setObjectName(QString::fromLatin1(kIndicatorTexts[i]));
         indicator->setAlignment(Qt::AlignCenter);
         // Wide enough for its text, so the panes keep their places while a lock goes on and off.
-        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(QString::fromLatin1(kIndicatorTexts[i])) + 8);
+        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(QString::fromLatin1(kIndicatorTexts[i])) +
+                                   8);
         statusBar()->addPermanentWidget(indicator);
         indicators_[i] = indicator;
     }
@@ -215,9 +217,9 @@ bool CMainFrame::event(QEvent* event)
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // Key events pass through their window before reaching a widget: asking there asks once.
-    const bool lockMayHaveChanged = ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-                                     watched->isWindowType()) ||
-                                    event->type() == QEvent::ApplicationActivate;
+    const bool lockMayHaveChanged =
+        ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWindowType()) ||
+        event->type() == QEvent::ApplicationActivate;
     if (lockMayHaveChanged)
         ShowLockState(ReadLockState());
     return QMainWindow::eventFilter(watched, event);

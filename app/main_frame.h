@@ -72,5 +72,5 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* prompt_ = nullptr;
     std::array<QLabel*, 3> indicators_{};
-    QHash<int, QAction*> actions_;  // by command id
+    QHash<int, QAction*> actions_; // by command id
 };

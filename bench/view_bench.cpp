@@ -22,14 +22,13 @@ struct ViewPattern {
     std::int32_t number;
 };
 constexpr ViewPattern kViewPatterns[] = {
-    {"testcard", 1}, {"grid", 2},    {"colorbar75", 3}, {"colorbar-red", 4},  {"grid-circle", 5},
-    {"saw", 6},      {"sweep", 7},   {"bw-bar", 9},     {"colorbar-gray", 10}, {"colorbar100", 11},
+    {"testcard", 1}, {"grid", 2},  {"colorbar75", 3}, {"colorbar-red", 4},   {"grid-circle", 5},
+    {"saw", 6},      {"sweep", 7}, {"bw-bar", 9},     {"colorbar-gray", 10}, {"colorbar100", 11},
 };
 
 int ScreenWidth() { return ScreenDeviceWidth(QGuiApplication::primaryScreen()); }
 
-template <typename Body>
-double SecondsPerRound(Body body)
+template <typename Body> double SecondsPerRound(Body body)
 {
     const auto start = std::chrono::steady_clock::now();
     int rounds = 0;
@@ -91,4 +90,4 @@ const bool kRegistered = [] {
     return true;
 }();
 
-}  // namespace
+} // namespace

@@ -114,7 +114,8 @@ QImage PixelsInBackingStore(QPainter& painter, QSize devicePixels, qreal ratio)
         return {};
     auto* store = static_cast<QImage*>(device);
     const QImage::Format format = store->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
         return {};
     const QTransform transform = painter.deviceTransform();
     if (transform.type() > QTransform::TxScale || !qFuzzyCompare(transform.m11(), ratio) ||
@@ -129,7 +130,7 @@ QImage PixelsInBackingStore(QPainter& painter, QSize devicePixels, qreal ratio)
     return QImage(first, area.width(), area.height(), store->bytesPerLine(), QImage::Format_RGB32);
 }
 
-}  // namespace
+} // namespace
 
 void CCalvorinView::paintEvent(QPaintEvent*)
 {
@@ -148,7 +149,8 @@ void CCalvorinView::paintEvent(QPaintEvent*)
     // The pattern is drawn at the screen's own resolution, so it stays sharp on scaled screens,
     // and straight into the window's pixels where Qt allows, which saves a copy of every pixel.
     const qreal ratio = devicePixelRatioF();
-    const QSize devicePixels(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
+    const QSize devicePixels(static_cast<int>(std::lround(width() * ratio)),
+                             static_cast<int>(std::lround(height() * ratio)));
     QPainter painter(this);
     QImage direct = PixelsInBackingStore(painter, devicePixels, ratio);
     if (direct.isNull() && image_.size() != devicePixels)
@@ -157,7 +159,7 @@ void CCalvorinView::paintEvent(QPaintEvent*)
     if (target.isNull())
         return;
 
-    target.fill(palette().color(QPalette::Base));  // the erase
+    target.fill(palette().color(QPalette::Base)); // the erase
     if (!warningPending_)
         DrawSettingsPattern(target, settings_, MapMode::Isotropic, ScreenDeviceWidth(QGuiApplication::primaryScreen()));
 
@@ -170,8 +172,8 @@ void CCalvorinView::paintEvent(QPaintEvent*)
 void CCalvorinView::ShowLowColourWarning()
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Just want you to know"),
-                    QStringLiteral("You need at least 16 bit high color\nfor proper program operation"), QMessageBox::Ok,
-                    this);
+                    QStringLiteral("You need at least 16 bit high color\nfor proper program operation"),
+                    QMessageBox::Ok, this);
     box.exec();
     settings_.lowColour = true;
     warningPending_ = false;

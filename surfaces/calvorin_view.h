@@ -47,6 +47,6 @@ private:
 
     DisplaySettings& settings_;
     std::function<int()> paletteSize_;
-    QImage image_;  // kept between paints so a repaint of the same size allocates nothing
+    QImage image_; // kept between paints so a repaint of the same size allocates nothing
     bool warningPending_ = false;
 };

@@ -46,10 +46,12 @@ TEST_F(StartUp, ASettingsFileSkipsTheWelcomeAndIsLoaded)
     SaveSettingsFile(stored);
 
     bool welcomed = false;
-    AnswerNextModal([&welcomed](QWidget* modal) {
-        welcomed = true;
-        modal->close();
-    }, 300);
+    AnswerNextModal(
+        [&welcomed](QWidget* modal) {
+            welcomed = true;
+            modal->close();
+        },
+        300);
     CCalvorinApp app(settings);
     ASSERT_TRUE(app.InitInstance(768));
     QTest::qWait(400);
@@ -77,7 +79,7 @@ TEST_F(StartUp, FirstRunAsksBeforeAnyWindowAndAcceptingStartsWithTheInitialSetti
     EXPECT_FALSE(frameBeforeAnswer);
     EXPECT_TRUE(app.MainFrame()->isVisible());
     EXPECT_EQ(settings, DisplaySettings());
-    EXPECT_FALSE(QFile::exists("settings.dat"));  // written only when the frame closes
+    EXPECT_FALSE(QFile::exists("settings.dat")); // written only when the frame closes
 }
 
 // Refusing posts a quit of the whole program, so this runs last in this program.
@@ -91,4 +93,4 @@ TEST_F(StartUp, RefusingTheWelcomeEndsWithNoWindowAndNoFile)
     EXPECT_FALSE(QFile::exists("settings.dat"));
 }
 
-}  // namespace
+} // namespace

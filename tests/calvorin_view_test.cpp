@@ -148,7 +148,7 @@ TEST_F(ViewTest, CanvasKeepsItsShapeWithTheWindowColourBeside)
     // The grid is white lines on black: its black reaches the canvas's last column.
     EXPECT_TRUE(qGray(shown.pixel(639, 100)) < 0x40 || qGray(shown.pixel(639, 101)) < 0x40);
 
-    view.resize(400, 480);  // relatively taller: full width, strip at the bottom
+    view.resize(400, 480); // relatively taller: full width, strip at the bottom
     const QImage tall = Shown();
     const auto basePixels = [&tall, base](int y) {
         int count = 0;
@@ -156,7 +156,7 @@ TEST_F(ViewTest, CanvasKeepsItsShapeWithTheWindowColourBeside)
             count += tall.pixel(x, y) == base;
         return count;
     };
-    EXPECT_EQ(basePixels(300), 400);  // 400 * 2399 / 3199 = 299.9: row 300 is below the canvas
+    EXPECT_EQ(basePixels(300), 400); // 400 * 2399 / 3199 = 299.9: row 300 is below the canvas
     EXPECT_LT(basePixels(298), 100);
 }
 
@@ -191,17 +191,20 @@ struct PaletteCase {
 
 TEST(ViewLowColour, OnlyA16Or256EntryPaletteWarns)
 {
-    for (const PaletteCase c : {PaletteCase{256, true}, PaletteCase{16, true}, PaletteCase{0, false}, PaletteCase{2, false}}) {
+    for (const PaletteCase c :
+         {PaletteCase{256, true}, PaletteCase{16, true}, PaletteCase{0, false}, PaletteCase{2, false}}) {
         DisplaySettings settings;
         settings.pattern = Pattern::Grid;
         CCalvorinView view(settings);
         view.SetPaletteSizeSource([&c] { return c.entries; });
         view.resize(320, 240);
         bool warned = false;
-        AnswerNextModal([&warned](QWidget* modal) {
-            warned = true;
-            modal->close();
-        }, 300);
+        AnswerNextModal(
+            [&warned](QWidget* modal) {
+                warned = true;
+                modal->close();
+            },
+            300);
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         QTest::qWait(400);
@@ -246,13 +249,15 @@ TEST(ViewLowColour, WarnsOnceAndDrawsThePatternAfterOk)
     EXPECT_TRUE(blankWhileShown);
 
     const QImage after = view.grab().toImage();
-    EXPECT_NE(after.pixel(100, 100), base);  // the grid's black
+    EXPECT_NE(after.pixel(100, 100), base); // the grid's black
 
     bool again = false;
-    AnswerNextModal([&again](QWidget* modal) {
-        again = true;
-        modal->close();
-    }, 300);
+    AnswerNextModal(
+        [&again](QWidget* modal) {
+            again = true;
+            modal->close();
+        },
+        300);
     view.update();
     QTest::keyClick(&view, Qt::Key_F8);
     QTest::qWait(400);
@@ -260,4 +265,4 @@ TEST(ViewLowColour, WarnsOnceAndDrawsThePatternAfterOk)
     EXPECT_EQ(settings.pattern, Pattern::Grid);
 }
 
-}  // namespace
+} // namespace

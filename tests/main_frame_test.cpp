@@ -91,13 +91,34 @@ TEST_F(FrameTest, CaptionIsUntitledUntilTheViewFirstPaints)
 TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
 {
     const QStringList expected = {
-        "&File", "E&xit",
-        "&View", "&Toolbar", "&Status Bar", "-", "&Full screen", "-", "F1  Grid", "F2  Grid + circle", "F3  Testcard",
-        "F4  Colorbar 75%", "F5  Colorbar 100%", "F6  Colorbar + gray 75%", "F7  Colorbar + red 75%", "F8  Saw",
+        "&File",
+        "E&xit",
+        "&View",
+        "&Toolbar",
+        "&Status Bar",
+        "-",
+        "&Full screen",
+        "-",
+        "F1  Grid",
+        "F2  Grid + circle",
+        "F3  Testcard",
+        "F4  Colorbar 75%",
+        "F5  Colorbar 100%",
+        "F6  Colorbar + gray 75%",
+        "F7  Colorbar + red 75%",
+        "F8  Saw",
         "F9  B&&W Bar",
-        "&RGB", "&Red", "&Green", "&Blue",
-        "&Options", "&Change text...", "&Text", "&Line thickness",
-        "&Help", "&About calvorin...", "&Welcome...",
+        "&RGB",
+        "&Red",
+        "&Green",
+        "&Blue",
+        "&Options",
+        "&Change text...",
+        "&Text",
+        "&Line thickness",
+        "&Help",
+        "&About calvorin...",
+        "&Welcome...",
     };
     QStringList shown;
     for (QAction* title : frame->menuBar()->actions()) {
@@ -110,11 +131,11 @@ TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
 
 TEST_F(FrameTest, ToolbarHasFifteenButtonsAndFourSeparatorsWithTheStripsImagesInTurn)
 {
-    const CommandId order[] = {ID_VIEW_GRID,       ID_VIEW_GRID_CIRCLE, ID_VIEW_TESTCARD, ID_VIEW_COLORBAR75,
+    const CommandId order[] = {ID_VIEW_GRID,        ID_VIEW_GRID_CIRCLE,   ID_VIEW_TESTCARD,     ID_VIEW_COLORBAR75,
                                ID_VIEW_COLORBAR100, ID_VIEW_COLORBAR_GRAY, ID_VIEW_COLORBAR_RED, ID_VIEW_SAW,
-                               ID_VIEW_BW_BAR,     CommandId(0),        ID_VIEW_FULLSCREEN, CommandId(0),
-                               ID_OPTIONS_TEXT,    CommandId(0),        ID_RGB_RED,       ID_RGB_GREEN,
-                               ID_RGB_BLUE,        CommandId(0),        ID_APP_ABOUT};
+                               ID_VIEW_BW_BAR,      CommandId(0),          ID_VIEW_FULLSCREEN,   CommandId(0),
+                               ID_OPTIONS_TEXT,     CommandId(0),          ID_RGB_RED,           ID_RGB_GREEN,
+                               ID_RGB_BLUE,         CommandId(0),          ID_APP_ABOUT};
     const QList<QAction*> entries = frame->ToolBar()->actions();
     ASSERT_EQ(entries.size(), 19);
     const QImage strip = QImage(QStringLiteral(":/resources/toolbar.png")).convertToFormat(QImage::Format_ARGB32);
@@ -139,7 +160,7 @@ TEST_F(FrameTest, BwBarShowsOneAmpersandEverywhere)
 {
     Show();
     QAction* bw = frame->Action(ID_VIEW_BW_BAR);
-    EXPECT_EQ(bw->text(), "F9  B&&W Bar");  // "&&" is how a menu shows one "&"
+    EXPECT_EQ(bw->text(), "F9  B&&W Bar"); // "&&" is how a menu shows one "&"
     EXPECT_EQ(frame->ToolBar()->widgetForAction(bw)->toolTip(), "B&W Bar");
     QMenu* view = MenuTitled("&View");
     view->popup(QPoint(0, 0));
@@ -199,7 +220,7 @@ struct PatternCommand {
 TEST_F(FrameTest, PatternCommandsSelectTheirPatternWithoutCheckMarks)
 {
     const PatternCommand cases[] = {
-        {ID_VIEW_GRID, 2},         {ID_VIEW_GRID_CIRCLE, 5}, {ID_VIEW_TESTCARD, 1},      {ID_VIEW_COLORBAR75, 3},
+        {ID_VIEW_GRID, 2},         {ID_VIEW_GRID_CIRCLE, 5},    {ID_VIEW_TESTCARD, 1},     {ID_VIEW_COLORBAR75, 3},
         {ID_VIEW_COLORBAR100, 11}, {ID_VIEW_COLORBAR_GRAY, 10}, {ID_VIEW_COLORBAR_RED, 4}, {ID_VIEW_SAW, 6},
         {ID_VIEW_SWEEP, 7},        {ID_VIEW_BW_BAR, 9},
     };
@@ -247,7 +268,7 @@ TEST_F(FrameTest, ToggleCommandsFlipTheirFieldAndTheCheckMarkFollows)
 TEST_F(FrameTest, StatesAreBroughtUpToDateBeforeAMenuOpens)
 {
     Show();
-    settings.blueMask = 0;  // changed behind the frame's back, as a full-screen window does
+    settings.blueMask = 0; // changed behind the frame's back, as a full-screen window does
     settings.lowColour = true;
     QMenu* rgb = MenuTitled("&RGB");
     rgb->popup(QPoint(0, 0));
@@ -352,8 +373,8 @@ QLineEdit* FieldShowing(QWidget* dialog, const QString& text)
 
 struct ChangeTextCase {
     const char* name;
-    const char* button;         // pressed after typing, before closing
-    const char* close;          // "OK" or "Cancel"
+    const char* button; // pressed after typing, before closing
+    const char* close;  // "OK" or "Cancel"
     const char* text1;
     const char* text2;
 };
@@ -390,4 +411,4 @@ TEST_F(FrameTest, ChangeTextCopiesTheDialogsTextsBackHoweverItCloses)
     }
 }
 
-}  // namespace
+} // namespace
