@@ -80,6 +80,7 @@ constexpr int kToolbarImageWidth = 16;
 constexpr int kToolbarImageHeight = 15;
 constexpr int kToolbarButtonWidth = 23;
 constexpr int kToolbarButtonHeight = 22;
+constexpr unsigned kToolbarGround = 0xFFC0C0C0;  // the strip's button-face grey
 
 // "Ready": what the status bar shows while nothing is highlighted.
 constexpr const char* kIdlePrompt = "Ready";

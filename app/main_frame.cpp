@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -24,9 +25,13 @@ constexpr std::array<const char*, 3> kIndicatorTexts = {"CAP", "NUM", "SCRL"};
 std::unique_ptr<CMainFrame> CMainFrame::Create(DisplaySettings& settings, int screenHeight,
                                                const QString& toolbarImages)
 {
-    const QPixmap images(toolbarImages);
-    if (images.width() < kToolbarImageCount * kToolbarImageWidth || images.height() < kToolbarImageHeight)
+    const QImage strip(toolbarImages);
+    if (strip.width() < kToolbarImageCount * kToolbarImageWidth || strip.height() < kToolbarImageHeight)
         return nullptr;
+    // The images are drawn on the classic button-face grey; that ground lets the button's own
+    // face show through, whatever colour the style gives it.
+    QPixmap images = QPixmap::fromImage(strip);
+    images.setMask(QBitmap::fromImage(strip.createMaskFromColor(kToolbarGround, Qt::MaskInColor)));
     return std::unique_ptr<CMainFrame>(new CMainFrame(settings, screenHeight, images));
 }
 

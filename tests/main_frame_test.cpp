@@ -149,8 +149,17 @@ TEST_F(FrameTest, ToolbarHasFifteenButtonsAndFourSeparatorsWithTheStripsImagesIn
         ASSERT_EQ(entries[i], frame->Action(order[i])) << i;
         QWidget* button = frame->ToolBar()->widgetForAction(entries[i]);
         EXPECT_EQ(button->size(), QSize(23, 22)) << i;
+        // Every pixel as the strip has it, but its button-face grey ground lets the button show.
         const QImage icon = entries[i]->icon().pixmap(QSize(16, 15)).toImage().convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(icon, strip.copy(image * 16, 0, 16, 15)) << "button " << i;
+        ASSERT_EQ(icon.size(), QSize(16, 15));
+        int differences = 0;
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QRgb expected = strip.pixel(image * 16 + x, y);
+                const QRgb shown = icon.pixel(x, y);
+                differences += expected == 0xFFC0C0C0 ? qAlpha(shown) != 0 : shown != expected;
+            }
+        EXPECT_EQ(differences, 0) << "button " << i;
         ++image;
     }
 }

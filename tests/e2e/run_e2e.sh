@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Drives the real program under a virtual X server, as a user would: first run with the Welcome
-# dialog (refused, then accepted), the test card, a pattern key, File > Exit writing
-# "settings.dat", a second start that remembers, the full-screen window, and Help > Welcome...
-# refused, which ends the program without saving.
+# Drives the real program under a virtual X server with a window manager, as a user would: first
+# run with the Welcome dialog (refused, then accepted), the frame's place and size, the test card,
+# a pattern key, Alt+F4 writing "settings.dat", a second start that remembers, the lock lights,
+# the full-screen window, File > Exit, and Help > Welcome... refused, which ends the program
+# without saving.
 #
 #   run_e2e.sh PROGRAM [SHOT_DIR]
 #
-# Needs xvfb-run, xdotool and ImageMagick. Screenshots are kept in SHOT_DIR when it is given.
+# Needs xvfb-run, openbox, xdotool, xprop and ImageMagick. Screenshots are kept in SHOT_DIR when
+# it is given.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -19,8 +21,16 @@ fi
 unset QT_QPA_PLATFORM  # the program must use the X server, whatever the test environment says
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
+trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true' EXIT
 cd "$work"
+
+# A window manager: decorations, Alt+F4, activation, as on a desktop.
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 
 fail() {
   echo "FAIL: $*" >&2
@@ -59,6 +69,16 @@ focus() {
   sleep 0.3
 }
 
+# Sets X, Y, WIDTH and HEIGHT to a window's client area on the screen.
+client_area() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+
 shot() {
   import -window root "$work/$1.png"
   [ -n "$shots" ] && cp "$work/$1.png" "$shots/" || true
@@ -67,9 +87,7 @@ shot() {
 # Prints "WxH+X+Y" of the canvas inside window $2 of screenshot $1: the box that the pattern's
 # black covers.
 canvas_box() {
-  local geometry
-  geometry=$(xdotool getwindowgeometry --shell "$2" | tr '\n' ' ')
-  eval "$geometry"
+  client_area "$2"
   convert "$work/$1.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -fill white +opaque black -trim \
     -format "%wx%h+%[fx:page.x+$X]+%[fx:page.y+$Y]" info:
 }
@@ -81,9 +99,7 @@ share() {
 }
 
 window_share() {
-  local geometry
-  geometry=$(xdotool getwindowgeometry --shell "$2" | tr '\n' ' ')
-  eval "$geometry"
+  client_area "$2"
   share "$1" "${WIDTH}x${HEIGHT}+${X}+${Y}" "$3"
 }
 
@@ -107,6 +123,11 @@ xdotool key Return
 frame=$(wait_window Calvorin) || fail "no main window after accepting"
 sleep 0.5
 shot testcard
+# On a 1024-pixel-high screen the frame, decorations included, is at (102, 102), 865 x 738.
+client_area "$frame"
+read -r left right top bottom < <(xprop -id "$frame" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+outer="$((X - left)),$((Y - top)) $((WIDTH + left + right))x$((HEIGHT + top + bottom))"
+[ "$outer" = "102,102 865x738" ] || fail "the frame is at $outer, not 102,102 865x738"
 card_grey=$(window_share testcard "$frame" "#7F7F7F")
 card_yellow=$(window_share testcard "$frame" "#BFBF00")
 at_least "$card_grey" 15 || fail "the test card's grey covers only $card_grey% of the window"
@@ -123,11 +144,8 @@ at_least "$black" 80 || fail "the grid's canvas $box is only $black% black"
 at_least "$white" 1 || fail "the grid's canvas $box has only $white% white lines"
 [ "$(window_share grid "$frame" "#7F7F7F")" = 0 ] || fail "the test card's grey still shows after F1"
 
-xdotool key alt+f
-sleep 0.3
-shot file-menu
-xdotool key x
-wait_gone || fail "File > Exit did not end the program"
+xdotool key alt+F4
+wait_gone || fail "Alt+F4 did not end the program"
 [ -f settings.dat ] || fail "closing did not write settings.dat"
 size=$(stat -c %s settings.dat)
 [ "$size" = 50 ] || fail "settings.dat has $size bytes, not 50"
@@ -147,9 +165,7 @@ echo "== lock indicators"
 # The status bar's right end shows "CAP" while Caps Lock is on, and nothing once it is off again.
 focus "$frame"
 indicators() {
-  local geometry
-  geometry=$(xdotool getwindowgeometry --shell "$frame" | tr '\n' ' ')
-  eval "$geometry"
+  client_area "$frame"
   convert "$work/$1.png" -crop "200x20+$((X + WIDTH - 220))+$((Y + HEIGHT - 20))" +repage "$work/$1-panes.png"
 }
 shot locks-off
@@ -173,9 +189,8 @@ if [ "${CALVORIN_E2E_FULL_SCREEN:-1}" = 1 ]; then
   xdotool key f
   full=
   for _ in $(seq 50); do
-    for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-      geometry=$(xdotool getwindowgeometry --shell "$id" | tr '\n' ' ')
-      eval "$geometry"
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+      client_area "$id"
       [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 1024 ] && [ "$X" = 0 ] && [ "$Y" = 0 ] && full=$id
     done
     [ -n "$full" ] && break
@@ -184,8 +199,10 @@ if [ "${CALVORIN_E2E_FULL_SCREEN:-1}" = 1 ]; then
   [ -n "$full" ] || fail "F opened no window the size of the screen"
   sleep 0.5
   shot full-screen
-  # Stretched over 1280 x 1024 the grid reaches every edge: black in all four corners' regions.
+  # Stretched over 1280 x 1024 the grid reaches every edge, also where the frame is not.
   at_least "$(share full-screen 1280x1024+0+0 "#000000")" 80 || fail "the full-screen window does not show the grid"
+  at_least "$(share full-screen 100x100+0+0 "#FFFFFF")" 1 || fail "no grid lines at the screen's top left corner"
+  at_least "$(share full-screen 100x100+1180+924 "#FFFFFF")" 1 || fail "no grid lines at the screen's bottom right corner"
   focus "$full"
   xdotool key r
   sleep 0.3
@@ -204,7 +221,20 @@ if [ "${CALVORIN_E2E_FULL_SCREEN:-1}" = 1 ]; then
   at_least "$(share after-full-screen "$box" "#0000FF")" 1 || fail "the view does not show the blue lines"
 fi
 
+echo "== File > Exit"
+focus "$frame"
+xdotool key F7
+sleep 0.3
+xdotool key alt+f
+sleep 0.3
+shot file-menu
+xdotool key x
+wait_gone || fail "File > Exit did not end the program"
+[ "$(od -An -t d4 -N 4 settings.dat | tr -d ' ')" = 4 ] || fail "File > Exit did not write pattern 4"
+
 echo "== Help > Welcome..., refused"
+start
+frame=$(wait_window Calvorin) || fail "no main window at the third start"
 cp settings.dat saved.dat
 focus "$frame"
 xdotool key F2
