@@ -262,7 +262,8 @@ bool RasterSurface::DeleteObject(GdiObject object)
         ++refusedDeletions_;
         return false;
     }
-    objects_[object - 1] = Object{};
+    // Only the kind marks a free slot; the column patterns free one pen per column.
+    objects_[object - 1].kind = Kind::Free;
     freeHandles_.push_back(object);
     --liveObjects_;
     return true;
