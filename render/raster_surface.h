@@ -119,6 +119,8 @@ private:
     void AdjustIsotropicExtent();
 
     std::uint32_t PixelValue(Colour colour) const;
+    // Writes through Row other than FillDeviceRect's must Flush first, or waiting columns would
+    // later land on top of them.
     std::uint32_t* Row(std::int64_t y) const;
     void FillDeviceRect(Span xs, Span ys, Colour colour);
     void BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
