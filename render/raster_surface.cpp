@@ -3,6 +3,7 @@
 #include "render/windows1252.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -505,6 +506,24 @@ void RasterSurface::SetBkColor(Colour colour) { bkColour_ = colour; }
 
 // A positive height asks for that cell height (ascent plus descent); a negative one for that
 // character height. Either is scaled with the vertical mapping.
+namespace {
+
+// How tall a font's cell (ascent plus descent) is per pixel of its em size. Measuring it takes a
+// font lookup, so every face is measured once and remembered.
+double CellHeightPerEm(const QFont& font)
+{
+    static thread_local QHash<QString, double> measured;
+    const QString key = font.key();
+    if (const auto found = measured.constFind(key); found != measured.constEnd())
+        return *found;
+    QFont probe = font;
+    probe.setPixelSize(1000);
+    const QFontMetricsF metrics(probe);
+    return measured[key] = (metrics.ascent() + metrics.descent()) / 1000.0;
+}
+
+}  // namespace
+
 QFont RasterSurface::RealiseFont(const Object& font) const
 {
     QFont qfont(QString::fromStdString(font.faceName));
@@ -516,10 +535,7 @@ QFont RasterSurface::RealiseFont(const Object& font) const
     const double requested = std::abs(static_cast<double>(MulDivRound(font.font.height, std::llabs(viewportExtY_), std::llabs(windowExtY_))));
     double pixelSize = std::max(requested, 1.0);
     if (font.font.height > 0) {
-        QFont probe = qfont;
-        probe.setPixelSize(1000);
-        const QFontMetricsF metrics(probe);
-        const double cellPerEm = (metrics.ascent() + metrics.descent()) / 1000.0;
+        const double cellPerEm = CellHeightPerEm(qfont);
         if (cellPerEm > 0.0)
             pixelSize = requested / cellPerEm;
     }
