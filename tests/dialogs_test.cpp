@@ -181,6 +181,8 @@ struct LayoutCase {
     QRect probe;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class DialogLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(DialogLayout, FollowsItsTemplate)
@@ -246,11 +248,13 @@ struct StaticsOf {
 
 TEST(DialogTexts, AboutAndWelcomeShowTheirTextsAndTheIcon)
 {
-    const StaticsOf about{CAboutDlg()};
+    const CAboutDlg aboutDialog;
+    const StaticsOf about(aboutDialog);
     EXPECT_EQ(about.icons, 1);
     EXPECT_EQ(about.texts.count(QStringLiteral("Calvorin Version 1.0 for Win95/NT")), 1u);
 
-    const StaticsOf welcome{CWelcomeDlg()};
+    const CWelcomeDlg welcomeDialog;
+    const StaticsOf welcome(welcomeDialog);
     EXPECT_EQ(welcome.icons, 1);
     for (const QString& text : {QStringLiteral("I am not responseble for any damage this program could do to your "
                                                "hardware and software.\nYou use this program at your own risk."),
@@ -280,10 +284,19 @@ TEST(ProgramIcon, BarsOverTheUpperHalfRedBelow)
 
 // --- Owner ----------------------------------------------------------------------------------
 
+// Before a dialog is first shown Qt allows for a window frame it cannot measure yet, which moves
+// it by up to this much from the exact centre.
+constexpr int kFrameAllowance = 50;
+
+int Distance(const QPoint& a, const QPoint& b)
+{
+    return (a - b).manhattanLength();
+}
+
 TEST(DialogOwner, TheMainWindowOwnsTheDialogWhichCentresOverIt)
 {
     QMainWindow main;
-    main.setGeometry(50, 60, 600, 420);
+    main.setGeometry(0, 0, 520, 380);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
@@ -291,7 +304,9 @@ TEST(DialogOwner, TheMainWindowOwnsTheDialogWhichCentresOverIt)
     RunModal(about, [&] {
         EXPECT_EQ(about.windowHandle()->transientParent(), main.windowHandle());
         EXPECT_EQ(QApplication::activeModalWidget(), &about);
-        EXPECT_LE((about.geometry().center() - main.geometry().center()).manhattanLength(), 2);
+        EXPECT_LE(Distance(about.geometry().center(), main.geometry().center()), kFrameAllowance);
+        EXPECT_GT(Distance(about.geometry().center(), about.screen()->availableGeometry().center()),
+                  2 * kFrameAllowance);
         Click(about, IDOK);
     });
 }
@@ -301,8 +316,8 @@ TEST(DialogOwner, WithoutAMainWindowTheDialogCentresOnTheScreen)
     CWelcomeDlg welcome;
     RunModal(welcome, [&] {
         EXPECT_EQ(welcome.windowHandle()->transientParent(), nullptr);
-        const QRect screen = welcome.screen()->availableGeometry();
-        EXPECT_LE((welcome.geometry().center() - screen.center()).manhattanLength(), 2);
+        EXPECT_LE(Distance(welcome.geometry().center(), welcome.screen()->availableGeometry().center()),
+                  kFrameAllowance);
         Click(welcome, IDOK);
     });
 }
@@ -333,6 +348,8 @@ struct WelcomeCase {
     int result;
     int quitCode;  // -1: no quit posted
 };
+
+void PrintTo(const WelcomeCase& c, std::ostream* os) { *os << c.name; }
 
 class WelcomeAnswer : public testing::TestWithParam<WelcomeCase> {};
 
@@ -383,6 +400,8 @@ struct ButtonsCase {
     int result;
     std::string text1, text2, default1, default2;
 };
+
+void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << c.name; }
 
 class ChangeTextButtons : public ChangeText, public testing::WithParamInterface<ButtonsCase> {};
 
