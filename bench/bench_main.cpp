@@ -26,7 +26,8 @@ constexpr BenchPattern kPatterns[] = {
 };
 constexpr std::pair<int, int> kSizes[] = {{1920, 1080}, {3840, 2160}};
 
-// Seconds per fill of each size, measured before the patterns so every ratio has its baseline.
+// Seconds per fill of each size: measured once at start, then replaced by the fill case's own
+// result, which runs just before the patterns of its size.
 std::map<std::pair<int, int>, double>& FillSeconds()
 {
     static std::map<std::pair<int, int>, double> seconds;
@@ -70,10 +71,15 @@ void BenchFill(benchmark::State& state, int width, int height)
 {
     RasterSurface surface(width, height);
     int round = 0;
-    RunAgainstFill(state, width, height, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
         surface.Fill(RGB(round++ & 0xFF, 0, 0));
         benchmark::DoNotOptimize(surface.PixelAt(0, 0));
-    });
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (state.iterations() > 0)
+        FillSeconds()[{width, height}] = seconds / static_cast<double>(state.iterations());
+    state.counters["vs_fill"] = 1.0;
 }
 
 void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, int height)

@@ -119,6 +119,13 @@ std::optional<std::string> ParseText(const char* argument)
     return UnicodeToWindows1252(QString::fromUtf8(argument));
 }
 
+// Qt's own chatter (a missing runtime directory and the like) is not the tool's to report.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "calvorin-render: %s\n", qPrintable(message));
+}
+
 int Fail(const std::string& message)
 {
     std::fprintf(stderr, "calvorin-render: %s\n", message.c_str());
@@ -188,6 +195,7 @@ int main(int argc, char** argv)
     if (options.output.empty())
         return Fail("--output is missing (see --help)");
 
+    qInstallMessageHandler(QuietQtMessages);
     QGuiApplication application(argc, argv);
 
     RasterSurface surface(options.width, options.height);  // white, as the window's background

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "render/drawing_surface.h"
+#include "render/pattern_request.h"
+#include "surfaces/display_settings.h"
+
+#include <QImage>
+
+class QScreen;
+
+// The snapshot a paint hands to DrawPattern, with the texts as copies.
+PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurface* surface);
+
+// Draws the pattern the settings describe onto image (Format_RGB32), whose whole area stands for
+// the client area: the canvas is mapped onto it isotropically (the view) or anisotropically (full
+// screen), and the column sampling follows a screen screenWidth device pixels wide. What the
+// pattern leaves undrawn keeps the image's pixels.
+void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth);
+
+// A screen's width in device pixels, as the column sampling counts it.
+int ScreenDeviceWidth(const QScreen* screen);
+
+// Entries of the screen's system palette: 256 at 8 bits per pixel, 16 at 4, otherwise none (0).
+int PaletteSizeOf(const QScreen* screen);

@@ -1,0 +1,97 @@
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QString errors;
+};
+
+ToolRun RenderTool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("CALVORIN_RENDER"), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+class RenderToolTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(qEnvironmentVariable("CALVORIN_RENDER").isEmpty()); }
+    QString Output(const QString& name) const { return directory.filePath(name); }
+    QTemporaryDir directory;
+};
+
+TEST_F(RenderToolTest, WritesTheGridAtItsPixels)
+{
+    const QString file = Output("grid.png");
+    const ToolRun run = RenderTool({"--pattern", "grid", "--output", file});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage image(file);
+    ASSERT_EQ(image.size(), QSize(3199, 2399));
+    EXPECT_EQ(image.pixel(70, 100), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(71, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(100, 2360), qRgb(255, 255, 255));
+}
+
+TEST_F(RenderToolTest, AppliesSizeFitChannelsAndThickness)
+{
+    const QString file = Output("keep.png");
+    const ToolRun run = RenderTool({"--pattern", "5", "--size", "644x480", "--fit", "keep", "--channels", "r", "--thick",
+                                "--screen-width", "800", "--output", file});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage image(file);
+    ASSERT_EQ(image.size(), QSize(644, 480));
+    EXPECT_EQ(image.pixel(641, 200), qRgb(255, 255, 255)) << "the strip beside the canvas stays white";
+    EXPECT_EQ(image.pixel(14, 200), qRgb(255, 0, 0)) << "the line at 70 is red and thick";
+    EXPECT_EQ(image.pixel(300, 300), qRgb(0, 0, 0));
+}
+
+TEST_F(RenderToolTest, RefusesBadArgumentsWithOneLineAndNoFile)
+{
+    const QString file = Output("bad.png");
+    const QStringList cases[] = {
+        {"--pattern", "nonesuch", "--output", file},
+        {"--pattern", "grid", "--size", "0x10", "--output", file},
+        {"--pattern", "grid", "--size", "100000x10", "--output", file},
+        {"--pattern", "grid", "--size", "12by10", "--output", file},
+        {"--pattern", "grid", "--bogus", "--output", file},
+        {"--pattern", "grid", "--channels", "rx", "--output", file},
+        {"--pattern", "grid", "--fit", "squash", "--output", file},
+        {"--pattern", "grid", "--text1", "\xE2\x82\xAC\xE2\x98\x83", "--output", file},
+        {"--pattern", "grid"},
+        {"--pattern", "grid", "--output", Output("no/such/dir/x.png")},
+    };
+    for (const QStringList& arguments : cases) {
+        const ToolRun run = RenderTool(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(file)) << arguments.join(' ').toStdString();
+    }
+}
+
+TEST_F(RenderToolTest, AcceptsAnyNumberAndDrawsNothingWithoutAPattern)
+{
+    const QString file = Output("none.png");
+    const ToolRun run = RenderTool({"--pattern", "-2147483648", "--size", "40x30", "--output", file});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage image(file);
+    EXPECT_EQ(image.pixel(20, 15), qRgb(255, 255, 255));
+}
+
+TEST_F(RenderToolTest, HelpPrintsTheUsage)
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("CALVORIN_RENDER"), {"--help"});
+    process.waitForFinished(30000);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith("usage: calvorin-render --pattern P"));
+}
+
+}  // namespace
