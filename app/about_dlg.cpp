@@ -14,9 +14,6 @@ constexpr DialogControl kAboutControls[] = {
 
 constexpr DialogTemplate kAboutTemplate = {"About calvorin", 217, 71, kAboutControls};
 
-}  // namespace
+} // namespace
 
-CAboutDlg::CAboutDlg()
-    : CDialog(kAboutTemplate)
-{
-}
+CAboutDlg::CAboutDlg() : CDialog(kAboutTemplate) {}

@@ -17,10 +17,9 @@ constexpr DialogControl kChangeTextControls[] = {
 
 constexpr DialogTemplate kChangeTextTemplate = {"Change text", 186, 81, kChangeTextControls};
 
-}  // namespace
+} // namespace
 
-CChangeTextDlg::CChangeTextDlg(DisplaySettings& settings)
-    : CDialog(kChangeTextTemplate), settings_(settings)
+CChangeTextDlg::CChangeTextDlg(DisplaySettings& settings) : CDialog(kChangeTextTemplate), settings_(settings)
 {
     connect(static_cast<QPushButton*>(GetDlgItem(IDC_DEFAULT)), &QPushButton::clicked, this,
             &CChangeTextDlg::OnDefault);
@@ -28,10 +27,7 @@ CChangeTextDlg::CChangeTextDlg(DisplaySettings& settings)
             &CChangeTextDlg::OnSetAsDefault);
 }
 
-void CChangeTextDlg::OnInitDialog()
-{
-    UpdateData(false);
-}
+void CChangeTextDlg::OnInitDialog() { UpdateData(false); }
 
 // The lower field comes first, so its message is the one the user sees first.
 void CChangeTextDlg::DoDataExchange(CDataExchange& dx)

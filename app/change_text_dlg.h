@@ -19,9 +19,9 @@ class CChangeTextDlg : public CDialog {
 public:
     explicit CChangeTextDlg(DisplaySettings& settings);
 
-    void accept() override;  // OnOK: closes only when the fields pass their limits
+    void accept() override; // OnOK: closes only when the fields pass their limits
 
-    std::string editText2;  // Windows-1252 bytes
+    std::string editText2; // Windows-1252 bytes
     std::string editText1;
 
 protected:

@@ -24,10 +24,7 @@ const char* const kApplicationName = "calvorin";
 // own text is handed over through Accept whenever the program sets it.
 class TypingLimitValidator : public QValidator {
 public:
-    TypingLimitValidator(int limit, QObject* parent)
-        : QValidator(parent), limit_(limit)
-    {
-    }
+    TypingLimitValidator(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
 
     void SetLimit(int limit) { limit_ = limit; }
     void Accept(const QString& text) { before_ = text; }
@@ -44,8 +41,7 @@ public:
         while (prefix < shorter && prefix < pos && input[prefix] == before_[prefix])
             ++prefix;
         qsizetype suffix = 0;
-        while (suffix < shorter - prefix
-               && input[input.size() - 1 - suffix] == before_[before_.size() - 1 - suffix])
+        while (suffix < shorter - prefix && input[input.size() - 1 - suffix] == before_[before_.size() - 1 - suffix])
             ++suffix;
 
         QString inserted;
@@ -74,10 +70,9 @@ TypingLimitValidator* LimitOf(QLineEdit* edit)
     return dynamic_cast<TypingLimitValidator*>(const_cast<QValidator*>(edit->validator()));
 }
 
-}  // namespace
+} // namespace
 
-CDataExchange::CDataExchange(CDialog& dialog, bool saveAndValidate)
-    : saveAndValidate(saveAndValidate), dialog_(dialog)
+CDataExchange::CDataExchange(CDialog& dialog, bool saveAndValidate) : saveAndValidate(saveAndValidate), dialog_(dialog)
 {
 }
 

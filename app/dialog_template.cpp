@@ -40,12 +40,13 @@ QLabel* MakeStatic(const DialogControl& control, QWidget* parent)
     return label;
 }
 
-}  // namespace
+} // namespace
 
 DialogBaseUnits BaseUnitsOf(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
@@ -74,8 +75,8 @@ QString StaticText(const char* text, bool mnemonics)
 }
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
     BuildControls(dialogTemplate);
@@ -146,10 +147,7 @@ bool CDialog::UpdateData(bool saveAndValidate)
     return !dx.Failed();
 }
 
-void CDialog::SetDialogOwner(QWidget* owner)
-{
-    RegisteredOwner() = owner;
-}
+void CDialog::SetDialogOwner(QWidget* owner) { RegisteredOwner() = owner; }
 
 QWidget* CDialog::DialogOwner()
 {

@@ -16,29 +16,29 @@ class CDataExchange;
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
-constexpr int IDC_STATIC = -1;  // a control the code never addresses
+constexpr int IDC_STATIC = -1; // a control the code never addresses
 
 enum class ControlKind {
-    Icon,             // the program icon at its own size
-    Text,             // static text, left-aligned, "&" marks a mnemonic
-    TextNoPrefix,     // static text, left-aligned, shown exactly as written
-    TextCentred,      // static text, centred, "&" marks a mnemonic
+    Icon,         // the program icon at its own size
+    Text,         // static text, left-aligned, "&" marks a mnemonic
+    TextNoPrefix, // static text, left-aligned, shown exactly as written
+    TextCentred,  // static text, centred, "&" marks a mnemonic
     PushButton,
     DefaultPushButton,
-    Edit,             // one-line edit field with a border, scrolling horizontally
+    Edit, // one-line edit field with a border, scrolling horizontally
 };
 
 struct DialogControl {
     ControlKind kind;
     int id;
-    const char* text;  // UTF-8; "\n" breaks a static text
-    int x, y, cx, cy;  // dialog units
+    const char* text; // UTF-8; "\n" breaks a static text
+    int x, y, cx, cy; // dialog units
 };
 
 struct DialogTemplate {
     const char* caption;
-    int cx, cy;  // client size, dialog units
-    std::span<const DialogControl> controls;  // template order is tab order
+    int cx, cy;                              // client size, dialog units
+    std::span<const DialogControl> controls; // template order is tab order
 };
 
 // The size of a dialog unit for a font: average width of the 52 letters A-Z a-z (rounded) and

@@ -21,12 +21,9 @@ constexpr DialogControl kWelcomeControls[] = {
 
 constexpr DialogTemplate kWelcomeTemplate = {"Welcome", 182, 150, kWelcomeControls};
 
-}  // namespace
+} // namespace
 
-CWelcomeDlg::CWelcomeDlg()
-    : CDialog(kWelcomeTemplate)
-{
-}
+CWelcomeDlg::CWelcomeDlg() : CDialog(kWelcomeTemplate) {}
 
 void CWelcomeDlg::reject()
 {

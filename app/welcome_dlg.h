@@ -10,5 +10,5 @@ class CWelcomeDlg : public CDialog {
 public:
     CWelcomeDlg();
 
-    void reject() override;  // OnCancel
+    void reject() override; // OnCancel
 };

@@ -52,10 +52,7 @@ void Click(CDialog& dialog, int id)
     button->click();
 }
 
-QLineEdit* Field(CDialog& dialog, int id)
-{
-    return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id));
-}
+QLineEdit* Field(CDialog& dialog, int id) { return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)); }
 
 // Sends one key press per character, as a keyboard that can produce it would.
 void Type(QWidget* widget, const QString& text)
@@ -122,10 +119,10 @@ void DumpIfAsked(QWidget& widget, const char* name)
     widget.grab().save(QDir(directory).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
 }
 
-const std::string kLower20 = "ABCDEFGHIJKLMNOPQRST";  // over both limits
+const std::string kLower20 = "ABCDEFGHIJKLMNOPQRST"; // over both limits
 const std::string kUpper16 = "abcdefghijklmnop";
 
-}  // namespace
+} // namespace
 
 // --- Layout ---------------------------------------------------------------------------------
 
@@ -137,10 +134,8 @@ TEST(DialogUnits, RoundEachValueToNearest)
         int x, y, cx, cy;
         QRect pixels;
     } cases[] = {
-        {{6, 13}, 7, 7, 108, 13, QRect(11, 11, 162, 21)},
-        {{6, 13}, 178, 7, 32, 14, QRect(267, 11, 48, 23)},
-        {{6, 13}, 129, 59, 50, 14, QRect(194, 96, 75, 23)},
-        {{7, 16}, 7, 33, 108, 13, QRect(12, 66, 189, 26)},
+        {{6, 13}, 7, 7, 108, 13, QRect(11, 11, 162, 21)},   {{6, 13}, 178, 7, 32, 14, QRect(267, 11, 48, 23)},
+        {{6, 13}, 129, 59, 50, 14, QRect(194, 96, 75, 23)}, {{7, 16}, 7, 33, 108, 13, QRect(12, 66, 189, 26)},
         {{7, 16}, 217, 71, 0, 0, QRect(380, 142, 0, 0)},
     };
     for (const Case& c : cases)
@@ -158,8 +153,8 @@ TEST(DialogUnits, FollowTheFontsLettersAndHeight)
 
     // A proportional font: the letters' average, not the widest or the font's own average.
     const QFont sans(QStringLiteral("DejaVu Sans"), 10);
-    const int letters = QFontMetrics(sans).horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        QFontMetrics(sans).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     EXPECT_LE(std::abs(BaseUnitsOf(sans).x * 52 - letters), 26);
 }
 
@@ -176,8 +171,8 @@ struct LayoutCase {
     std::function<std::unique_ptr<CDialog>()> make;
     QString caption;
     int cx, cy;
-    std::vector<int> tabOrder;  // the first has the focus when the dialog opens
-    int probeId;                // a control and its template rectangle
+    std::vector<int> tabOrder; // the first has the focus when the dialog opens
+    int probeId;               // a control and its template rectangle
     QRect probe;
 };
 
@@ -212,22 +207,36 @@ TEST_P(DialogLayout, FollowsItsTemplate)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, DialogLayout,
-    testing::Values(
-        LayoutCase{"About", [] { return std::make_unique<CAboutDlg>(); }, QStringLiteral("About calvorin"),
-                   217, 71, {IDOK}, IDOK, QRect(178, 7, 32, 14)},
-        LayoutCase{"Welcome", [] { return std::make_unique<CWelcomeDlg>(); }, QStringLiteral("Welcome"), 182,
-                   150, {IDOK, IDCANCEL}, IDCANCEL, QRect(125, 128, 50, 14)},
-        LayoutCase{"ChangeText",
-                   [] {
-                       static DisplaySettings settings;
-                       return std::make_unique<CChangeTextDlg>(settings);
-                   },
-                   QStringLiteral("Change text"), 186, 81,
-                   {IDOK, IDCANCEL, IDC_TEXT1, IDC_TEXT2, IDC_DEFAULT, IDC_SET_AS_DEFAULT}, IDC_TEXT2,
-                   QRect(7, 33, 108, 13)}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout,
+                         testing::Values(LayoutCase{"About",
+                                                    [] { return std::make_unique<CAboutDlg>(); },
+                                                    QStringLiteral("About calvorin"),
+                                                    217,
+                                                    71,
+                                                    {IDOK},
+                                                    IDOK,
+                                                    QRect(178, 7, 32, 14)},
+                                         LayoutCase{"Welcome",
+                                                    [] { return std::make_unique<CWelcomeDlg>(); },
+                                                    QStringLiteral("Welcome"),
+                                                    182,
+                                                    150,
+                                                    {IDOK, IDCANCEL},
+                                                    IDCANCEL,
+                                                    QRect(125, 128, 50, 14)},
+                                         LayoutCase{
+                                             "ChangeText",
+                                             [] {
+                                                 static DisplaySettings settings;
+                                                 return std::make_unique<CChangeTextDlg>(settings);
+                                             },
+                                             QStringLiteral("Change text"),
+                                             186,
+                                             81,
+                                             {IDOK, IDCANCEL, IDC_TEXT1, IDC_TEXT2, IDC_DEFAULT, IDC_SET_AS_DEFAULT},
+                                             IDC_TEXT2,
+                                             QRect(7, 33, 108, 13)}),
+                         [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 // Static texts of a dialog, by their text, and how many icons it shows.
 struct StaticsOf {
@@ -268,7 +277,8 @@ TEST(ProgramIcon, BarsOverTheUpperHalfRedBelow)
 {
     const QRgb bars[] = {0xFFFFFFFF, 0xFFFFFF00, 0xFF00FFFF, 0xFF00FF00,
                          0xFFFF00FF, 0xFFFF0000, 0xFF0000FF, 0xFF000000};
-    for (const auto& [path, size] : {std::pair{":/resources/icon128.png", 32}, std::pair{":/resources/icon16.png", 16}}) {
+    for (const auto& [path, size] :
+         {std::pair{":/resources/icon128.png", 32}, std::pair{":/resources/icon16.png", 16}}) {
         const QImage icon(QString::fromLatin1(path));
         ASSERT_EQ(icon.size(), QSize(size, size)) << path;
         EXPECT_LE(icon.colorCount(), 16) << path;
@@ -288,10 +298,7 @@ TEST(ProgramIcon, BarsOverTheUpperHalfRedBelow)
 // it by up to this much from the exact centre.
 constexpr int kFrameAllowance = 50;
 
-int Distance(const QPoint& a, const QPoint& b)
-{
-    return (a - b).manhattanLength();
-}
+int Distance(const QPoint& a, const QPoint& b) { return (a - b).manhattanLength(); }
 
 TEST(DialogOwner, TheMainWindowOwnsTheDialogWhichCentresOverIt)
 {
@@ -346,7 +353,7 @@ struct WelcomeCase {
     const char* name;
     std::function<void(CWelcomeDlg&)> answer;
     int result;
-    int quitCode;  // -1: no quit posted
+    int quitCode; // -1: no quit posted
 };
 
 void PrintTo(const WelcomeCase& c, std::ostream* os) { *os << c.name; }
@@ -363,14 +370,13 @@ TEST_P(WelcomeAnswer, RefusalPostsAQuit)
 
 INSTANTIATE_TEST_SUITE_P(
     Welcome, WelcomeAnswer,
-    testing::Values(
-        WelcomeCase{"IAgree", [](CWelcomeDlg& d) { Click(d, IDOK); }, QDialog::Accepted, -1},
-        WelcomeCase{"Enter", [](CWelcomeDlg& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); },
-                    QDialog::Accepted, -1},
-        WelcomeCase{"IDontAgree", [](CWelcomeDlg& d) { Click(d, IDCANCEL); }, QDialog::Rejected, 0},
-        WelcomeCase{"Escape", [](CWelcomeDlg& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); },
-                    QDialog::Rejected, 0},
-        WelcomeCase{"CloseBox", [](CWelcomeDlg& d) { d.close(); }, QDialog::Rejected, 0}),
+    testing::Values(WelcomeCase{"IAgree", [](CWelcomeDlg& d) { Click(d, IDOK); }, QDialog::Accepted, -1},
+                    WelcomeCase{"Enter", [](CWelcomeDlg& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); },
+                                QDialog::Accepted, -1},
+                    WelcomeCase{"IDontAgree", [](CWelcomeDlg& d) { Click(d, IDCANCEL); }, QDialog::Rejected, 0},
+                    WelcomeCase{"Escape", [](CWelcomeDlg& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); },
+                                QDialog::Rejected, 0},
+                    WelcomeCase{"CloseBox", [](CWelcomeDlg& d) { d.close(); }, QDialog::Rejected, 0}),
     [](const testing::TestParamInfo<WelcomeCase>& info) { return std::string(info.param.name); });
 
 // --- Change text ----------------------------------------------------------------------------
@@ -394,7 +400,7 @@ protected:
 
 struct ButtonsCase {
     const char* name;
-    const char* typed1;  // nullptr: not typed in
+    const char* typed1; // nullptr: not typed in
     const char* typed2;
     std::vector<int> buttons;
     int result;
@@ -426,19 +432,47 @@ TEST_P(ChangeTextButtons, LeaveMembersAndDefaults)
 INSTANTIATE_TEST_SUITE_P(
     ChangeText, ChangeTextButtons,
     testing::Values(
-        ButtonsCase{"CancelAfterTyping", "Hello", "World", {IDCANCEL}, QDialog::Rejected, "Calvorin",
-                    "\xA9Sollumar", "Def1", "Def2"},
-        ButtonsCase{"OkAfterTyping", "Hello", "\u00A9 World \u20AC", {IDOK}, QDialog::Accepted, "Hello",
-                    "\xA9 World \x80", "Def1", "Def2"},
-        ButtonsCase{"DefaultThenCancel", "Hello", nullptr, {IDC_DEFAULT, IDCANCEL}, QDialog::Rejected, "Def1",
-                    "Def2", "Def1", "Def2"},
-        ButtonsCase{"DefaultThenOk", nullptr, nullptr, {IDC_DEFAULT, IDOK}, QDialog::Accepted,
-                    "Def1", "Def2", "Def1", "Def2"},
-        ButtonsCase{"SetAsDefaultThenCancel", "New1", "New2", {IDC_SET_AS_DEFAULT, IDCANCEL},
-                    QDialog::Rejected, "New1", "New2", "New1", "New2"},
+        ButtonsCase{"CancelAfterTyping",
+                    "Hello",
+                    "World",
+                    {IDCANCEL},
+                    QDialog::Rejected,
+                    "Calvorin",
+                    "\xA9Sollumar",
+                    "Def1",
+                    "Def2"},
+        ButtonsCase{"OkAfterTyping",
+                    "Hello",
+                    "\u00A9 World \u20AC",
+                    {IDOK},
+                    QDialog::Accepted,
+                    "Hello",
+                    "\xA9 World \x80",
+                    "Def1",
+                    "Def2"},
+        ButtonsCase{"DefaultThenCancel",
+                    "Hello",
+                    nullptr,
+                    {IDC_DEFAULT, IDCANCEL},
+                    QDialog::Rejected,
+                    "Def1",
+                    "Def2",
+                    "Def1",
+                    "Def2"},
+        ButtonsCase{
+            "DefaultThenOk", nullptr, nullptr, {IDC_DEFAULT, IDOK}, QDialog::Accepted, "Def1", "Def2", "Def1", "Def2"},
+        ButtonsCase{"SetAsDefaultThenCancel",
+                    "New1",
+                    "New2",
+                    {IDC_SET_AS_DEFAULT, IDCANCEL},
+                    QDialog::Rejected,
+                    "New1",
+                    "New2",
+                    "New1",
+                    "New2"},
         ButtonsCase{"EmptyTextsAccepted", "", "", {IDOK}, QDialog::Accepted, "", "", "Def1", "Def2"},
-        ButtonsCase{"EmptyTextsSetAsDefault", "", "", {IDC_SET_AS_DEFAULT, IDCANCEL}, QDialog::Rejected, "",
-                    "", "", ""}),
+        ButtonsCase{
+            "EmptyTextsSetAsDefault", "", "", {IDC_SET_AS_DEFAULT, IDCANCEL}, QDialog::Rejected, "", "", "", ""}),
     [](const testing::TestParamInfo<ButtonsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ChangeText, DefaultAndSetAsDefaultShowTheirTextsInTheFields)
@@ -473,8 +507,8 @@ TEST_F(ChangeText, TypingAndPastingStopAtTheLimits)
             f.field->setCursorPosition(1);
             QGuiApplication::clipboard()->setText(QStringLiteral("0123456789ABCDEF"));
             f.field->paste();
-            EXPECT_EQ(f.field->text(), QStringLiteral("a") + QStringLiteral("0123456789ABCDEF").left(f.limit - 2)
-                                           + QStringLiteral("b"));
+            EXPECT_EQ(f.field->text(),
+                      QStringLiteral("a") + QStringLiteral("0123456789ABCDEF").left(f.limit - 2) + QStringLiteral("b"));
             EXPECT_EQ(f.field->cursorPosition(), f.limit - 1);
 
             // Typing over a selection of a full field replaces it.
@@ -489,7 +523,8 @@ TEST_F(ChangeText, TypingAndPastingStopAtTheLimits)
         EXPECT_EQ(upper()->text(), QStringView(u"a\u20ACb\u00E9").toString());
         Click(dialog, IDOK);
     });
-    EXPECT_EQ(dialog.editText1, "a\x80" "b\xE9");
+    EXPECT_EQ(dialog.editText1, "a\x80"
+                                "b\xE9");
 }
 
 TEST_F(ChangeText, EveryByteSurvivesOk)
@@ -579,4 +614,19 @@ TEST_F(ChangeText, SetAsDefaultWithAnOverLongFieldTakesTheMembersAsTheyStand)
         Click(dialog, IDCANCEL);
     });
     EXPECT_EQ(dialog.editText2, kLower20);
+}
+
+TEST_F(ChangeText, EnterInAFieldAnswersOkEvenAfterVisitingCancel)
+{
+    const int result = RunModal(dialog, [&] {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(dialog.focusWidget(), dialog.GetDlgItem(IDCANCEL));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(dialog.focusWidget(), upper());
+        EXPECT_EQ(upper()->selectedText(), QStringLiteral("Calvorin"));
+        Type(upper(), QStringLiteral("Enter"));
+        QTest::keyClick(upper(), Qt::Key_Return);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(dialog.editText1, "Enter");
 }
