@@ -2,7 +2,7 @@
 # Draws the program icon at 32 x 32 (icon128.png) and 16 x 16 (icon16.png): eight vertical bars,
 # white to black in colour-bar order, over the upper half, solid red below. Every colour is a
 # full-intensity entry of the 16-colour VGA palette, and the files are written with a palette.
-# Needs ImageMagick. Run from anywhere; writes next to this script.
+# Needs ImageMagick. Run from anywhere; writes next to this script and into packaging/icons.
 set -eu
 cd "$(dirname "$0")"
 
@@ -25,3 +25,9 @@ draw_icon() {
 
 draw_icon 32 icon128.png
 draw_icon 16 icon16.png
+
+# The same picture at the sizes desktops look for, installed in the hicolor icon theme.
+mkdir -p ../packaging/icons
+for size in 16 32 48 64 128 256; do
+    draw_icon "$size" "../packaging/icons/calvorin-$size.png"
+done
