@@ -3,6 +3,7 @@
 #include "surfaces/key_table.h"
 #include "surfaces/pattern_paint.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyleHints>
 
 #include <cmath>
 
@@ -34,6 +36,57 @@ QImage WhatTheScreenShows(QScreen* screen)
     return image;
 }
 
+// A left press closes the window at once, so the rest of that click, and a second click that
+// makes it a double click, land on whatever the window uncovers: the view would take the double
+// click for a request to open full screen again, a toolbar button for its command. They belong to
+// the window that was closed and go nowhere. A second click is judged as Qt judges double clicks,
+// by the events' own time stamps and positions, so a busy event loop changes nothing.
+class ClickTailSwallower : public QObject {
+public:
+    explicit ClickTailSwallower(const QMouseEvent& closingPress)
+        : QObject(qApp), pressTime_(closingPress.timestamp()), pressPosition_(closingPress.globalPosition())
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        if (!secondPress_) {
+            if (type == QEvent::MouseButtonRelease)
+                return true;  // the closing click's own release
+            const QPointF moved = mouse->globalPosition() - pressPosition_;
+            const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+            secondPress_ = mouse->timestamp() - pressTime_ < static_cast<quint64>(QApplication::doubleClickInterval()) &&
+                           qAbs(moved.x()) <= distance && qAbs(moved.y()) <= distance;
+            if (!secondPress_)
+                Finish();  // a click of its own
+            return secondPress_;
+        }
+        if (type == QEvent::MouseButtonRelease)
+            Finish();
+        return true;
+    }
+
+private:
+    void Finish()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    quint64 pressTime_;
+    QPointF pressPosition_;
+    bool secondPress_ = false;
+};
+
 }  // namespace
 
 CFullScreenWnd* CFullScreenWnd::Open(DisplaySettings& settings, QWidget* over)
@@ -47,6 +100,7 @@ CFullScreenWnd* CFullScreenWnd::Open(DisplaySettings& settings, QWidget* over)
         delete window;
         return nullptr;
     }
+    window->returnTo_ = over ? over->window() : nullptr;
     window->raise();
     window->activateWindow();
     window->setFocus(Qt::ActiveWindowFocusReason);
@@ -99,7 +153,7 @@ void CFullScreenWnd::FitFrameToWindow()
         return;
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(Qt::black);
-    QPainter(&resized).drawImage(QPoint(0, 0), frame_);
+    QPainter(&resized).drawImage(QRect(QPoint(0, 0), frame_.size()), frame_);  // pixel for pixel
     frame_ = resized;
     drawnFor_.reset();
 }
@@ -137,8 +191,10 @@ void CFullScreenWnd::keyPressEvent(QKeyEvent* event)
 
 void CFullScreenWnd::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        PostClose();
+    if (event->button() != Qt::LeftButton)
+        return;
+    new ClickTailSwallower(*event);
+    PostClose();
 }
 
 // The first press of a double click has closed the window already; should the second one still
@@ -148,6 +204,9 @@ void CFullScreenWnd::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent
 void CFullScreenWnd::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    // Without a window manager nothing else would give the keyboard back.
+    if (returnTo_)
+        returnTo_->activateWindow();
     emit closed();
 }
 

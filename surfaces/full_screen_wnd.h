@@ -3,6 +3,7 @@
 #include "surfaces/display_settings.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -45,4 +46,5 @@ private:
     // undrawn keeps what was there, which at first is what the screen showed.
     QImage frame_;
     std::optional<DisplaySettings> drawnFor_;  // the settings frame_ shows, if any
+    QPointer<QWidget> returnTo_;                // the window to give the keyboard back to
 };

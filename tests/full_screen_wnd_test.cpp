@@ -232,7 +232,7 @@ TEST_F(FullScreenWndTest, TableKeysChangeTheSettingsRepaintAndKeepTheWindowOpen)
 }
 
 // Shortcuts of other windows, even application-wide ones, must not take the window's keys.
-TEST_F(FullScreenWndTest, KeysGoToTheWindowNotToShortcuts)
+TEST_F(FullScreenWndTest, KeysBelongToTheWindowWhileOpenAndToTheMainWindowAfter)
 {
     QWidget mainWindow;
     int triggered = 0;
@@ -254,6 +254,7 @@ TEST_F(FullScreenWndTest, KeysGoToTheWindowNotToShortcuts)
     Settle();
     EXPECT_FALSE(window_);
     EXPECT_EQ(triggered, 0);
+    EXPECT_TRUE(mainWindow.isActiveWindow()) << "the keyboard did not go back to the main window";
 }
 
 TEST_F(FullScreenWndTest, ChoosingTheShownPatternAgainRepaints)
@@ -341,28 +342,89 @@ TEST_F(FullScreenWndTest, ALeftPressClosesAfterItsHandlerARightClickDoesNothing)
 
     QTest::mousePress(window_.data(), Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_TRUE(window_ && window_->isVisible()) << "closed inside the press handler";
+    QTest::mouseRelease(window_.data(), Qt::LeftButton, {}, QPoint(100, 100));
     Settle();
     EXPECT_FALSE(window_);
     EXPECT_EQ(closedCount_, 1);
 }
 
-TEST_F(FullScreenWndTest, ADoubleClickClosesTheWindowOnce)
+TEST_F(FullScreenWndTest, ADoubleClickEventClosesTheWindowToo)
 {
     ASSERT_TRUE(Open());
     QTest::mouseDClick(window_.data(), Qt::LeftButton, {}, QPoint(100, 100));
     Settle();
     EXPECT_FALSE(window_);
     EXPECT_EQ(closedCount_, 1);
+}
 
-    // A double-click event on its own, with no press before it, closes too.
-    closedCount_ = 0;
-    ASSERT_TRUE(Open());
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                            Qt::LeftButton, {});
-    QApplication::sendEvent(window_.data(), &doubleClick);
+// The first press of a double click closes the window; the second click then lands on the window
+// below, where Qt still makes a double click of it. It must not reach that window: the view would
+// open full screen again.
+TEST_F(FullScreenWndTest, TheRestOfADoubleClickThatClosedTheWindowGoesNowhere)
+{
+    class View : public QWidget {
+    public:
+        int presses = 0, doubleClicks = 0;
+
+    protected:
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+        void mouseDoubleClickEvent(QMouseEvent*) override { ++doubleClicks; }
+    } view;
+    view.setGeometry(100, 100, 400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(Open(&view));
+
+    // Mouse events as the window system reports them, time stamps in milliseconds.
+    const QPointF point(300, 250);
+    const auto send = [&point](QWidget* to, QEvent::Type type, int time) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        qt_handleMouseEvent(to->windowHandle(), to->mapFromGlobal(point), point, held, Qt::LeftButton, type, {}, time);
+    };
+    const int start = QTest::lastMouseTimestamp + 10000;
+    send(window_, QEvent::MouseButtonPress, start);
+    send(window_, QEvent::MouseButtonRelease, start + 60);
     Settle();
-    EXPECT_FALSE(window_);
-    EXPECT_EQ(closedCount_, 1);
+    ASSERT_FALSE(window_);
+    send(&view, QEvent::MouseButtonPress, start + 150);
+    send(&view, QEvent::MouseButtonRelease, start + 210);
+    Settle();
+    EXPECT_EQ(view.presses, 0);
+    EXPECT_EQ(view.doubleClicks, 0);
+
+    // The next click is the view's again.
+    send(&view, QEvent::MouseButtonPress, start + 2000);
+    send(&view, QEvent::MouseButtonRelease, start + 2060);
+    EXPECT_EQ(view.presses, 1);
+    QTest::lastMouseTimestamp = start + 10000;
+}
+
+// A click elsewhere soon after the closing one is a click of its own.
+TEST_F(FullScreenWndTest, AClickAwayFromTheClosingOneIsNotSwallowed)
+{
+    class View : public QWidget {
+    public:
+        int presses = 0;
+
+    protected:
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+    } view;
+    view.setGeometry(100, 100, 400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(Open(&view));
+    const auto send = [](QWidget* to, QPointF point, QEvent::Type type, int time) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        qt_handleMouseEvent(to->windowHandle(), to->mapFromGlobal(point), point, held, Qt::LeftButton, type, {}, time);
+    };
+    const int start = QTest::lastMouseTimestamp + 10000;
+    send(window_, QPointF(300, 250), QEvent::MouseButtonPress, start);
+    send(window_, QPointF(300, 250), QEvent::MouseButtonRelease, start + 60);
+    Settle();
+    send(&view, QPointF(400, 250), QEvent::MouseButtonPress, start + 150);
+    send(&view, QPointF(400, 250), QEvent::MouseButtonRelease, start + 210);
+    EXPECT_EQ(view.presses, 1);
+    QTest::lastMouseTimestamp = start + 10000;
 }
 
 TEST_F(FullScreenWndTest, OpeningAndClosingManyTimesLeavesNoWindowBehind)
@@ -430,6 +492,25 @@ TEST_F(FullScreenWndTest, WhatAPatternLeavesUndrawnKeepsWhatTheWindowShowed)
     Settle();
     EXPECT_EQ(paints_.count, 1);
     EXPECT_EQ(Shown(), grid);
+}
+
+// Resized with no pattern to draw, the window keeps what it showed, pixel for pixel also at two
+// device pixels per point.
+TEST_F(FullScreenWndTest, AResizedWindowKeepsWhatItShowedPixelForPixel)
+{
+    QScreen* second = ScreenNamed("second");
+    if (!second)
+        GTEST_SKIP() << "needs the screens of full_screen_wnd_screens.json (run through ctest)";
+    Backdrop mainWindow(second, Qt::gray);
+    settings_.pattern = Pattern::Grid;
+    ASSERT_TRUE(Open(&mainWindow));
+    const QImage grid = Shown();
+    settings_.pattern = 8;
+    window_->resize(700, 500);
+    Settle();
+    const QImage shown = Shown();
+    ASSERT_EQ(shown.size(), QSize(1400, 1000));
+    EXPECT_EQ(shown, grid.copy(0, 0, 1400, 1000));
 }
 
 }  // namespace
