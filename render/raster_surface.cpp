@@ -3,6 +3,7 @@
 #include "render/windows1252.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -63,20 +64,29 @@ RasterSurface::RasterSurface(std::uint32_t* pixels, int width, int height, int b
     screenHeight_ = height_;
 }
 
-RasterSurface::~RasterSurface() = default;
+// Memory given to the surface must hold every pixel once the surface is gone.
+RasterSurface::~RasterSurface() { Flush(); }
 
 QImage RasterSurface::Image() const
 {
+    Flush();
     return QImage(reinterpret_cast<const uchar*>(pixels_), width_, height_, stride_ * 4, QImage::Format_RGB32);
 }
 
 Colour RasterSurface::PixelAt(int x, int y) const
 {
+    Flush();
     const std::uint32_t value = Row(y)[x];
     return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }
 
 void RasterSurface::Fill(Colour colour) { FillDeviceRect({0, width_}, {0, height_}, colour); }
+
+void RasterSurface::SetColumnBatching(bool on)
+{
+    Flush();
+    columnBatching_ = on;
+}
 
 void RasterSurface::SetScreenSize(int width, int height)
 {
@@ -253,7 +263,8 @@ bool RasterSurface::DeleteObject(GdiObject object)
         ++refusedDeletions_;
         return false;
     }
-    objects_[object - 1] = Object{};
+    // Only the kind marks a free slot; the column patterns free one pen per column.
+    objects_[object - 1].kind = Kind::Free;
     freeHandles_.push_back(object);
     --liveObjects_;
     return true;
@@ -277,6 +288,9 @@ std::uint32_t RasterSurface::PixelValue(Colour colour) const
 
 std::uint32_t* RasterSurface::Row(std::int64_t y) const { return pixels_ + y * stride_; }
 
+// Every write to the pixels but text comes through here. A fill on the rows of the waiting
+// columns joins them; a fill taller than wide starts a new batch; anything else writes the batch
+// out first, so the pixels always take the fills in the order they were drawn.
 void RasterSurface::FillDeviceRect(Span xs, Span ys, Colour colour)
 {
     const std::int64_t x0 = std::max<std::int64_t>(xs.begin, 0), x1 = std::min<std::int64_t>(xs.end, width_);
@@ -284,8 +298,61 @@ void RasterSurface::FillDeviceRect(Span xs, Span ys, Colour colour)
     if (x0 >= x1 || y0 >= y1)
         return;
     const std::uint32_t value = PixelValue(colour);
+    const bool sameRows = batchActive_ && y0 == batchTop_ && y1 == batchBottom_;
+    if (!sameRows)
+        Flush();
+    if (columnBatching_ && (sameRows || y1 - y0 > x1 - x0)) {
+        BatchColumns(x0, x1, y0, y1, value);
+        return;
+    }
     for (std::int64_t y = y0; y < y1; ++y)
         std::fill(Row(y) + x0, Row(y) + x1, value);
+}
+
+void RasterSurface::BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value)
+{
+    if (!batchActive_) {
+        if (batchValues_.size() != static_cast<std::size_t>(width_)) {
+            batchValues_.assign(static_cast<std::size_t>(width_), 0);
+            batchFlags_.assign(static_cast<std::size_t>(width_), 0);
+        }
+        batchActive_ = true;
+        batchTop_ = y0;
+        batchBottom_ = y1;
+        batchLeft_ = x0;
+        batchRight_ = x1;
+    } else {
+        batchLeft_ = std::min(batchLeft_, x0);
+        batchRight_ = std::max(batchRight_, x1);
+    }
+    std::fill(batchValues_.begin() + x0, batchValues_.begin() + x1, value);
+    std::fill(batchFlags_.begin() + x0, batchFlags_.begin() + x1, std::uint8_t{1});
+}
+
+// The flagged columns are gathered into runs once, then every row takes a copy of each run,
+// so the buffer is written in memory order.
+void RasterSurface::Flush() const
+{
+    if (!batchActive_)
+        return;
+    batchActive_ = false;
+    batchRuns_.clear();
+    for (std::int64_t x = batchLeft_; x < batchRight_;) {
+        if (!batchFlags_[x]) {
+            ++x;
+            continue;
+        }
+        const std::int64_t begin = x;
+        for (; x < batchRight_ && batchFlags_[x]; ++x)
+            batchFlags_[x] = 0;
+        batchRuns_.push_back({begin, x});
+    }
+    const std::uint32_t* values = batchValues_.data();
+    for (std::int64_t y = batchTop_; y < batchBottom_; ++y) {
+        std::uint32_t* row = Row(y);
+        for (const Span& run : batchRuns_)
+            std::copy(values + run.begin, values + run.end, row + run.begin);
+    }
 }
 
 // ---- Figures ----
@@ -439,6 +506,24 @@ void RasterSurface::SetBkColor(Colour colour) { bkColour_ = colour; }
 
 // A positive height asks for that cell height (ascent plus descent); a negative one for that
 // character height. Either is scaled with the vertical mapping.
+namespace {
+
+// How tall a font's cell (ascent plus descent) is per pixel of its em size. Measuring it takes a
+// font lookup, so every face is measured once and remembered.
+double CellHeightPerEm(const QFont& font)
+{
+    static thread_local QHash<QString, double> measured;
+    const QString key = font.key();
+    if (const auto found = measured.constFind(key); found != measured.constEnd())
+        return *found;
+    QFont probe = font;
+    probe.setPixelSize(1000);
+    const QFontMetricsF metrics(probe);
+    return measured[key] = (metrics.ascent() + metrics.descent()) / 1000.0;
+}
+
+}  // namespace
+
 QFont RasterSurface::RealiseFont(const Object& font) const
 {
     QFont qfont(QString::fromStdString(font.faceName));
@@ -450,10 +535,7 @@ QFont RasterSurface::RealiseFont(const Object& font) const
     const double requested = std::abs(static_cast<double>(MulDivRound(font.font.height, std::llabs(viewportExtY_), std::llabs(windowExtY_))));
     double pixelSize = std::max(requested, 1.0);
     if (font.font.height > 0) {
-        QFont probe = qfont;
-        probe.setPixelSize(1000);
-        const QFontMetricsF metrics(probe);
-        const double cellPerEm = (metrics.ascent() + metrics.descent()) / 1000.0;
+        const double cellPerEm = CellHeightPerEm(qfont);
         if (cellPerEm > 0.0)
             pixelSize = requested / cellPerEm;
     }
@@ -466,6 +548,7 @@ void RasterSurface::TextOut(int x, int y, std::string_view windows1252Text)
     const Object* font = Find(selectedFont_);
     if (!font || windows1252Text.empty() || width_ == 0 || height_ == 0)
         return;
+    Flush();
     const QString text = Windows1252ToUnicode(windows1252Text);
     const QFont qfont = RealiseFont(*font);
     const QFontMetricsF metrics(qfont);

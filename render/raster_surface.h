@@ -21,6 +21,12 @@
 // - Rectangle outlines lie inside the rectangle for every pen; Ellipse outlines are centred on
 //   the ellipse's edge for solid and geometric pens and kept inside for inside-frame pens.
 // - Everything is clipped to the buffer, which stands for the window's client area.
+//
+// Tall, narrow fills (vertical lines, bars) that share one range of rows wait in a buffer of
+// device columns, the last one per column winning as if drawn at once, and reach the pixels row
+// by row: a screen of column lines costs about one fill instead of a strided walk per column.
+// Whatever reads or draws otherwise first brings the pixels up to date: Image, PixelAt, Fill,
+// every other figure, text, Flush and the destructor.
 class RasterSurface final : public DrawingSurface {
 public:
     // A surface with a buffer of its own, filled with white.
@@ -34,10 +40,16 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // The buffer as an image, without a copy; valid while the surface lives.
+    // The buffer as an image, without a copy; valid while the surface lives. It shows the drawing
+    // up to this call; after drawing more, call Image or Flush again.
     QImage Image() const;
     Colour PixelAt(int x, int y) const;
     void Fill(Colour colour);
+    // Writes the waiting columns into the buffer, for callers that read memory given to the
+    // surface directly.
+    void Flush() const;
+    // Off writes every fill at once, column by column; the pixels come out the same.
+    void SetColumnBatching(bool on);
 
     // What GetSystemMetrics and GetDeviceCaps report.
     void SetScreenSize(int width, int height);
@@ -107,8 +119,11 @@ private:
     void AdjustIsotropicExtent();
 
     std::uint32_t PixelValue(Colour colour) const;
+    // Writes through Row other than FillDeviceRect's must Flush first, or waiting columns would
+    // later land on top of them.
     std::uint32_t* Row(std::int64_t y) const;
     void FillDeviceRect(Span xs, Span ys, Colour colour);
+    void BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
     Span LogicalToDeviceX(std::int64_t begin, std::int64_t end) const;
     Span LogicalToDeviceY(std::int64_t begin, std::int64_t end) const;
     Span ThinLineX(std::int64_t x) const;
@@ -144,4 +159,14 @@ private:
     Colour bkColour_ = RGB(255, 255, 255);
     int screenWidth_ = 0, screenHeight_ = 0;
     int paletteSize_ = 0;
+
+    // Columns waiting to be written: rows [batchTop_, batchBottom_) of every column whose flag
+    // is set take that column's value. Mutable because reading the pixels writes them out first.
+    bool columnBatching_ = true;
+    mutable bool batchActive_ = false;
+    mutable std::int64_t batchTop_ = 0, batchBottom_ = 0;
+    mutable std::int64_t batchLeft_ = 0, batchRight_ = 0;  // the columns flagged lie in here
+    mutable std::vector<std::uint32_t> batchValues_;
+    mutable std::vector<std::uint8_t> batchFlags_;
+    mutable std::vector<Span> batchRuns_;
 };

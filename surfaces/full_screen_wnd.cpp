@@ -1,6 +1,217 @@
 #include "surfaces/full_screen_wnd.h"
 
-// The full-screen window is built by its own change; until then opening one shows nothing.
-CFullScreenWnd* CFullScreenWnd::Open(DisplaySettings&, QWidget*) { return nullptr; }
+#include "surfaces/key_table.h"
+#include "surfaces/pattern_paint.h"
 
-CFullScreenWnd::CFullScreenWnd(DisplaySettings& settings, QScreen*) : settings_(settings) {}
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyleHints>
+
+#include <cmath>
+
+namespace {
+
+QSize DeviceSizeOf(QSize size, qreal ratio)
+{
+    return {static_cast<int>(std::lround(size.width() * ratio)), static_cast<int>(std::lround(size.height() * ratio))};
+}
+
+// The window is never erased, so it starts from what the screen showed; where the platform
+// cannot take a screenshot (Wayland, for one) it starts black.
+QImage WhatTheScreenShows(QScreen* screen)
+{
+    QImage image(DeviceSizeOf(screen->geometry().size(), screen->devicePixelRatio()), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const QPixmap shot = screen->grabWindow(0);
+    if (!shot.isNull()) {
+        QPainter painter(&image);
+        painter.drawPixmap(image.rect(), shot);
+    }
+    return image;
+}
+
+// A left press closes the window at once, so the rest of that click, and a second click that
+// makes it a double click, land on whatever the window uncovers: the view would take the double
+// click for a request to open full screen again, a toolbar button for its command. They belong to
+// the window that was closed and go nowhere. A second click is judged as Qt judges double clicks,
+// by the events' own time stamps and positions, so a busy event loop changes nothing.
+class ClickTailSwallower : public QObject {
+public:
+    explicit ClickTailSwallower(const QMouseEvent& closingPress)
+        : QObject(qApp), pressTime_(closingPress.timestamp()), pressPosition_(closingPress.globalPosition())
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        if (!secondPress_) {
+            if (type == QEvent::MouseButtonRelease)
+                return true;  // the closing click's own release
+            const QPointF moved = mouse->globalPosition() - pressPosition_;
+            const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+            secondPress_ = mouse->timestamp() - pressTime_ < static_cast<quint64>(QApplication::doubleClickInterval()) &&
+                           qAbs(moved.x()) <= distance && qAbs(moved.y()) <= distance;
+            if (!secondPress_)
+                Finish();  // a click of its own
+            return secondPress_;
+        }
+        if (type == QEvent::MouseButtonRelease)
+            Finish();
+        return true;
+    }
+
+private:
+    void Finish()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    quint64 pressTime_;
+    QPointF pressPosition_;
+    bool secondPress_ = false;
+};
+
+}  // namespace
+
+CFullScreenWnd* CFullScreenWnd::Open(DisplaySettings& settings, QWidget* over)
+{
+    QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return nullptr;
+    auto* window = new CFullScreenWnd(settings, screen);
+    window->show();
+    if (!window->windowHandle() || !window->isVisible()) {
+        delete window;
+        return nullptr;
+    }
+    window->returnTo_ = over ? over->window() : nullptr;
+    window->raise();
+    window->activateWindow();
+    window->setFocus(Qt::ActiveWindowFocusReason);
+    return window;
+}
+
+CFullScreenWnd::CFullScreenWnd(DisplaySettings& settings, QScreen* screen)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      settings_(settings),
+      frame_(WhatTheScreenShows(screen))  // before the window exists, or it would grab itself
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setCursor(Qt::BlankCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setScreen(screen);
+    setGeometry(screen->geometry());
+    // A window manager keeps its panels above a merely stay-on-top window; the full-screen state
+    // lets the window cover them too.
+    setWindowState(Qt::WindowFullScreen);
+
+    connect(screen, &QScreen::geometryChanged, this, [this](const QRect& geometry) { setGeometry(geometry); });
+    // The monitor went away: the window would be left on a screen it does not fit, out of sight.
+    connect(screen, &QObject::destroyed, this, &CFullScreenWnd::PostClose);
+}
+
+QSize CFullScreenWnd::DeviceSize() const { return DeviceSizeOf(size(), devicePixelRatioF()); }
+
+bool CFullScreenWnd::event(QEvent* event)
+{
+    // Keys belong to this window, not to shortcuts of other windows; only system keys pass on.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!IsSystemKey(key->key(), key->modifiers() & Qt::AltModifier)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void CFullScreenWnd::resizeEvent(QResizeEvent*) { FitFrameToWindow(); }
+
+// A resized window keeps what it showed where it still fits and starts black where it grew.
+void CFullScreenWnd::FitFrameToWindow()
+{
+    const QSize size = DeviceSize();
+    if (frame_.size() == size)
+        return;
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(Qt::black);
+    QPainter(&resized).drawImage(QRect(QPoint(0, 0), frame_.size()), frame_);  // pixel for pixel
+    frame_ = resized;
+    drawnFor_.reset();
+}
+
+void CFullScreenWnd::paintEvent(QPaintEvent*)
+{
+    FitFrameToWindow();  // the device pixel ratio may have changed with the screen
+    // The same settings draw the same pixels, so an uncovered window only shows the frame again.
+    if (drawnFor_ != settings_) {
+        DrawSettingsPattern(frame_, settings_, MapMode::Anisotropic, ScreenDeviceWidth(screen()));
+        drawnFor_ = settings_;
+    }
+    frame_.setDevicePixelRatio(devicePixelRatioF());
+    QPainter(this).drawImage(QPoint(0, 0), frame_);
+}
+
+void CFullScreenWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (IsSystemKey(event->key(), event->modifiers() & Qt::AltModifier)) {
+        event->ignore();
+        return;
+    }
+    switch (ApplyKey(settings_, event->key())) {
+    case KeyResult::Changed:
+        update();
+        break;
+    case KeyResult::Ignored:
+        break;
+    case KeyResult::FullScreen:
+    case KeyResult::NotInTable:
+        PostClose();
+        break;
+    }
+}
+
+void CFullScreenWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    new ClickTailSwallower(*event);
+    PostClose();
+}
+
+// The first press of a double click has closed the window already; should the second one still
+// arrive, it must not be taken for anything else.
+void CFullScreenWnd::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void CFullScreenWnd::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // Without a window manager nothing else would give the keyboard back.
+    if (returnTo_)
+        returnTo_->activateWindow();
+    emit closed();
+}
+
+// Closing is posted so that the handler that asks finishes first.
+void CFullScreenWnd::PostClose()
+{
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+}

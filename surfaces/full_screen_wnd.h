@@ -2,7 +2,13 @@
 
 #include "surfaces/display_settings.h"
 
+#include <QImage>
+#include <QPointer>
 #include <QWidget>
+
+#include <optional>
+
+class QScreen;
 
 // Shows the current pattern over the whole screen that holds `over` (the primary screen when
 // over is null): frameless, above all ordinary windows, with no visible pointer. The same keys as
@@ -16,9 +22,29 @@ public:
     static CFullScreenWnd* Open(DisplaySettings& settings, QWidget* over);
 
 signals:
+    // Emitted once, when the window closes; Qt does not repaint a window that is merely
+    // uncovered, so whoever shows the settings elsewhere repaints on this.
     void closed();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     CFullScreenWnd(DisplaySettings& settings, QScreen* screen);
+    void PostClose();
+    QSize DeviceSize() const;
+    void FitFrameToWindow();
+
     DisplaySettings& settings_;
+    // What the window shows, in device pixels. Nothing erases it: whatever a pattern leaves
+    // undrawn keeps what was there, which at first is what the screen showed.
+    QImage frame_;
+    std::optional<DisplaySettings> drawnFor_;  // the settings frame_ shows, if any
+    QPointer<QWidget> returnTo_;                // the window to give the keyboard back to
 };

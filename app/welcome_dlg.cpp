@@ -1,0 +1,34 @@
+#include "app/welcome_dlg.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr DialogControl kWelcomeControls[] = {
+    {ControlKind::DefaultPushButton, IDOK, "I agree", 7, 128, 50, 14},
+    {ControlKind::PushButton, IDCANCEL, "I don't agree", 125, 128, 50, 14},
+    {ControlKind::TextCentred, IDC_STATIC,
+     "I am not responseble for any damage this program could do to your hardware and software.\n"
+     "You use this program at your own risk.",
+     7, 53, 168, 33},
+    {ControlKind::TextCentred, IDC_STATIC,
+     "Calvorin fills your screen with test patterns for judging and adjusting your monitor.\n"
+     "Copyright \u00A9 2026 the Calvorin developers",
+     7, 7, 168, 42},
+    {ControlKind::Icon, IDC_STATIC, "", 21, 92, 21, 20},
+    {ControlKind::TextCentred, IDC_STATIC, "Enjoy,\n\nSollumar", 50, 92, 81, 26},
+};
+
+constexpr DialogTemplate kWelcomeTemplate = {"Welcome", 182, 150, kWelcomeControls};
+
+} // namespace
+
+CWelcomeDlg::CWelcomeDlg() : CDialog(kWelcomeTemplate) {}
+
+void CWelcomeDlg::reject()
+{
+    // Posted, so the dialog closes and its caller returns before the main loop ends.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    CDialog::reject();
+}

@@ -1,0 +1,5 @@
+# The full-screen window is tested on two screens: a 1280 x 1024 primary, whose 5:4 shape
+# stretches the canvas, and an 800 x 600 one at two device pixels per point to its right. (The
+# offscreen platform makes the screen whose name sorts first the primary.)
+set_tests_properties(full_screen_wnd_test PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/full_screen_wnd_screens.json;CALVORIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
