@@ -50,9 +50,17 @@ wait_window() {
   return 1
 }
 
+# Waits for the program to end; fails unless it ended well (a sanitizer build ends badly on a
+# finding).
 wait_gone() {
+  local status=0
   for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; pid=; return 0; }
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" || status=$?
+      pid=
+      [ "$status" = 0 ] || fail "the program ended with status $status"
+      return 0
+    fi
     sleep 0.2
   done
   return 1
