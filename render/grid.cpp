@@ -1,7 +1,5 @@
 #include "render/patterns.h"
 
-namespace {
-
 // The grid is not symmetric about the canvas centre: its first vertical line is 70 units from
 // the left edge and its first horizontal line 20 units from the top.
 void DrawGridLines(PatternContext& context)
@@ -16,8 +14,6 @@ void DrawGridLines(PatternContext& context)
         surface.LineTo(3199, y);
     }
 }
-
-}  // namespace
 
 void DrawGrid(PatternContext& context)
 {

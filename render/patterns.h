@@ -42,6 +42,10 @@ struct PatternContext {
     }
 };
 
+// The 18 vertical, then the 14 horizontal white lines of the grid, with the selected pen; the
+// test card draws them too.
+void DrawGridLines(PatternContext& context);
+
 void DrawGrid(PatternContext& context);        // 2
 void DrawGridCircle(PatternContext& context);  // 5
 void DrawTestCard(PatternContext& context);    // 1

@@ -9,9 +9,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
 #include <utility>
 
 namespace {
+
+// wmemset fills 32-bit units with the widest stores the processor has, chosen when the program
+// starts; a plain loop is held to what every x86-64 processor can do.
+void FillPixels(std::uint32_t* pixels, std::int64_t count, std::uint32_t value)
+{
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(value), static_cast<std::size_t>(count));
+}
 
 // a * b / c rounded to the nearest integer, halves away from zero, as device mapping rounds.
 std::int64_t MulDivRound(std::int64_t a, std::int64_t b, std::int64_t c)
@@ -286,7 +296,6 @@ std::uint32_t RasterSurface::PixelValue(Colour colour) const
     return 0xFF000000u | (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) | colour.blue;
 }
 
-std::uint32_t* RasterSurface::Row(std::int64_t y) const { return pixels_ + y * stride_; }
 
 // Every write to the pixels but text comes through here. A fill on the rows of the waiting
 // columns joins them; a fill taller than wide starts a new batch; anything else writes the batch
@@ -298,15 +307,27 @@ void RasterSurface::FillDeviceRect(Span xs, Span ys, Colour colour)
     if (x0 >= x1 || y0 >= y1)
         return;
     const std::uint32_t value = PixelValue(colour);
+    if (!columnBatching_) {
+        for (std::int64_t y = y0; y < y1; ++y)
+            FillPixels(Row(y) + x0, x1 - x0, value);
+        return;
+    }
     const bool sameRows = batchActive_ && y0 == batchTop_ && y1 == batchBottom_;
-    if (!sameRows)
-        Flush();
-    if (columnBatching_ && (sameRows || y1 - y0 > x1 - x0)) {
+    if (sameRows || y1 - y0 > x1 - x0) {
+        if (!sameRows)
+            CloseColumnBatch();
         BatchColumns(x0, x1, y0, y1, value);
         return;
     }
-    for (std::int64_t y = y0; y < y1; ++y)
-        std::fill(Row(y) + x0, Row(y) + x1, value);
+    CloseColumnBatch();
+    if (x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_) {
+        // Nothing waiting would show under a fill of the whole buffer.
+        pending_.clear();
+        pendingValues_.clear();
+    }
+    pending_.push_back({x0, x1, y0, y1, value, -1});
+    if (pending_.size() >= kMaxPendingFills)
+        Flush();
 }
 
 void RasterSurface::BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value)
@@ -329,30 +350,79 @@ void RasterSurface::BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t 
     std::fill(batchFlags_.begin() + x0, batchFlags_.begin() + x1, std::uint8_t{1});
 }
 
-// The flagged columns are gathered into runs once, then every row takes a copy of each run,
-// so the buffer is written in memory order.
-void RasterSurface::Flush() const
+// The waiting columns join the list as one copy per run of flagged columns, their values kept
+// beside the list, so later fills land on top of them in drawing order.
+void RasterSurface::CloseColumnBatch() const
 {
     if (!batchActive_)
         return;
     batchActive_ = false;
-    batchRuns_.clear();
+    const auto offset = static_cast<std::int64_t>(pendingValues_.size());
+    pendingValues_.insert(pendingValues_.end(), batchValues_.begin(), batchValues_.end());
     for (std::int64_t x = batchLeft_; x < batchRight_;) {
         if (!batchFlags_[x]) {
             ++x;
             continue;
         }
-        const std::int64_t begin = x;
-        for (; x < batchRight_ && batchFlags_[x]; ++x)
-            batchFlags_[x] = 0;
-        batchRuns_.push_back({begin, x});
+        // Within a run of flagged columns, long stretches of one colour (bars) become plain
+        // fills, which are cheaper to write than copies; the rest (ramps, gratings) is copied.
+        std::int64_t copyFrom = x;
+        while (x < batchRight_ && batchFlags_[x]) {
+            const std::int64_t begin = x;
+            const std::uint32_t value = batchValues_[x];
+            for (; x < batchRight_ && batchFlags_[x] && batchValues_[x] == value; ++x)
+                batchFlags_[x] = 0;
+            if (x - begin < kShortestPlainFill)
+                continue;
+            if (copyFrom < begin)
+                pending_.push_back({copyFrom, begin, batchTop_, batchBottom_, 0, offset});
+            pending_.push_back({begin, x, batchTop_, batchBottom_, value, -1});
+            copyFrom = x;
+        }
+        if (copyFrom < x)
+            pending_.push_back({copyFrom, x, batchTop_, batchBottom_, 0, offset});
     }
-    const std::uint32_t* values = batchValues_.data();
-    for (std::int64_t y = batchTop_; y < batchBottom_; ++y) {
-        std::uint32_t* row = Row(y);
-        for (const Span& run : batchRuns_)
-            std::copy(values + run.begin, values + run.end, row + run.begin);
+}
+
+// Replays the waiting fills band by band: every fill in drawing order, clipped to the band. A
+// band stays in the cache while a pattern paints over it again and again, so memory sees each
+// pixel about once however much the pattern overdraws.
+void RasterSurface::Flush() const
+{
+    CloseColumnBatch();
+    if (pending_.empty())
+        return;
+    const std::int64_t bands = (height_ + kBandRows - 1) / kBandRows;
+    // The fills of each band, in drawing order, as one list with a start per band.
+    bandStarts_.assign(static_cast<std::size_t>(bands) + 1, 0);
+    for (const PendingFill& fill : pending_)
+        for (std::int64_t band = fill.y0 / kBandRows; band <= (fill.y1 - 1) / kBandRows; ++band)
+            ++bandStarts_[band + 1];
+    for (std::int64_t band = 0; band < bands; ++band)
+        bandStarts_[band + 1] += bandStarts_[band];
+    bandFills_.resize(bandStarts_[bands]);
+    bandCursor_.assign(bandStarts_.begin(), bandStarts_.end() - 1);
+    for (std::uint32_t index = 0; index < pending_.size(); ++index)
+        for (std::int64_t band = pending_[index].y0 / kBandRows; band <= (pending_[index].y1 - 1) / kBandRows; ++band)
+            bandFills_[bandCursor_[band]++] = index;
+
+    for (std::int64_t band = 0; band < bands; ++band) {
+        const std::int64_t bandTop = band * kBandRows, bandBottom = std::min<std::int64_t>(bandTop + kBandRows, height_);
+        for (std::size_t i = bandStarts_[band]; i < bandStarts_[band + 1]; ++i) {
+            const PendingFill& fill = pending_[bandFills_[i]];
+            const std::int64_t top = std::max(fill.y0, bandTop), bottom = std::min(fill.y1, bandBottom);
+            if (fill.source < 0) {
+                for (std::int64_t y = top; y < bottom; ++y)
+                    FillPixels(Row(y) + fill.x0, fill.x1 - fill.x0, fill.value);
+            } else {
+                const std::uint32_t* values = pendingValues_.data() + fill.source;
+                for (std::int64_t y = top; y < bottom; ++y)
+                    std::memcpy(Row(y) + fill.x0, values + fill.x0, static_cast<std::size_t>(fill.x1 - fill.x0) * 4);
+            }
+        }
     }
+    pending_.clear();
+    pendingValues_.clear();
 }
 
 // ---- Figures ----

@@ -22,11 +22,14 @@
 //   the ellipse's edge for solid and geometric pens and kept inside for inside-frame pens.
 // - Everything is clipped to the buffer, which stands for the window's client area.
 //
-// Tall, narrow fills (vertical lines, bars) that share one range of rows wait in a buffer of
-// device columns, the last one per column winning as if drawn at once, and reach the pixels row
-// by row: a screen of column lines costs about one fill instead of a strided walk per column.
-// Whatever reads or draws otherwise first brings the pixels up to date: Image, PixelAt, Fill,
-// every other figure, text, Flush and the destructor.
+// Drawing is deferred, with the same pixels as drawing at once:
+// - Tall, narrow fills (vertical lines, bars) that share one range of rows wait in a buffer of
+//   device columns, the last one per column winning as if drawn at once: a screen of column lines
+//   costs about one fill instead of a strided walk per column.
+// - Every fill then waits in a list that reaches the pixels a band of rows at a time, so a
+//   pattern that paints over the same rows many times writes memory about once.
+// Whatever reads or draws otherwise first brings the pixels up to date: Image, PixelAt, text,
+// Flush and the destructor.
 class RasterSurface final : public DrawingSurface {
 public:
     // A surface with a buffer of its own, filled with white.
@@ -45,7 +48,7 @@ public:
     QImage Image() const;
     Colour PixelAt(int x, int y) const;
     void Fill(Colour colour);
-    // Writes the waiting columns into the buffer, for callers that read memory given to the
+    // Writes the waiting fills into the buffer, for callers that read memory given to the
     // surface directly.
     void Flush() const;
     // Off writes every fill at once, column by column; the pixels come out the same.
@@ -121,9 +124,10 @@ private:
     std::uint32_t PixelValue(Colour colour) const;
     // Writes through Row other than FillDeviceRect's must Flush first, or waiting columns would
     // later land on top of them.
-    std::uint32_t* Row(std::int64_t y) const;
+    std::uint32_t* Row(std::int64_t y) const { return pixels_ + y * stride_; }
     void FillDeviceRect(Span xs, Span ys, Colour colour);
     void BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
+    void CloseColumnBatch() const;
     Span LogicalToDeviceX(std::int64_t begin, std::int64_t end) const;
     Span LogicalToDeviceY(std::int64_t begin, std::int64_t end) const;
     Span ThinLineX(std::int64_t x) const;
@@ -168,5 +172,21 @@ private:
     mutable std::int64_t batchLeft_ = 0, batchRight_ = 0;  // the columns flagged lie in here
     mutable std::vector<std::uint32_t> batchValues_;
     mutable std::vector<std::uint8_t> batchFlags_;
-    mutable std::vector<Span> batchRuns_;
+
+    // Fills waiting to be written, in drawing order: rows [y0, y1) of columns [x0, x1) take value,
+    // or, when source is not negative, the values pendingValues_[source + x] of a column batch.
+    struct PendingFill {
+        std::int64_t x0, x1, y0, y1;
+        std::uint32_t value;
+        std::int64_t source;
+    };
+    static constexpr std::int64_t kBandRows = 16;
+    static constexpr std::size_t kMaxPendingFills = 1 << 16;
+    static constexpr std::int64_t kShortestPlainFill = 16;
+    mutable std::vector<PendingFill> pending_;
+    mutable std::vector<std::uint32_t> pendingValues_;
+    mutable std::vector<std::size_t> bandStarts_;
+    mutable std::vector<std::size_t> bandCursor_;
+    mutable std::vector<std::uint32_t> bandFills_;
+
 };

@@ -72,14 +72,7 @@ void DrawFieldGridAndBorder(PatternContext& context)
 
     // The grid runs through the margin; the border blocks drawn next cover it there.
     context.Select(context.LinePen());
-    for (int x = 70; x < 3199; x += 180) {
-        surface.MoveTo(x, 0);
-        surface.LineTo(x, 2399);
-    }
-    for (int y = 20; y < 2399; y += 180) {
-        surface.MoveTo(0, y);
-        surface.LineTo(3199, y);
-    }
+    DrawGridLines(context);
 
     // The border's blocks keep the thin pen whatever the line pen is, so each stays exactly 180
     // units long and covers the thick grid lines where they cross the margin.
