@@ -130,6 +130,39 @@ QImage PixelsInBackingStore(QPainter& painter, QSize devicePixels, qreal ratio)
     return QImage(first, area.width(), area.height(), store->bytesPerLine(), QImage::Format_RGB32);
 }
 
+// Every pattern covers every pixel of its canvas, so erasing under it only costs a pass over the
+// whole area; only the numbers without a pattern leave the canvas to the erase.
+bool PaintsWholeCanvas(std::int32_t pattern)
+{
+    return pattern >= Pattern::Testcard && pattern <= Pattern::Colorbar100 && pattern != 8;
+}
+
+void Fill(QImage& image, const QRect& area, const QColor& colour)
+{
+    const QRect inside = area.intersected(image.rect());
+    if (inside.isEmpty())
+        return;
+    QImage part(image.bits() + inside.y() * image.bytesPerLine() + inside.x() * 4, inside.width(), inside.height(),
+                image.bytesPerLine(), QImage::Format_RGB32);
+    part.fill(colour);
+}
+
+// Erases the strip to the right of or below the canvas, which keeps the canvas's 3199:2399
+// shape from the top left corner. The strip starts two pixels early so that no rounding of the
+// canvas's edge can leave a column or row unerased; the pattern paints over the overlap.
+void EraseBesideCanvas(QImage& image, const QColor& colour)
+{
+    const qint64 width = image.width();
+    const qint64 height = image.height();
+    if (width * 2399 > height * 3199) {
+        const int canvasWidth = static_cast<int>(height * 3199 / 2399);
+        Fill(image, QRect(canvasWidth - 2, 0, image.width(), image.height()), colour);
+    } else {
+        const int canvasHeight = static_cast<int>(width * 2399 / 3199);
+        Fill(image, QRect(0, canvasHeight - 2, image.width(), image.height()), colour);
+    }
+}
+
 } // namespace
 
 void CCalvorinView::paintEvent(QPaintEvent*)
@@ -159,8 +192,13 @@ void CCalvorinView::paintEvent(QPaintEvent*)
     if (target.isNull())
         return;
 
-    target.fill(palette().color(QPalette::Base)); // the erase
-    if (!warningPending_)
+    const bool drawing = !warningPending_;
+    const QColor windowColour = palette().color(QPalette::Base);
+    if (drawing && PaintsWholeCanvas(settings_.pattern))
+        EraseBesideCanvas(target, windowColour);
+    else
+        target.fill(windowColour);
+    if (drawing)
         DrawSettingsPattern(target, settings_, MapMode::Isotropic, ScreenDeviceWidth(QGuiApplication::primaryScreen()));
 
     if (direct.isNull()) {

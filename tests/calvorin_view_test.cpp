@@ -1,9 +1,12 @@
 #include "surfaces/calvorin_view.h"
 
+#include "surfaces/pattern_paint.h"
+
 #include "tests/support/answer_modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
@@ -160,17 +163,29 @@ TEST_F(ViewTest, CanvasKeepsItsShapeWithTheWindowColourBeside)
     EXPECT_LT(basePixels(298), 100);
 }
 
-// What reaches the window (drawn straight into its backing store) is what a grab into a pixmap
-// shows (drawn through an image of the view's own).
-TEST_F(ViewTest, TheWindowShowsWhatAGrabShows)
+// Whatever was shown before, the view then shows exactly the window colour with the pattern
+// drawn over it: in the window (drawn straight into its backing store) and in a grab (drawn
+// through an image of the view's own), at sizes that leave a strip beside or below the canvas.
+TEST_F(ViewTest, ShowsTheWindowColourWithThePatternOverItWhateverCameBefore)
 {
-    view.resize(500, 300);
-    for (std::int32_t pattern : {Pattern::Grid, Pattern::GridCircle, Pattern::Testcard, 8}) {
-        settings.pattern = pattern;
-        view.repaint();
-        const QImage onScreen = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(onScreen.size(), QSize(500, 300));
-        EXPECT_EQ(onScreen, Shown()) << pattern;
+    const std::int32_t patterns[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 8, 0, 12};
+    for (const QSize size : {QSize(644, 480), QSize(400, 480), QSize(333, 250), QSize(801, 601)}) {
+        view.resize(size);
+        for (std::int32_t pattern : patterns) {
+            settings.pattern = pattern == Pattern::Testcard ? Pattern::Colorbar75 : Pattern::Testcard;
+            view.repaint();
+            (void)Shown();
+            settings.pattern = pattern;
+            view.repaint();
+            QImage expected(size, QImage::Format_RGB32);
+            expected.fill(view.palette().color(QPalette::Base));
+            DrawSettingsPattern(expected, settings, MapMode::Isotropic,
+                                ScreenDeviceWidth(QGuiApplication::primaryScreen()));
+            const QImage onScreen =
+                view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(onScreen, expected) << "pattern " << pattern << " at " << size.width() << "x" << size.height();
+            EXPECT_EQ(Shown(), expected) << "pattern " << pattern << " at " << size.width() << "x" << size.height();
+        }
     }
 }
 
