@@ -46,16 +46,21 @@ CMainFrame::CMainFrame(DisplaySettings& settings, int screenHeight, const QPixma
     CreateToolBar(toolbarImages);
     CreateStatusBar();
     PlaceFrame();
+    FollowChanges();
+    view_->setFocus();
+}
 
+void CMainFrame::FollowChanges()
+{
     connect(view_, &CCalvorinView::settingsChanged, this, &CMainFrame::UpdateCommandStates);
+    UpdateCommandStates();
     // The session may end without the frame being closed; the settings are written then too.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::SaveSettings);
     // The lock indicators follow every key and every return to the program.
     qApp->installEventFilter(this);
-    setContextMenuPolicy(Qt::PreventContextMenu);
-    view_->setFocus();
-    UpdateCommandStates();
     ShowLockState(ReadLockState());
+    // No menu of bars on a right click: the View menu shows and hides them, with its check marks.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 QRect CMainFrame::FrameRect(int screenHeight)

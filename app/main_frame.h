@@ -59,6 +59,7 @@ private:
     void CreateToolBar(const QPixmap& images);
     void CreateStatusBar();
     void PlaceFrame();
+    void FollowChanges();
     void FitFrameToDecorations();
 
     void Run(const Command& command);

@@ -62,6 +62,8 @@ TEST_F(StartUp, ASettingsFileSkipsTheWelcomeAndIsLoaded)
     EXPECT_TRUE(app.MainFrame()->isVisible());
     EXPECT_EQ(app.MainFrame()->frameGeometry(), QRect(76, 76, 652, 578));
     EXPECT_EQ(QCoreApplication::applicationName(), "calvorin");
+    const QList<QSize> iconSizes = app.MainFrame()->windowIcon().availableSizes();
+    EXPECT_TRUE(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(16, 16)));
 }
 
 TEST_F(StartUp, FirstRunAsksBeforeAnyWindowAndAcceptingStartsWithTheInitialSettings)
