@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include "surfaces/calvorin_view.h"
+#include "surfaces/full_screen_wnd.h"
 #include "tests/support/answer_modal.h"
 
 #include <QAbstractButton>
@@ -331,6 +332,39 @@ TEST_F(FrameTest, LockIndicatorsShowOnlyWhileTheirLockIsOn)
     EXPECT_EQ(text("SCRL"), "SCRL");
     frame->ShowLockState({false, true, false});
     EXPECT_EQ(text("CAP") + "|" + text("NUM") + "|" + text("SCRL"), "|NUM|");
+}
+
+CFullScreenWnd* OpenFullScreenWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<CFullScreenWnd*>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// The F key, a double click and View > Full screen each open a window of their own; what is
+// changed in it shows in the view and the check marks once it closes.
+TEST_F(FrameTest, FullScreenOpensThreeWaysAndItsChangesShowWhenItCloses)
+{
+    Show();
+    const std::function<void()> ways[] = {
+        [&] { QTest::keyClick(frame->View(), Qt::Key_F); },
+        [&] { QTest::mouseDClick(frame->View(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50)); },
+        [&] { frame->Action(ID_VIEW_FULLSCREEN)->trigger(); },
+    };
+    for (const auto& open : ways) {
+        const int pattern = settings.pattern;
+        open();
+        CFullScreenWnd* window = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return (window = OpenFullScreenWindow()) != nullptr; }));
+        EXPECT_EQ(settings.pattern, pattern); // opening changes nothing
+        const bool redWasOn = settings.redMask != 0;
+        QTest::keyClick(window, Qt::Key_R);
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(WaitFor([] { return OpenFullScreenWindow() == nullptr; }));
+        EXPECT_NE(settings.redMask != 0, redWasOn);
+        EXPECT_EQ(frame->Action(ID_RGB_RED)->isChecked(), !redWasOn);
+    }
 }
 
 TEST_F(FrameTest, TheViewHasTheKeyboardWhileTheFrameIsActive)
