@@ -1,10 +1,15 @@
 #include "app/calvorin_app.h"
+#include "app/command_line.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    if (const auto status = AnswerInformationOptions(argc, argv))
+        return *status;
+    QApplication application(argc, argv);  // takes Qt's own options out of argv
+    if (const auto status = RefuseUnknownArguments(argc, argv))
+        return *status;
     CCalvorinApp app;
     if (!app.InitInstance())
         return 0;
