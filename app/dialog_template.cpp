@@ -75,8 +75,9 @@ QString StaticText(const char* text, bool mnemonics)
 }
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint)
+    // A caption with a close box only, as a modal frame has: no minimise or maximise.
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
     BuildControls(dialogTemplate);
