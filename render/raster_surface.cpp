@@ -364,23 +364,10 @@ void RasterSurface::CloseColumnBatch() const
             ++x;
             continue;
         }
-        // Within a run of flagged columns, long stretches of one colour (bars) become plain
-        // fills, which are cheaper to write than copies; the rest (ramps, gratings) is copied.
-        std::int64_t copyFrom = x;
-        while (x < batchRight_ && batchFlags_[x]) {
-            const std::int64_t begin = x;
-            const std::uint32_t value = batchValues_[x];
-            for (; x < batchRight_ && batchFlags_[x] && batchValues_[x] == value; ++x)
-                batchFlags_[x] = 0;
-            if (x - begin < kShortestPlainFill)
-                continue;
-            if (copyFrom < begin)
-                pending_.push_back({copyFrom, begin, batchTop_, batchBottom_, 0, offset});
-            pending_.push_back({begin, x, batchTop_, batchBottom_, value, -1});
-            copyFrom = x;
-        }
-        if (copyFrom < x)
-            pending_.push_back({copyFrom, x, batchTop_, batchBottom_, 0, offset});
+        const std::int64_t begin = x;
+        for (; x < batchRight_ && batchFlags_[x]; ++x)
+            batchFlags_[x] = 0;
+        pending_.push_back({begin, x, batchTop_, batchBottom_, 0, offset});
     }
 }
 

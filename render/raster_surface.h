@@ -182,7 +182,6 @@ private:
     };
     static constexpr std::int64_t kBandRows = 16;
     static constexpr std::size_t kMaxPendingFills = 1 << 16;
-    static constexpr std::int64_t kShortestPlainFill = 16;
     mutable std::vector<PendingFill> pending_;
     mutable std::vector<std::uint32_t> pendingValues_;
     mutable std::vector<std::size_t> bandStarts_;
