@@ -414,10 +414,16 @@ void RasterSurface::Flush() const
 
 // ---- Figures ----
 
+// The device pixels a figure's bounding box covers, its corners put in order first.
+std::pair<RasterSurface::Span, RasterSurface::Span> RasterSurface::DeviceBox(int left, int top, int right, int bottom) const
+{
+    return {LogicalToDeviceX(std::min(left, right), std::max(left, right)),
+            LogicalToDeviceY(std::min(top, bottom), std::max(top, bottom))};
+}
+
 void RasterSurface::Rectangle(int left, int top, int right, int bottom)
 {
-    const Span xs = LogicalToDeviceX(std::min(left, right), std::max(left, right));
-    const Span ys = LogicalToDeviceY(std::min(top, bottom), std::max(top, bottom));
+    const auto [xs, ys] = DeviceBox(left, top, right, bottom);
     if (xs.begin >= xs.end || ys.begin >= ys.end)
         return;
     const Object* brush = Find(selectedBrush_);
@@ -437,8 +443,7 @@ void RasterSurface::Rectangle(int left, int top, int right, int bottom)
 // Scan-converts the ellipse row by row: a pixel belongs to an ellipse when its centre lies inside.
 void RasterSurface::Ellipse(int left, int top, int right, int bottom)
 {
-    const Span xs = LogicalToDeviceX(std::min(left, right), std::max(left, right));
-    const Span ys = LogicalToDeviceY(std::min(top, bottom), std::max(top, bottom));
+    const auto [xs, ys] = DeviceBox(left, top, right, bottom);
     if (xs.begin >= xs.end || ys.begin >= ys.end)
         return;
     const Object* brush = Find(selectedBrush_);

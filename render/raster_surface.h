@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A drawing surface that rasterises into a 32-bit pixel buffer (0xFFRRGGBB, the layout of
@@ -129,6 +130,7 @@ private:
     void BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
     void CloseColumnBatch() const;
     Span LogicalToDeviceX(std::int64_t begin, std::int64_t end) const;
+    std::pair<Span, Span> DeviceBox(int left, int top, int right, int bottom) const;
     Span LogicalToDeviceY(std::int64_t begin, std::int64_t end) const;
     Span ThinLineX(std::int64_t x) const;
     Span ThinLineY(std::int64_t y) const;

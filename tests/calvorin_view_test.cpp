@@ -3,6 +3,7 @@
 #include "surfaces/pattern_paint.h"
 
 #include "tests/support/answer_modal.h"
+#include "tests/support/paint_counter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,19 +18,6 @@
 namespace {
 
 // Counts the paints a widget receives, so a test can tell "changed and repainted" from "ignored".
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 class ViewTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "surfaces/full_screen_wnd.h"
+#include "tests/support/paint_counter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,18 +22,6 @@ const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kRed = qRgb(255, 0, 0);
 
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // Lets posted closes and the deletions they cause run.
 void Settle()
