@@ -324,10 +324,40 @@ void RasterSurface::FillDeviceRect(Span xs, Span ys, Colour colour)
         // Nothing waiting would show under a fill of the whole buffer.
         pending_.clear();
         pendingValues_.clear();
+    } else if ((x1 - x0) * (y1 - y0) >= std::int64_t{width_} * height_ / 8) {
+        HideUnder({x0, x1, y0, y1, value, -1});
     }
     pending_.push_back({x0, x1, y0, y1, value, -1});
     if (pending_.size() >= kMaxPendingFills)
         Flush();
+}
+
+// A large fill (a pattern's background or field) takes from the plain fills just before it what it
+// covers, so those pixels are not written twice. What is left of a fill stays in its place in
+// the drawing order, as up to four pieces around the large one.
+void RasterSurface::HideUnder(const PendingFill& cover)
+{
+    constexpr std::size_t kLookBack = 8;
+    const std::size_t stop = pending_.size() > kLookBack ? pending_.size() - kLookBack : 0;
+    for (std::size_t i = pending_.size(); i-- > stop;) {
+        const PendingFill below = pending_[i];
+        if (below.source >= 0 || below.x1 <= cover.x0 || below.x0 >= cover.x1 || below.y1 <= cover.y0 ||
+            below.y0 >= cover.y1)
+            continue;
+        PendingFill pieces[4];
+        std::size_t count = 0;
+        if (below.y0 < cover.y0)
+            pieces[count++] = {below.x0, below.x1, below.y0, cover.y0, below.value, -1};
+        if (below.y1 > cover.y1)
+            pieces[count++] = {below.x0, below.x1, cover.y1, below.y1, below.value, -1};
+        const std::int64_t top = std::max(below.y0, cover.y0), bottom = std::min(below.y1, cover.y1);
+        if (below.x0 < cover.x0)
+            pieces[count++] = {below.x0, cover.x0, top, bottom, below.value, -1};
+        if (below.x1 > cover.x1)
+            pieces[count++] = {cover.x1, below.x1, top, bottom, below.value, -1};
+        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+        pending_.insert(pending_.begin() + static_cast<std::ptrdiff_t>(i), pieces, pieces + count);
+    }
 }
 
 void RasterSurface::BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value)

@@ -129,6 +129,8 @@ private:
     void FillDeviceRect(Span xs, Span ys, Colour colour);
     void BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
     void CloseColumnBatch() const;
+    struct PendingFill;
+    void HideUnder(const PendingFill& cover);
     Span LogicalToDeviceX(std::int64_t begin, std::int64_t end) const;
     std::pair<Span, Span> DeviceBox(int left, int top, int right, int bottom) const;
     Span LogicalToDeviceY(std::int64_t begin, std::int64_t end) const;

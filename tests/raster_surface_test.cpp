@@ -189,3 +189,32 @@ TEST(Text, HostileCoordinatesAndLongTextsAreClipped)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Deferral, ALargeFillHidesWhatItCoversAndKeepsTheRestInOrder)
+{
+    // Red everywhere, a blue bar across, then a green block over the middle of both: what the
+    // green block leaves of red and blue must keep its colour, and the blue bar stays over red.
+    RasterSurface surface(40, 30);
+    const GdiObject red = surface.CreateSolidBrush(kRed);
+    const GdiObject blue = surface.CreateSolidBrush(RGB(0, 0, 255));
+    const GdiObject green = surface.CreateSolidBrush(RGB(0, 255, 0));
+    surface.SelectObject(surface.CreatePen(PenStyle::Solid, 1, kWhite));
+    surface.SelectObject(red);
+    surface.Rectangle(0, 0, 40, 29);
+    surface.SelectObject(blue);
+    surface.Rectangle(2, 10, 38, 14);
+    surface.SelectObject(green);
+    surface.Rectangle(10, 5, 30, 25);
+    EXPECT_EQ(surface.PixelAt(0, 5), kWhite) << "the red rectangle's outline";
+    EXPECT_EQ(surface.PixelAt(1, 1), kRed);
+    EXPECT_EQ(surface.PixelAt(5, 5), kRed);
+    EXPECT_EQ(surface.PixelAt(5, 12), RGB(0, 0, 255));
+    EXPECT_EQ(surface.PixelAt(35, 12), RGB(0, 0, 255));
+    EXPECT_EQ(surface.PixelAt(20, 12), RGB(0, 255, 0));
+    EXPECT_EQ(surface.PixelAt(20, 26), kRed);
+    EXPECT_EQ(surface.PixelAt(20, 29), kWhite) << "the buffer's last row lies outside every rectangle";
+}
+
+}  // namespace
