@@ -635,6 +635,46 @@ QFont RasterSurface::RealiseFont(const Object& font) const
     return qfont;
 }
 
+namespace {
+
+// Glyphs of a large font are drawn from their outlines every time, which costs more than the
+// rest of a test card. The glyphs of a text are therefore drawn once into an image of their own
+// and kept; later paints only blend that image.
+class TextImageCache {
+public:
+    // The text in the font and colour on a transparent ground, its pen position at (margin,
+    // margin + ascent); a null image when the text is too large to keep.
+    QImage Glyphs(const QString& text, const QFont& font, const QFontMetricsF& metrics, QColor colour, int margin)
+    {
+        const QString key = font.key() + QChar(0x1F) + colour.name() + QChar(0x1F) + text;
+        if (const auto found = images_.constFind(key); found != images_.constEnd())
+            return *found;
+        const QSize size(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin,
+                         static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())) + 2 * margin);
+        if (std::int64_t{size.width()} * size.height() > kLargestImage)
+            return {};
+        QImage glyphs(size, QImage::Format_ARGB32_Premultiplied);
+        glyphs.fill(Qt::transparent);
+        QPainter painter(&glyphs);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(QPointF(margin, margin + metrics.ascent()), text);
+        painter.end();
+        if (images_.size() >= kMostImages)
+            images_.clear();
+        images_.insert(key, glyphs);
+        return glyphs;
+    }
+
+private:
+    static constexpr std::int64_t kLargestImage = 4096 * 1024;
+    static constexpr qsizetype kMostImages = 16;
+    QHash<QString, QImage> images_;
+};
+
+}  // namespace
+
 void RasterSurface::TextOut(int x, int y, std::string_view windows1252Text)
 {
     const Object* font = Find(selectedFont_);
@@ -647,13 +687,22 @@ void RasterSurface::TextOut(int x, int y, std::string_view windows1252Text)
     const double left = static_cast<double>(DeviceX(x)), top = static_cast<double>(DeviceY(y));
     const double advance = metrics.horizontalAdvance(text);
     const double cell = metrics.ascent() + metrics.descent();
+    const QColor textColour(textColour_.red, textColour_.green, textColour_.blue);
 
     QImage image(reinterpret_cast<uchar*>(pixels_), width_, height_, stride_ * 4, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRectF(left, top, advance, cell), QColor(bkColour_.red, bkColour_.green, bkColour_.blue));
+    // Glyphs may reach a little past their cell; the margin keeps those pixels.
+    const int margin = qfont.pixelSize() / 4 + 2;
+    static thread_local TextImageCache cache;
+    const QImage glyphs = cache.Glyphs(text, qfont, metrics, textColour, margin);
+    if (!glyphs.isNull()) {
+        painter.drawImage(QPointF(left - margin, top - margin), glyphs);
+        return;
+    }
     painter.setFont(qfont);
-    painter.setPen(QColor(textColour_.red, textColour_.green, textColour_.blue));
+    painter.setPen(textColour);
     painter.drawText(QPointF(left, top + metrics.ascent()), text);
 }
 
