@@ -3,6 +3,7 @@
 
 #include "render/draw_pattern.h"
 #include "render/raster_surface.h"
+#include "surfaces/pattern_paint.h"
 
 #include <QApplication>
 
@@ -87,13 +88,10 @@ void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, 
     RasterSurface surface(width, height);
     surface.SetScreenSize(width, height);
     MapStretched(surface);
+    DisplaySettings settings;  // the initial texts and switches
+    settings.pattern = pattern;
     RunAgainstFill(state, width, height, [&] {
-        PatternRequest request;
-        request.surface = &surface;
-        request.pattern = pattern;
-        request.text1 = "Calvorin";
-        request.text2 = "\xA9Sollumar";
-        DrawPattern(request);
+        DrawPattern(RequestFromSettings(settings, &surface));
         benchmark::DoNotOptimize(surface.PixelAt(0, 0));
     });
 }
