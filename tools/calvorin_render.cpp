@@ -1,6 +1,7 @@
 // calvorin-render: draws any pattern into a PNG file, with no display.
 
 #include "render/draw_pattern.h"
+#include "render/pattern_table.h"
 #include "render/raster_surface.h"
 #include "render/windows1252.h"
 
@@ -36,23 +37,6 @@ constexpr const char* kUsage =
 
 constexpr int kMaxSide = 16384;
 
-struct PatternName {
-    std::string_view name;
-    std::int32_t number;
-};
-constexpr std::array<PatternName, 10> kPatternNames = {{
-    {"testcard", 1},
-    {"grid", 2},
-    {"colorbar75", 3},
-    {"colorbar-red", 4},
-    {"grid-circle", 5},
-    {"saw", 6},
-    {"sweep", 7},
-    {"bw-bar", 9},
-    {"colorbar-gray", 10},
-    {"colorbar100", 11},
-}};
-
 struct Options {
     std::optional<std::int32_t> pattern;
     int width = 3199;
@@ -75,14 +59,6 @@ std::optional<Number> ParseNumber(std::string_view text)
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
-}
-
-std::optional<std::int32_t> ParsePattern(std::string_view text)
-{
-    for (const PatternName& entry : kPatternNames)
-        if (entry.name == text)
-            return entry.number;
-    return ParseNumber<std::int32_t>(text);
 }
 
 bool ParseSize(std::string_view text, int& width, int& height)
@@ -159,7 +135,7 @@ int main(int argc, char** argv)
                 return Fail(needsValue(argument));
             const char* value = argv[++i];
             if (argument == "--pattern") {
-                options.pattern = ParsePattern(value);
+                options.pattern = ParsePatternArgument(value);
                 if (!options.pattern)
                     return Fail(std::string("unknown pattern '") + value + "'");
             } else if (argument == "--size") {
