@@ -1,5 +1,6 @@
 #include "surfaces/checkup_crosshair.h"
 #include "surfaces/checkup_overlay.h"
+#include "surfaces/checkup_panels.h"
 
 #include <QImage>
 
@@ -165,6 +166,50 @@ TEST(CheckupOverlayTest, ReadoutSitsInTheCornerFarthestFromTheCrosshair)
     DrawCheckupOverlay(tiny, {20, 10}, {}, 1.0);
     EXPECT_EQ(tiny.pixel(20, 10), qRgb(255, 255, 255));
     EXPECT_EQ(tiny.devicePixelRatio(), 2.0);
+}
+
+// Rows of the image that hold any pixel other than the colour.
+std::vector<int> RowsWithOther(const QImage& image, QRgb colour)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != colour) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+TEST(CheckupPanelsTest, PanelsSitInTheMiddleAndPauseIsBlackButOneLine)
+{
+    QImage image = Stripes(QSize(1280, 1024));
+    image.setDevicePixelRatio(1.5);
+    DrawInstructionPanel(image, 2, 16, CheckupStepTable()[2], QStringLiteral("This monitor is scaled."), 1.0);
+    EXPECT_EQ(image.devicePixelRatio(), 1.5);
+    const QImage stripes = Stripes(QSize(1280, 1024));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(1279, 0), QPoint(0, 1023), QPoint(1279, 1023)})
+        EXPECT_EQ(image.pixel(corner), stripes.pixel(corner));
+    EXPECT_EQ(image.pixel(640, 512) & 0xffffff, 0x181818u) << "the box covers the middle";
+    if (qEnvironmentVariableIsSet("CALVORIN_DUMP_DIR"))
+        image.save(qEnvironmentVariable("CALVORIN_DUMP_DIR") + QStringLiteral("/checkup_panel.png"));
+
+    QImage paused = Stripes(QSize(1280, 1024));
+    DrawPausedScreen(paused, 1.0);
+    const std::vector<int> rows = RowsWithOther(paused, qRgb(0, 0, 0));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(rows.back() - rows.front(), 30) << "one line";
+    EXPECT_NEAR((rows.front() + rows.back()) / 2, 512, 4);
+
+    QImage summary = Stripes(QSize(640, 480));
+    DrawSummaryPanel(summary, {1, 2, 13, 4}, QStringLiteral("Saved to /home/x/r.html"), 1.0);
+    EXPECT_EQ(summary.pixel(0, 0), qRgb(0, 0, 0));
+    if (qEnvironmentVariableIsSet("CALVORIN_DUMP_DIR"))
+        summary.save(qEnvironmentVariable("CALVORIN_DUMP_DIR") + QStringLiteral("/checkup_summary.png"));
+
+    QImage tiny(QSize(1, 1), QImage::Format_RGB32); // nothing to fit in, nothing to break
+    DrawInstructionPanel(tiny, 0, 16, CheckupStepTable()[0], {}, 2.0);
+    DrawSummaryPanel(tiny, {}, {}, 2.0);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "surfaces/checkup_controls.h"
 #include "surfaces/checkup_idle.h"
 #include "surfaces/checkup_steps.h"
+
+#include <Qt>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +198,115 @@ TEST(IdleWatchTest, DueAfterTheLimitSinceTheLastTouch)
     clock.now += 24h;
     EXPECT_FALSE(off.Due());
     EXPECT_EQ(off.TimeLeft(), std::nullopt);
+}
+
+struct Press {
+    int key;
+    bool shift = false, ctrl = false, autoRepeat = false;
+};
+
+CheckupOutcome Apply(CheckupState& state, Press press)
+{
+    return ApplyCheckupKey(state, press.key, press.shift, press.ctrl, press.autoRepeat);
+}
+
+TEST(CheckupControlsTest, PanelsPausesAndHeldKeysTakeTheKeyFirst)
+{
+    FakeClock clock;
+    CheckupState state{CheckupSteps(clock.Function()), Crosshair(QSize(800, 600))};
+    CheckupSteps& steps = state.steps;
+
+    for (const int modifier : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_CapsLock})
+        EXPECT_EQ(Apply(state, {modifier}), CheckupOutcome::Nothing);
+    ASSERT_TRUE(steps.PanelShown());
+    EXPECT_EQ(Apply(state, {Qt::Key_Y}), CheckupOutcome::Changed); // dismisses only
+    EXPECT_FALSE(steps.PanelShown());
+    EXPECT_EQ(steps.Current(), 0);
+    EXPECT_EQ(steps.VerdictOf(0), Verdict::None);
+
+    EXPECT_EQ(Apply(state, {Qt::Key_H}), CheckupOutcome::Changed);
+    EXPECT_TRUE(steps.PanelShown());
+    EXPECT_EQ(ApplyCheckupClick(state), CheckupOutcome::Changed); // dismisses, marks nothing
+    EXPECT_TRUE(steps.MarksOf(0).empty());
+
+    steps.Pause();
+    EXPECT_EQ(Apply(state, {Qt::Key_N}), CheckupOutcome::Changed); // resumes only
+    EXPECT_FALSE(steps.Paused());
+    EXPECT_EQ(steps.Current(), 0);
+    steps.Pause();
+    EXPECT_EQ(ApplyCheckupClick(state), CheckupOutcome::Changed);
+    EXPECT_TRUE(steps.MarksOf(0).empty());
+    steps.Pause();
+    EXPECT_EQ(Apply(state, {Qt::Key_Escape}), CheckupOutcome::Changed) << "a key that resumes does nothing else";
+    EXPECT_FALSE(steps.Ended());
+
+    // A held key: the arrows repeat, nothing else does.
+    EXPECT_EQ(Apply(state, {Qt::Key_N, false, false, true}), CheckupOutcome::Nothing);
+    EXPECT_EQ(Apply(state, {Qt::Key_Space, false, false, true}), CheckupOutcome::Nothing);
+    EXPECT_EQ(Apply(state, {Qt::Key_M, false, false, true}), CheckupOutcome::Nothing);
+    EXPECT_EQ(Apply(state, {Qt::Key_Right, false, false, true}), CheckupOutcome::Changed);
+    EXPECT_EQ(steps.Current(), 0);
+    EXPECT_EQ(state.crosshair.Position(), (DevicePoint{401, 300}));
+
+    // Escape ends even from a panel.
+    Apply(state, {Qt::Key_PageDown});
+    ASSERT_TRUE(steps.PanelShown());
+    EXPECT_EQ(Apply(state, {Qt::Key_Escape}), CheckupOutcome::Ended);
+    EXPECT_TRUE(steps.Ended());
+    EXPECT_EQ(Apply(state, {Qt::Key_Y}), CheckupOutcome::Nothing);
+    EXPECT_EQ(ApplyCheckupClick(state), CheckupOutcome::Nothing);
+}
+
+TEST(CheckupControlsTest, AScriptedRunThroughEveryStep)
+{
+    FakeClock clock;
+    CheckupState state{CheckupSteps(clock.Function()), Crosshair(QSize(800, 600))};
+    CheckupSteps& steps = state.steps;
+    const auto run = [&state](std::initializer_list<Press> presses) {
+        CheckupOutcome last = CheckupOutcome::Nothing;
+        for (const Press press : presses)
+            last = Apply(state, press);
+        return last;
+    };
+
+    // Black: a mark taken back, one made twice at one pixel, one by a click; then it fails.
+    run({{Qt::Key_Space},
+         {Qt::Key_Left, true},
+         {Qt::Key_M},
+         {Qt::Key_Up, false, true},
+         {Qt::Key_Return},
+         {Qt::Key_Backspace},
+         {Qt::Key_Down, true, true},
+         {Qt::Key_Enter}});
+    state.crosshair.PointAt({10.5, 20.5}, 2.0);
+    EXPECT_EQ(ApplyCheckupClick(state), CheckupOutcome::Changed);
+    EXPECT_EQ(steps.MarksOf(0), (std::vector<DevicePoint>{{390, 300}, {21, 41}}));
+    EXPECT_EQ(Apply(state, {Qt::Key_C}), CheckupOutcome::Changed);
+    EXPECT_FALSE(state.overlayShown);
+    EXPECT_EQ(run({{Qt::Key_N}}), CheckupOutcome::Changed);
+    EXPECT_EQ(steps.VerdictOf(0), Verdict::Fail);
+    EXPECT_EQ(state.crosshair.Position(), (DevicePoint{21, 41})) << "the crosshair keeps its place";
+
+    // White passes; red is skipped; Page Up goes back to red, and Y passes it after all.
+    run({{Qt::Key_Space},
+         {Qt::Key_Y},
+         {Qt::Key_Space},
+         {Qt::Key_PageDown},
+         {Qt::Key_Space},
+         {Qt::Key_PageUp},
+         {Qt::Key_Space},
+         {Qt::Key_Y}});
+    EXPECT_EQ(steps.Current(), 3);
+    EXPECT_EQ(steps.VerdictOf(1), Verdict::Pass);
+    EXPECT_EQ(steps.VerdictOf(2), Verdict::Pass);
+    EXPECT_EQ(Apply(state, {Qt::Key_Backspace}), CheckupOutcome::Changed) << "dismisses green's panel";
+    EXPECT_EQ(Apply(state, {Qt::Key_Backspace}), CheckupOutcome::Nothing) << "green has no mark to take back";
+
+    for (int step = 3; step < 15; ++step)
+        EXPECT_EQ(run({{Qt::Key_PageDown}, {Qt::Key_PageDown}}), CheckupOutcome::Changed) << step;
+    EXPECT_EQ(steps.Current(), 15);
+    EXPECT_EQ(run({{Qt::Key_A}, {Qt::Key_Y}}), CheckupOutcome::Ended);
+    EXPECT_EQ(steps.Summary(), (CheckupSummary{.passed = 3, .failed = 1, .skipped = 12, .defects = 2}));
 }
 
 } // namespace
