@@ -4,19 +4,38 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 constexpr int kArmStart = 3;
 constexpr int kArmEnd = 20;
 
-void Contrast(QImage& image, int x, int y)
-{
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
-        return;
-    image.setPixel(x, y, ContrastTo(image.pixel(x, y)));
-}
+// The pixels the lines and rings cover, each once: where two overlap, the second must not turn the
+// first back into the pattern's colour.
+class Strokes {
+public:
+    explicit Strokes(QSize size) : size_(size) {}
+    void Add(int x, int y)
+    {
+        if (x >= 0 && y >= 0 && x < size_.width() && y < size_.height())
+            points_.push_back(QPoint(x, y));
+    }
+    void DrawInto(QImage& image)
+    {
+        std::sort(points_.begin(), points_.end(),
+                  [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+        points_.erase(std::unique(points_.begin(), points_.end()), points_.end());
+        for (const QPoint p : points_)
+            image.setPixel(p, ContrastTo(image.pixel(p)));
+    }
+
+private:
+    QSize size_;
+    std::vector<QPoint> points_;
+};
 
 int RingRadius(qreal scale) { return std::max(6, static_cast<int>(std::lround(6 * scale))); }
 
@@ -29,30 +48,32 @@ QFont ReadoutFont(qreal scale)
 }
 
 // A circle one pixel thick: every pixel whose centre lies within half a pixel of the radius.
-void DrawRing(QImage& image, DevicePoint centre, int radius)
+void AddRing(Strokes& strokes, DevicePoint centre, int radius)
 {
     for (int dy = -radius - 1; dy <= radius + 1; ++dy)
         for (int dx = -radius - 1; dx <= radius + 1; ++dx)
             if (std::abs(std::hypot(dx, dy) - radius) < 0.5)
-                Contrast(image, centre.x + dx, centre.y + dy);
+                strokes.Add(centre.x + dx, centre.y + dy);
 }
 
-void DrawCrosshair(QImage& image, DevicePoint at)
+void AddCrosshair(Strokes& strokes, DevicePoint at)
 {
     for (int d = kArmStart; d <= kArmEnd; ++d) {
-        Contrast(image, at.x - d, at.y);
-        Contrast(image, at.x + d, at.y);
-        Contrast(image, at.x, at.y - d);
-        Contrast(image, at.x, at.y + d);
+        strokes.Add(at.x - d, at.y);
+        strokes.Add(at.x + d, at.y);
+        strokes.Add(at.x, at.y - d);
+        strokes.Add(at.x, at.y + d);
     }
 }
 
 void DrawMarksAndReadout(QImage& image, DevicePoint at, std::span<const DevicePoint> marks, qreal scale)
 {
+    Strokes strokes(image.size());
     const int radius = RingRadius(scale);
     for (const DevicePoint mark : marks)
-        DrawRing(image, mark, radius);
-    DrawCrosshair(image, at);
+        AddRing(strokes, mark, radius);
+    AddCrosshair(strokes, at);
+    strokes.DrawInto(image);
 
     const QRect readout = ReadoutRect(image.size(), at, scale);
     if (readout.isEmpty())

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -109,22 +110,24 @@ TEST(CheckupOverlayTest, RingsLeaveTheMarkedPixelVisibleAndCornersAreSafe)
 {
     const QImage before = Stripes(QSize(400, 300));
     QImage image = before;
-    const std::vector<DevicePoint> marks = {{300, 60}, {0, 0}, {399, 299}};
+    // Two rings a pixel apart overlap; where they do, the overlap still shows.
+    const std::vector<DevicePoint> marks = {{300, 60}, {0, 0}, {399, 299}, {300, 61}};
     DrawCheckupOverlay(image, {0, 299}, marks, 1.0); // the crosshair in a corner too
 
-    // Around (300, 60) only the ring changed: nothing within 5 pixels, something at 6.
+    // Around (300, 60) and (300, 61) exactly the pixels on either ring changed, which leaves both
+    // marked pixels and their neighbours as they were.
     int ringPixels = 0;
-    for (const QPoint p : Changed(before, image)) {
-        const int dx = p.x() - 300, dy = p.y() - 60;
-        if (std::abs(dx) > 10 || std::abs(dy) > 10)
-            continue;
-        const int squared = dx * dx + dy * dy;
-        EXPECT_GT(squared, 25) << p.x() << "," << p.y();
-        EXPECT_LT(squared, 49) << p.x() << "," << p.y();
-        ++ringPixels;
-    }
-    EXPECT_GE(ringPixels, 24) << "a closed ring";
-    for (const QPoint p : {QPoint(0, 0), QPoint(399, 299), QPoint(0, 299), QPoint(1, 299), QPoint(0, 298)})
+    for (int y = 45; y < 75; ++y)
+        for (int x = 285; x < 315; ++x) {
+            const auto onRing = [x, y](int cy) { return std::abs(std::hypot(x - 300, y - cy) - 6) < 0.5; };
+            const bool changed = image.pixel(x, y) != before.pixel(x, y);
+            EXPECT_EQ(changed, onRing(60) || onRing(61)) << x << "," << y;
+            ringPixels += changed;
+        }
+    EXPECT_GE(ringPixels, 24) << "closed rings";
+    for (const QPoint p :
+         {QPoint(300, 60), QPoint(300, 61), QPoint(300, 59), QPoint(300, 62), QPoint(299, 60), QPoint(301, 61),
+          QPoint(0, 0), QPoint(399, 299), QPoint(0, 299), QPoint(1, 299), QPoint(0, 298)})
         EXPECT_EQ(image.pixel(p), before.pixel(p)) << p.x() << "," << p.y();
 }
 
