@@ -34,7 +34,7 @@ constexpr std::array<std::int32_t, 32> kCycle = [] {
     return cycle;
 }();
 
-} // namespace
+}  // namespace
 
 std::int32_t NextInCycle(const DisplaySettings& settings, bool forward)
 {
@@ -93,7 +93,4 @@ KeyResult ApplyKey(DisplaySettings& settings, int key, bool autoRepeat)
     }
 }
 
-bool IsSystemKey(int key, bool altHeld)
-{
-    return altHeld || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_F10;
-}
+bool IsSystemKey(int key, bool altHeld) { return altHeld || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_F10; }
