@@ -18,6 +18,7 @@ constexpr int kBoxHeight = 64;
 constexpr int kPadding = 10;
 // Ends every hint, and survives when the hint must be cut short to fit.
 constexpr const char* kHowToHide = ". A hides this";
+constexpr const char* kCutHowToHide = " A hides this";
 
 QFont LegendFont(int pixelSize, bool bold)
 {
@@ -34,10 +35,17 @@ QImage LegendBox(const QString& title, const QString& hint, int maxWidth)
     const QFont titleFont = LegendFont(20, true), hintFont = LegendFont(14, false);
     const QFontMetrics titleMetrics(titleFont), hintMetrics(hintFont);
     const QString howToHide = QString::fromLatin1(kHowToHide);
-    const int textWidth =
-        std::max(titleMetrics.horizontalAdvance(title), hintMetrics.horizontalAdvance(hint + howToHide));
+    // Measured apart, as they are put together; a pixel to spare against rounding.
+    const int hintWidth = hintMetrics.horizontalAdvance(hint) + hintMetrics.horizontalAdvance(howToHide) + 1;
+    const int textWidth = std::max(titleMetrics.horizontalAdvance(title) + 1, hintWidth);
     const int boxWidth = std::min(maxWidth, textWidth + 2 * kPadding);
     const int room = boxWidth - 2 * kPadding;
+    const QString shownHint =
+        hintWidth <= room
+            ? hint + howToHide
+            : hintMetrics.elidedText(hint, Qt::ElideRight,
+                                     room - hintMetrics.horizontalAdvance(QString::fromLatin1(kCutHowToHide))) +
+                  QString::fromLatin1(kCutHowToHide);
 
     QImage box(boxWidth, kBoxHeight, QImage::Format_RGB32);
     box.fill(Qt::black);
@@ -47,9 +55,7 @@ QImage LegendBox(const QString& title, const QString& hint, int maxWidth)
     painter.drawText(QPoint(kPadding, kPadding + titleMetrics.ascent()),
                      titleMetrics.elidedText(title, Qt::ElideRight, room));
     painter.setFont(hintFont);
-    painter.drawText(QPoint(kPadding, kBoxHeight - kPadding - hintMetrics.descent()),
-                     hintMetrics.elidedText(hint, Qt::ElideRight, room - hintMetrics.horizontalAdvance(howToHide)) +
-                         howToHide);
+    painter.drawText(QPoint(kPadding, kBoxHeight - kPadding - hintMetrics.descent()), shownHint);
     return box;
 }
 
