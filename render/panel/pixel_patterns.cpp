@@ -56,13 +56,13 @@ void DrawPixelGrid(const PanelContext& context)
     for (int y = 0; y < h; ++y) {
         std::uint32_t* row = target.Row(y);
         if (y == h / 2) {
-            std::fill(row, row + w, red);
+            FillSpan(row, w, red);
             continue;
         }
         if (y % 32 == 0 || y == h - 1) {
-            std::fill(row, row + w, white);
+            FillSpan(row, w, white);
         } else {
-            std::fill(row, row + w, black);
+            FillSpan(row, w, black);
             for (int x = 0; x < w; x += 32)
                 row[x] = white;
             row[w - 1] = white;
