@@ -2,6 +2,7 @@
 
 #include "app/settings_file.h"
 #include "surfaces/calvorin_view.h"
+#include "surfaces/display_server.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +59,7 @@ void CMainFrame::FollowChanges()
     connect(qApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::SaveSettings);
     // The lock indicators follow every key and every return to the program.
     qApp->installEventFilter(this);
-    ShowLockState(ReadLockState());
+    ShowLockStateIfKnown(ReadLockState());
     // No menu of bars on a right click: the View menu shows and hides them, with its check marks.
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
@@ -106,7 +107,9 @@ void CMainFrame::CreateToolBar(const QPixmap& images)
     toolBar_->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setMovable(true);
-    toolBar_->setFloatable(true);
+    // A Wayland client cannot place a window, so a floating toolbar could not follow the pointer
+    // while it is dragged; there the toolbar docks on any side of the frame but never floats.
+    toolBar_->setFloatable(!IsWayland());
     // The buttons take the strip's images one after the other.
     for (int image = 0; image < kToolbarImageCount; ++image) {
         for (const Command& command : Commands()) {
@@ -145,7 +148,9 @@ void CMainFrame::CreateStatusBar()
 // known only once the window manager has framed the window: the client is made smaller then.
 void CMainFrame::PlaceFrame()
 {
-    move(outer_.topLeft());
+    // A Wayland compositor places every window itself; only the size is ours to ask for.
+    if (!IsWayland())
+        move(outer_.topLeft());
     resize(outer_.size());
 }
 
@@ -191,6 +196,16 @@ void CMainFrame::ShowStatusBar(bool show) { statusBar()->setVisible(show); }
 
 bool CMainFrame::IsStatusBarShown() const { return !statusBar()->isHidden(); }
 
+// Where the platform cannot tell, the indicators are left out: blank ones would claim every lock
+// is off.
+void CMainFrame::ShowLockStateIfKnown(const std::optional<LockState>& state)
+{
+    for (QLabel* indicator : indicators_)
+        indicator->setVisible(state.has_value());
+    if (state)
+        ShowLockState(*state);
+}
+
 void CMainFrame::ShowLockState(const LockState& state)
 {
     const bool on[] = {state.caps, state.num, state.scroll};
@@ -231,7 +246,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWindowType()) ||
         event->type() == QEvent::ApplicationActivate;
     if (lockMayHaveChanged)
-        ShowLockState(ReadLockState());
+        ShowLockStateIfKnown(ReadLockState());
     return QMainWindow::eventFilter(watched, event);
 }
 

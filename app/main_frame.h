@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CCalvorinView;
 class QLabel;
@@ -64,6 +65,7 @@ private:
 
     void Run(const Command& command);
     void ShowPrompt(const QString& prompt);
+    void ShowLockStateIfKnown(const std::optional<LockState>& state);
     void SaveSettings();
 
     DisplaySettings& settings_;

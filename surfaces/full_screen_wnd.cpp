@@ -1,5 +1,6 @@
 #include "surfaces/full_screen_wnd.h"
 
+#include "surfaces/display_server.h"
 #include "surfaces/key_table.h"
 #include "surfaces/pattern_paint.h"
 
@@ -23,11 +24,13 @@ QSize DeviceSizeOf(QSize size, qreal ratio)
 }
 
 // The window is never erased, so it starts from what the screen showed; where the platform
-// cannot take a screenshot (Wayland, for one) it starts black.
+// cannot take a screenshot it starts black. A Wayland client may not read the screen at all.
 QImage WhatTheScreenShows(QScreen* screen)
 {
     QImage image(DeviceSizeOf(screen->geometry().size(), screen->devicePixelRatio()), QImage::Format_RGB32);
     image.fill(Qt::black);
+    if (IsWayland())
+        return image;
     const QPixmap shot = screen->grabWindow(0);
     if (!shot.isNull()) {
         QPainter painter(&image);

@@ -1,6 +1,6 @@
 #include "surfaces/wayland_output_scaling.h"
 
-#include <QGuiApplication>
+#include "surfaces/display_server.h"
 
 #include <cmath>
 #include <cstring>
@@ -165,7 +165,7 @@ private:
 
 std::optional<OutputScaling> WaylandOutputScaling(const QString& connectorName)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!IsWayland())
         return std::nullopt;
     OutputQuery query;
     if (!query.Run())
