@@ -2,10 +2,9 @@
 
 #include "render/draw_pattern.h"
 #include "render/raster_surface.h"
+#include "surfaces/device_size.h"
 
 #include <QScreen>
-
-#include <cmath>
 
 PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurface* surface)
 {
@@ -38,9 +37,7 @@ void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode
 
 int ScreenDeviceWidth(const QScreen* screen)
 {
-    if (!screen)
-        return 0;
-    return static_cast<int>(std::lround(screen->geometry().width() * screen->devicePixelRatio()));
+    return ScreenDeviceSize(screen).width();
 }
 
 int PaletteSizeOf(const QScreen* screen)
