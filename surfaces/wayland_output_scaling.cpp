@@ -161,9 +161,9 @@ private:
     std::vector<std::unique_ptr<OutputFacts>> outputs_;
 };
 
-} // namespace
-
-std::optional<OutputScaling> WaylandOutputScaling(const QString& connectorName)
+// Every call asks afresh on a connection of its own: outputs come, go and change scale while the
+// program runs, and the question is asked only when Qt reports such a change.
+std::optional<OutputFacts> AskForOutput(const QString& connectorName)
 {
     if (!IsWayland())
         return std::nullopt;
@@ -171,14 +171,38 @@ std::optional<OutputScaling> WaylandOutputScaling(const QString& connectorName)
     if (!query.Run())
         return std::nullopt;
     const OutputFacts* facts = query.Find(connectorName);
+    if (!facts || facts->mode.isEmpty())
+        return std::nullopt;
+    OutputFacts found = *facts;
+    found.output = nullptr; // gone with the connection
+    found.xdgOutput = nullptr;
+    if (found.turned)
+        found.mode.transpose();
+    return found;
+}
+
+} // namespace
+
+std::optional<OutputScaling> WaylandOutputScaling(const QString& connectorName)
+{
+    const auto facts = AskForOutput(connectorName);
     if (!facts)
         return std::nullopt;
-    const QSize mode = facts->turned ? facts->mode.transposed() : facts->mode;
-    return WaylandScalingFromSizes(mode, facts->logical, facts->scale);
+    return WaylandScalingFromSizes(facts->mode, facts->logical, facts->scale);
+}
+
+std::optional<QSize> WaylandOutputMode(const QString& connectorName)
+{
+    const auto facts = AskForOutput(connectorName);
+    if (!facts)
+        return std::nullopt;
+    return facts->mode;
 }
 
 #else
 
 std::optional<OutputScaling> WaylandOutputScaling(const QString&) { return std::nullopt; }
+
+std::optional<QSize> WaylandOutputMode(const QString&) { return std::nullopt; }
 
 #endif
