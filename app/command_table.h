@@ -90,9 +90,9 @@ struct MonitorMenuTexts {
     const char* titlePrompt;
     const char* defaultItem;
     const char* defaultPrompt;
-    const char* monitorPrompt;       // %1: the monitor's connector name
-    const char* oneToOneSuffix;      // appended to the monitor's prompt when it shows pixels 1:1
-    const char* scaledSuffix;        // ... when it is scaled; %1: the factor
+    const char* monitorPrompt;  // %1: the monitor's connector name
+    const char* oneToOneSuffix; // appended to the monitor's prompt when it shows pixels 1:1
+    const char* scaledSuffix;   // ... when it is scaled; %1: the factor
     const char* scalingUnknownSuffix;
 };
 constexpr MonitorMenuTexts kMonitorMenu = {

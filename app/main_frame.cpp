@@ -144,8 +144,7 @@ void CMainFrame::FillMonitorMenu()
         item->setStatusTip(prompt);
         item->setCheckable(true);
         item->setData(QStringList{monitor.name, monitor.model});
-        connect(item, &QAction::triggered, this,
-                [this, key = KeyOf(monitor)] { ChooseMonitor(key, Remember::Yes); });
+        connect(item, &QAction::triggered, this, [this, key = KeyOf(monitor)] { ChooseMonitor(key, Remember::Yes); });
         monitorMenu_->addAction(item);
     }
     CheckChosenMonitor();
@@ -168,7 +167,10 @@ void CMainFrame::ChooseMonitor(std::optional<MonitorKey> key, Remember remember)
     CheckChosenMonitor();
 }
 
-QScreen* CMainFrame::FullScreenScreen() const { return monitorChoice_.ScreenForFullScreen(isVisible() ? this : nullptr); }
+QScreen* CMainFrame::FullScreenScreen() const
+{
+    return monitorChoice_.ScreenForFullScreen(isVisible() ? this : nullptr);
+}
 
 void CMainFrame::ShowScaling()
 {

@@ -31,7 +31,10 @@ QSize WindowDeviceSize(const QWindow* window)
 {
     if (!window)
         return {};
-    if (const QPlatformWindow* native = window->handle())
-        return Scaled(native->geometry().size(), native->devicePixelRatio());
+    // Not every platform gives its windows a ratio of their own; their screen's is the one Qt uses.
+    const QPlatformWindow* native = window->handle();
+    const QScreen* screen = window->screen();
+    if (native && screen && screen->handle())
+        return Scaled(native->geometry().size(), screen->handle()->devicePixelRatio());
     return Scaled(window->size(), window->devicePixelRatio());
 }

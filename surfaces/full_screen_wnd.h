@@ -9,10 +9,11 @@
 
 #include <optional>
 
-// Shows the current pattern over one whole screen: frameless, above all ordinary windows, with no visible pointer. The same keys as
-// the view change the settings; any other key or a left click closes it. Each call makes a new,
-// independent window that deletes itself after it closes; `closed` is emitted then so the view
-// can show what changed.
+// Shows the current pattern over one whole screen: frameless, above all ordinary windows, with no
+// visible pointer. The same keys as the view change the settings; any other key or a left click
+// closes it. Each call makes a new, independent window that deletes itself after it closes;
+// `closed` is emitted then so the view can show what changed. When its monitor is unplugged it
+// closes the same way.
 class CFullScreenWnd : public QWidget {
     Q_OBJECT
 public:
@@ -48,5 +49,5 @@ private:
     QImage frame_;
     std::optional<DisplaySettings> drawnFor_;  // the settings frame_ shows, if any
     QPointer<QWidget> returnTo_;                // the window to give the keyboard back to
-    QPointer<QScreen> screen_;                  // the monitor it was opened on
+    QPointer<QScreen> screen_;                  // the monitor it opened on
 };

@@ -128,7 +128,7 @@ QString MonitorMenuText(const MonitorInfo& monitor)
 
 QString MonitorListLine(const MonitorInfo& monitor)
 {
-    const QString oneToOne = !monitor.scaling ? QStringLiteral("unknown")
+    const QString oneToOne = !monitor.scaling            ? QStringLiteral("unknown")
                              : monitor.scaling->oneToOne ? QStringLiteral("1:1")
                                                          : QStringLiteral("scaled");
     return QStringList{monitor.name,

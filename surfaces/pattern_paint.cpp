@@ -35,10 +35,7 @@ void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode
     DrawPattern(RequestFromSettings(settings, &surface));
 }
 
-int ScreenDeviceWidth(const QScreen* screen)
-{
-    return ScreenDeviceSize(screen).width();
-}
+int ScreenDeviceWidth(const QScreen* screen) { return ScreenDeviceSize(screen).width(); }
 
 int PaletteSizeOf(const QScreen* screen)
 {
