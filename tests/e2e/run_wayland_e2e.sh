@@ -75,8 +75,11 @@ xwayland disable
 CONF
 chmod 644 "$work/sway.conf" "$work/nested.conf"
 
+# Full stacks for the leak checker, so the suppressions can tell Qt's Wayland objects from ours.
+asan_options=${ASAN_OPTIONS:-}
+asan_options+=${asan_options:+:}fast_unwind_on_malloc=0
 session_env=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8
-  ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options")
+  ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options")
 run() { (cd "$work/home" && exec "${as_user[@]}" env -i "${session_env[@]}" "$@"); }
 # Runs in the background; $! is then the command itself, so it can be ended and waited for.
 spawn() {
