@@ -100,9 +100,9 @@ constexpr MonitorMenuTexts kMonitorMenu = {
     "Choose the monitor that full screen opens on",
     "&Where the main window is",
     "Full screen opens on the monitor that shows the main window",
-    "Full screen opens on %1",
-    "; every pixel reaches the panel unchanged",
-    "; it is scaled \u00d7%1, so one-pixel details blur",
+    "Full screen on %1",
+    "; its pixels show 1:1",
+    "; it scales by \u00d7%1, so fine detail blurs",
     "; whether it scales is not known",
 };
 

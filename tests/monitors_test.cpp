@@ -1,3 +1,4 @@
+#include "app/list_screens.h"
 #include "app/main_frame.h"
 #include "app/monitor_preference.h"
 #include "surfaces/calvorin_view.h"
@@ -235,6 +236,17 @@ TEST_F(Monitors, TheListHasEveryScreenInQtsOrderInItsOwnPixels)
     EXPECT_EQ(list.Monitors()[2].scaling->factor, 1.5);
     EXPECT_EQ(list.FindByName("HEADLESS-3"), &list.Monitors()[2]);
     EXPECT_EQ(list.Find(ScreenNamed("DP-1")), &list.Monitors()[0]);
+}
+
+TEST_F(Monitors, TheScreenOptionNamesAMonitorByConnectorOrByNumberFromOne)
+{
+    const MonitorList list;
+    const auto& all = list.Monitors();
+    EXPECT_EQ(FindScreenArgument(list, "HDMI-A-1"), (MonitorKey{"HDMI-A-1", ""}));
+    EXPECT_EQ(FindScreenArgument(list, "1"), KeyOf(all[0]));
+    EXPECT_EQ(FindScreenArgument(list, "3"), KeyOf(all[2]));
+    for (const char* bad : {"0", "4", "-1", "+1", "hdmi-a-1", "", " 1"})
+        EXPECT_FALSE(FindScreenArgument(list, QString::fromLatin1(bad))) << bad;
 }
 
 TEST_F(Monitors, TheListFollowsScreensThatComeAndGo)
