@@ -71,7 +71,8 @@ bool NothingWritten(const QTemporaryDir& directory)
 // points and so come out 1025 rows if multiplied back, and one of 800 x 600 points at two pixels
 // each. A German locale would write "60,0" if the numbers followed it.
 const QMap<QString, QString> kThreeScaledScreens = {
-    {"QT_QPA_PLATFORM", "offscreen:configfile=" + qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/monitors_screens.json"},
+    {"QT_QPA_PLATFORM",
+     "offscreen:configfile=" + qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/monitors_screens.json"},
     {"QT_SCALE_FACTOR", "1.5"},
     {"LC_ALL", "de_DE.UTF-8"},
 };
@@ -102,8 +103,8 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
 {
     QTemporaryDir directory;
     const QStringList cases[] = {
-        {"--pattern", "nonesuch"}, {"--pattern"},          {"--pattern="},         {"--screen"},
-        {"--screen", "9"},         {"--screen", "0"},      {"--screen", "DP-99"},  {"--list-screens=yes"},
+        {"--pattern", "nonesuch"}, {"--pattern"},       {"--pattern="},        {"--screen"},
+        {"--screen", "9"},         {"--screen", "0"},   {"--screen", "DP-99"}, {"--list-screens=yes"},
         {"--full-screen=1"},       {"--pattern", "2x"},
     };
     for (const QStringList& arguments : cases) {
