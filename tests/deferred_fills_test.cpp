@@ -8,8 +8,9 @@
 #include <random>
 #include <vector>
 
-// Tall fills wait in a column buffer and reach the pixels row by row. These tests draw the same
-// calls once that way and once with every fill written at once, and want the same pixels.
+// Fills wait in a column buffer and a list replayed band by band before they reach the pixels.
+// These tests draw the same calls once that way and once with every fill written at once, and
+// want the same pixels.
 
 namespace {
 
@@ -36,7 +37,7 @@ constexpr Mapping kCanvasMappings[] = {
 std::unique_ptr<RasterSurface> MakeSurface(const Mapping& mapping, bool batching)
 {
     auto surface = std::make_unique<RasterSurface>(mapping.width, mapping.height);
-    surface->SetColumnBatching(batching);
+    surface->SetDeferredFills(batching);
     surface->Fill(RGB(0x12, 0x34, 0x56));
     surface->SetMapMode(mapping.isotropic ? MapMode::Isotropic : MapMode::Anisotropic);
     surface->SetWindowExt(mapping.extentX, mapping.extentY);
@@ -151,7 +152,7 @@ private:
     int lastLineX_ = 0, lastLineTop_ = 0, lastLineBottom_ = 0;
 };
 
-TEST(ColumnBatching, RandomDrawingMatchesDrawingAtOnce)
+TEST(DeferredFills, RandomDrawingMatchesDrawingAtOnce)
 {
     for (const Mapping& mapping : kRandomMappings) {
         for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -165,7 +166,7 @@ TEST(ColumnBatching, RandomDrawingMatchesDrawingAtOnce)
     }
 }
 
-TEST(ColumnBatching, EveryPatternMatchesDrawingAtOnce)
+TEST(DeferredFills, EveryPatternMatchesDrawingAtOnce)
 {
     for (const Mapping& mapping : kCanvasMappings) {
         for (int pattern = 1; pattern <= 11; ++pattern) {
@@ -195,7 +196,7 @@ constexpr std::uint32_t kCleared = 0xFF123456u;
 
 // The columns really do wait, so the comparisons above cover the batch; memory given to the
 // surface holds them once it is flushed or the surface is gone.
-TEST(ColumnBatching, MemoryGivenToTheSurfaceIsCompleteAfterFlushOrDestruction)
+TEST(DeferredFills, MemoryGivenToTheSurfaceIsCompleteAfterFlushOrDestruction)
 {
     std::vector<std::uint32_t> memory(64 * 32, kCleared);
     auto drawColumns = [](RasterSurface& surface) {
@@ -222,7 +223,7 @@ TEST(ColumnBatching, MemoryGivenToTheSurfaceIsCompleteAfterFlushOrDestruction)
     EXPECT_EQ(memory[31 * 64 + 20], kCleared);
 }
 
-TEST(ColumnBatching, AnEarlierImageShowsColumnsOnceTheSurfaceIsRead)
+TEST(DeferredFills, AnEarlierImageShowsColumnsOnceTheSurfaceIsRead)
 {
     RasterSurface surface(64, 32);
     surface.Fill(RGB(0, 0, 0));
