@@ -17,8 +17,11 @@
 // because:
 // - the column buffer holds only fills on one range of rows, and within a column the last one
 //   wins: every fill on exactly those rows joins it, and anything else closes it first;
-// - a closed column buffer takes its place in the list, and the list is replayed in the order of
-//   its entries within every band; a band holds every fill that meets its rows;
+// - a closed column buffer takes its place in the list, as one entry per run of columns (a plain
+//   fill when the run has one colour), and the list is replayed in the order of its entries
+//   within every band; a band holds every fill that meets its rows;
+// - the only fills a band writes out of that order are its first few, and only while none of
+//   them shares a pixel with another: fills that share none come out the same in any order;
 // - a fill of the whole buffer drops what waits, and a large fill takes out of the few plain
 //   fills just before it only pixels it covers itself, so nothing that would show is lost;
 // - whatever reads the pixels or writes them another way calls Flush first.
@@ -37,18 +40,25 @@ public:
 
 private:
     // Rows [y0, y1) of columns [x0, x1) take value or, when source is not negative, the values
-    // values_[source + x] of a column buffer.
+    // of a column buffer from values_[source] on.
     struct PendingFill {
         std::int64_t x0, x1, y0, y1;
         std::uint32_t value;
         std::int64_t source;
     };
 
+    struct Clipped { // a fill's rows within one band
+        const PendingFill* fill;
+        std::int64_t top, bottom;
+    };
+
     std::uint32_t* Row(std::int64_t y) const { return pixels_ + y * stride_; }
+    void WriteRows(const PendingFill& fill, std::int64_t top, std::int64_t bottom);
     void WriteAtOnce(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
     void BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
     void CloseColumnBatch();
     void HideUnder(const PendingFill& cover);
+    std::int64_t BandRows() const;
 
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
@@ -64,8 +74,8 @@ private:
     std::vector<std::uint32_t> batchValues_;
     std::vector<std::uint8_t> batchFlags_;
 
-    static constexpr std::int64_t kBandRows = 16;
     static constexpr std::size_t kMaxPendingFills = 1 << 16;
+    static constexpr std::size_t kMostLeadingFills = 8;
     std::vector<PendingFill> pending_;  // in drawing order
     std::vector<std::uint32_t> values_; // of the closed column buffers
     std::vector<std::size_t> bandStarts_;

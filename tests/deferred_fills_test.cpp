@@ -1,3 +1,4 @@
+#include "render/deferred_fills.h"
 #include "render/draw_pattern.h"
 #include "render/raster_surface.h"
 #include "tests/support/render_probe.h"
@@ -189,6 +190,34 @@ TEST(DeferredFills, EveryPatternMatchesDrawingAtOnce)
                     << mapping.name << ", pattern " << pattern << ", screen width " << screenWidth;
             }
         }
+    }
+}
+
+// Short lists of small fills that overlap, touch or just miss each other, written straight to a
+// buffer: what a band writes out of order must never share a pixel with anything else.
+TEST(DeferredFills, SmallOverlappingFillsMatchWritingAtOnce)
+{
+    constexpr int kWidth = 24, kHeight = 20;
+    std::mt19937 random(7);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::uint32_t> deferredPixels(kWidth * kHeight, 0), directPixels(kWidth * kHeight, 0);
+        DeferredFills deferred, direct;
+        deferred.SetTarget(deferredPixels.data(), kWidth, kHeight, kWidth);
+        direct.SetTarget(directPixels.data(), kWidth, kHeight, kWidth);
+        direct.SetDeferred(false);
+        for (int i = pick(1, 12); i > 0; --i) {
+            const int x0 = pick(0, kWidth - 1), y0 = pick(0, kHeight - 1);
+            const int x1 = std::min(kWidth, x0 + pick(1, pick(0, 3) ? 6 : kWidth));
+            const int y1 = std::min(kHeight, y0 + pick(1, pick(0, 3) ? 6 : kHeight));
+            const std::uint32_t value = 0xFF000000u | static_cast<std::uint32_t>(pick(1, 5));
+            for (DeferredFills* fills : {&deferred, &direct})
+                fills->Fill(x0, x1, y0, y1, value);
+            if (pick(0, 7) == 0)
+                deferred.Flush();
+        }
+        deferred.Flush();
+        ASSERT_EQ(deferredPixels, directPixels) << "round " << round;
     }
 }
 
