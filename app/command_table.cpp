@@ -3,6 +3,7 @@
 #include "app/calvorin_app.h"
 #include "app/dialog_commands.h"
 #include "app/main_frame.h"
+#include "render/pattern_table.h"
 #include "surfaces/calvorin_view.h"
 
 #include <array>
@@ -33,14 +34,24 @@ bool GreenOn(const Context& c) { return c.settings.greenMask != 0; }
 bool BlueOn(const Context& c) { return c.settings.blueMask != 0; }
 bool TextOn(const Context& c) { return c.settings.textOn; }
 bool ThickOn(const Context& c) { return c.settings.thickLines; }
+template <std::int32_t pattern> bool Current(const Context& c) { return c.settings.pattern == pattern; }
 // The Saw's 256 grey levels need more than a palette display offers.
 bool SawAllowed(const Context& c) { return !c.settings.lowColour; }
 
 constexpr bool kSep = true;
 constexpr bool kNoSep = false;
 
+// A panel test's item: its title from the pattern table, no toolbar button, checked while shown.
+template <std::int32_t pattern> constexpr Command PanelTest(Menu menu, bool separatorBefore, const char* prompt)
+{
+    // clang-format off
+    return {PanelTestCommand(pattern), menu, separatorBefore, PatternTitle(pattern), prompt, nullptr, -1, kNoSep,
+            Select<pattern>, Current<pattern>, nullptr};
+    // clang-format on
+}
+
 // clang-format off
-constexpr std::array<Command, 22> kCommands = {{
+constexpr std::array<Command, 44> kCommands = {{
     // id                      menu           menu sep  text                          prompt                                                         tooltip                  image  gap     run                       checked         enabled
     {ID_APP_EXIT,             Menu::File,    kNoSep, "E&xit",                      "Quit the application; prompts to save documents",              "Exit",                  -1, kNoSep, Exit,                     nullptr,        nullptr},
     {ID_VIEW_TOOLBAR,         Menu::View,    kNoSep, "&Toolbar",                   "Show or hide the toolbar",                                     "Toggle ToolBar",        -1, kNoSep, ToggleToolBar,            ToolBarShown,   nullptr},
@@ -65,12 +76,38 @@ constexpr std::array<Command, 22> kCommands = {{
     {ID_HELP_WELCOME,         Menu::Help,    kNoSep, "&Welcome...",                nullptr,                                                        nullptr,                 -1, kNoSep, Welcome,                  nullptr,        nullptr},
     // Served like the other patterns, but nothing in the menus or on the toolbar issues it.
     {ID_VIEW_SWEEP,           Menu::None,    kNoSep, "",                           "Sweep",                                                        "Sweep",                 -1, kNoSep, Select<Pattern::Sweep>,       nullptr, nullptr},
+    // The Tests menu.
+    PanelTest<101>(Menu::SolidColour, kNoSep, "Every pixel white; dark dots are dead pixels"),
+    PanelTest<102>(Menu::SolidColour, kNoSep, "Every pixel black; lit dots are stuck pixels"),
+    PanelTest<103>(Menu::SolidColour, kNoSep, "Every pixel red; dots of another colour are stuck subpixels"),
+    PanelTest<104>(Menu::SolidColour, kNoSep, "Every pixel green; dots of another colour are stuck subpixels"),
+    PanelTest<105>(Menu::SolidColour, kNoSep, "Every pixel blue; dots of another colour are stuck subpixels"),
+    PanelTest<106>(Menu::SolidColour, kNoSep, "Every pixel cyan; dots of another colour are stuck subpixels"),
+    PanelTest<107>(Menu::SolidColour, kNoSep, "Every pixel magenta; dots of another colour are stuck subpixels"),
+    PanelTest<108>(Menu::SolidColour, kNoSep, "Every pixel yellow; dots of another colour are stuck subpixels"),
+    PanelTest<109>(Menu::Uniformity,  kNoSep, "Dark grey field for backlight bleed and clouding"),
+    PanelTest<110>(Menu::Uniformity,  kNoSep, "Dark grey field for backlight bleed and clouding"),
+    PanelTest<111>(Menu::Uniformity,  kNoSep, "Grey field for clouding and tint"),
+    PanelTest<112>(Menu::Uniformity,  kNoSep, "Mid grey field for uniformity and tint"),
+    PanelTest<113>(Menu::Uniformity,  kNoSep, "Light grey field for uniformity and tint"),
+    PanelTest<114>(Menu::Tests,       kSep,   "Steps just above black; missing steps mean crushed blacks"),
+    PanelTest<115>(Menu::Tests,       kNoSep, "Steps just below white; missing steps mean clipped whites"),
+    PanelTest<116>(Menu::Tests,       kNoSep, "Squares against line patterns show the display's gamma"),
+    PanelTest<117>(Menu::Tests,       kNoSep, "Grey, red, green and blue ramps show banding"),
+    PanelTest<118>(Menu::Tests,       kNoSep, "Single pixel checkerboard shows flicker and scaling"),
+    PanelTest<119>(Menu::Tests,       kNoSep, "Single pixel columns show scaling and phase errors"),
+    PanelTest<120>(Menu::Tests,       kNoSep, "Single pixel rows show scaling and flicker"),
+    PanelTest<121>(Menu::Tests,       kNoSep, "A grid to the last pixel shows cropping and overscan"),
+    PanelTest<122>(Menu::Tests,       kNoSep, "Small text shows sharpness and scaling blur"),
 }};
 // clang-format on
 
-constexpr std::array<MenuTitle, 5> kMenuTitles = {{
+constexpr std::array<MenuTitle, 8> kMenuTitles = {{
     {Menu::File, "&File"},
     {Menu::View, "&View"},
+    {Menu::Tests, "&Tests"},
+    {Menu::SolidColour, "&Solid colour", Menu::Tests},
+    {Menu::Uniformity, "&Uniformity", Menu::Tests},
     {Menu::RGB, "&RGB"},
     {Menu::Options, "&Options"},
     {Menu::Help, "&Help"},

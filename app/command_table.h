@@ -34,9 +34,14 @@ enum CommandId : std::uint16_t {
     ID_OPTIONS_THICK_LINES = 32796,
     ID_APP_ABOUT = 57664,
     ID_HELP_WELCOME = 32803,
+    // The Tests menu: 33000 plus the panel test's pattern number.
+    ID_TESTS_FIRST = 33101,
+    ID_TESTS_LAST = 33122,
 };
 
-enum class Menu { None, File, View, RGB, Options, Help };
+constexpr CommandId PanelTestCommand(std::int32_t pattern) { return static_cast<CommandId>(33000 + pattern); }
+
+enum class Menu { None, File, View, RGB, Options, Help, Tests, SolidColour, Uniformity };
 
 // What a command's handler and its state functions work on.
 struct CommandContext {
@@ -67,10 +72,12 @@ std::span<const Command> Commands();
 
 const Command* FindCommand(CommandId id);
 
-// The menu bar's titles, in order, with their mnemonics.
+// The menu bar's titles, in order, with their mnemonics; a submenu names the menu it opens from,
+// where it comes before that menu's own items.
 struct MenuTitle {
     Menu menu;
     const char* title;
+    Menu parent = Menu::None;  // Menu::None: on the menu bar
 };
 std::span<const MenuTitle> MenuTitles();
 
@@ -81,6 +88,30 @@ constexpr int kToolbarImageHeight = 15;
 constexpr int kToolbarButtonWidth = 23;
 constexpr int kToolbarButtonHeight = 22;
 constexpr unsigned kToolbarGround = 0xFFC0C0C0;  // the strip's button-face grey
+
+// The View menu's Monitor submenu, right after Full screen. Its items follow the screens as they
+// come and go, so they are made from these texts rather than listed above: the first item, then
+// one radio item per monitor, whose prompt names what the monitor does with the pattern's pixels.
+struct MonitorMenuTexts {
+    const char* title;
+    const char* titlePrompt;
+    const char* defaultItem;
+    const char* defaultPrompt;
+    const char* monitorPrompt;  // %1: the monitor's connector name
+    const char* oneToOneSuffix; // appended to the monitor's prompt when it shows pixels 1:1
+    const char* scaledSuffix;   // ... when it is scaled; %1: the factor
+    const char* scalingUnknownSuffix;
+};
+constexpr MonitorMenuTexts kMonitorMenu = {
+    "&Monitor",
+    "Choose the monitor that full screen opens on",
+    "&Where the main window is",
+    "Full screen opens on the monitor that shows the main window",
+    "Full screen on %1",
+    "; its pixels show 1:1",
+    "; it scales by \u00d7%1, so fine detail blurs",
+    "; whether it scales is not known",
+};
 
 // "Ready": what the status bar shows while nothing is highlighted.
 constexpr const char* kIdlePrompt = "Ready";

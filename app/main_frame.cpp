@@ -1,15 +1,19 @@
 #include "app/main_frame.h"
 
+#include "app/monitor_preference.h"
 #include "app/settings_file.h"
 #include "surfaces/calvorin_view.h"
+#include "surfaces/display_server.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -38,6 +42,7 @@ std::unique_ptr<CMainFrame> CMainFrame::Create(DisplaySettings& settings, int sc
 CMainFrame::CMainFrame(DisplaySettings& settings, int screenHeight, const QPixmap& toolbarImages)
     : settings_(settings), outer_(FrameRect(screenHeight)), view_(new CCalvorinView(settings))
 {
+    view_->SetMonitorChoice(&monitorChoice_);
     // The view puts its own caption up the first time it paints.
     setWindowTitle(QStringLiteral("Untitled - calvorin"));
     setCentralWidget(view_);
@@ -58,7 +63,8 @@ void CMainFrame::FollowChanges()
     connect(qApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::SaveSettings);
     // The lock indicators follow every key and every return to the program.
     qApp->installEventFilter(this);
-    ShowLockState(ReadLockState());
+    ShowLockStateIfKnown(ReadLockState());
+    ShowScaling();
     // No menu of bars on a right click: the View menu shows and hides them, with its check marks.
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
@@ -86,17 +92,98 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
+    // Submenus are made with their titles, so they come before the items of the menu they open from.
+    QHash<int, QMenu*> menus;
     for (const MenuTitle& title : MenuTitles()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title.title));
-        for (const Command& command : Commands()) {
-            if (command.menu != title.menu)
-                continue;
-            if (command.separatorBefore)
-                menu->addSeparator();
-            menu->addAction(Action(command.id));
-        }
+        const QString text = QString::fromLatin1(title.title);
+        QMenu* parent = menus.value(static_cast<int>(title.parent));
+        QMenu* menu = parent ? parent->addMenu(text) : menuBar()->addMenu(text);
+        menus.insert(static_cast<int>(title.menu), menu);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     }
+    for (const Command& command : Commands()) {
+        QMenu* menu = menus.value(static_cast<int>(command.menu));
+        if (!menu)
+            continue;
+        if (command.separatorBefore)
+            menu->addSeparator();
+        menu->addAction(Action(command.id));
+        if (command.id == ID_VIEW_FULLSCREEN)
+            CreateMonitorMenu(menu);
+    }
+}
+
+void CMainFrame::CreateMonitorMenu(QMenu* viewMenu)
+{
+    monitorMenu_ = viewMenu->addMenu(QString::fromUtf8(kMonitorMenu.title));
+    monitorMenu_->setObjectName(QStringLiteral("monitorMenu"));
+    monitorMenu_->menuAction()->setStatusTip(QString::fromUtf8(kMonitorMenu.titlePrompt));
+    monitorGroup_ = new QActionGroup(this);
+    monitorGroup_->setExclusive(true);
+    FillMonitorMenu();
+    // A monitor plugged in shows at once; one unplugged goes, and its window with it.
+    connect(&monitors_, &MonitorList::changed, this, &CMainFrame::FillMonitorMenu);
+    connect(&monitors_, &MonitorList::changed, this, &CMainFrame::ShowScaling);
+}
+
+void CMainFrame::FillMonitorMenu()
+{
+    monitorMenu_->clear();
+    for (QAction* action : monitorGroup_->actions())
+        delete action;
+    auto* where = new QAction(QString::fromUtf8(kMonitorMenu.defaultItem), monitorGroup_);
+    where->setObjectName(QStringLiteral("monitorDefault"));
+    where->setStatusTip(QString::fromUtf8(kMonitorMenu.defaultPrompt));
+    where->setCheckable(true);
+    connect(where, &QAction::triggered, this, [this] { ChooseMonitor(std::nullopt, Remember::Yes); });
+    monitorMenu_->addAction(where);
+
+    for (const MonitorInfo& monitor : monitors_.Monitors()) {
+        auto* item = new QAction(MonitorMenuText(monitor), monitorGroup_);
+        QString prompt = QString::fromUtf8(kMonitorMenu.monitorPrompt).arg(monitor.name);
+        if (!monitor.scaling)
+            prompt += QString::fromUtf8(kMonitorMenu.scalingUnknownSuffix);
+        else if (monitor.scaling->oneToOne)
+            prompt += QString::fromUtf8(kMonitorMenu.oneToOneSuffix);
+        else
+            prompt += QString::fromUtf8(kMonitorMenu.scaledSuffix).arg(ShortestDecimal(monitor.scaling->factor));
+        item->setStatusTip(prompt);
+        item->setCheckable(true);
+        item->setData(QStringList{monitor.name, monitor.model});
+        connect(item, &QAction::triggered, this, [this, key = KeyOf(monitor)] { ChooseMonitor(key, Remember::Yes); });
+        monitorMenu_->addAction(item);
+    }
+    CheckChosenMonitor();
+}
+
+// The item in force is checked: the default while the chosen monitor is absent.
+void CMainFrame::CheckChosenMonitor()
+{
+    const MonitorInfo* chosen = monitorChoice_.ChosenMonitor();
+    const QStringList key = chosen ? QStringList{chosen->name, chosen->model} : QStringList();
+    for (QAction* action : monitorGroup_->actions())
+        action->setChecked(action->data().toStringList() == key);
+}
+
+void CMainFrame::ChooseMonitor(std::optional<MonitorKey> key, Remember remember)
+{
+    monitorChoice_.Choose(key);
+    if (remember == Remember::Yes)
+        SaveMonitorPreference(key);
+    CheckChosenMonitor();
+}
+
+QScreen* CMainFrame::FullScreenScreen() const
+{
+    return monitorChoice_.ScreenForFullScreen(isVisible() ? this : nullptr);
+}
+
+void CMainFrame::ShowScaling()
+{
+    if (!scaling_)
+        return;
+    const MonitorInfo* monitor = monitors_.Find(screen());
+    scaling_->setText(monitor ? ScalingLabel(monitor->scaling) : QString());
 }
 
 void CMainFrame::CreateToolBar(const QPixmap& images)
@@ -106,7 +193,9 @@ void CMainFrame::CreateToolBar(const QPixmap& images)
     toolBar_->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setMovable(true);
-    toolBar_->setFloatable(true);
+    // A Wayland client cannot place a window, so a floating toolbar could not follow the pointer
+    // while it is dragged; there the toolbar docks on any side of the frame but never floats.
+    toolBar_->setFloatable(!IsWayland());
     // The buttons take the strip's images one after the other.
     for (int image = 0; image < kToolbarImageCount; ++image) {
         for (const Command& command : Commands()) {
@@ -129,6 +218,10 @@ void CMainFrame::CreateStatusBar()
     prompt_ = new QLabel(QString::fromLatin1(kIdlePrompt));
     prompt_->setObjectName(QStringLiteral("prompt"));
     statusBar()->addWidget(prompt_, 1);
+    scaling_ = new QLabel;
+    scaling_->setObjectName(QStringLiteral("scaling"));
+    scaling_->setAlignment(Qt::AlignCenter);
+    statusBar()->addPermanentWidget(scaling_);
     for (std::size_t i = 0; i < indicators_.size(); ++i) {
         auto* indicator = new QLabel;
         indicator->setObjectName(QString::fromLatin1(kIndicatorTexts[i]));
@@ -145,7 +238,9 @@ void CMainFrame::CreateStatusBar()
 // known only once the window manager has framed the window: the client is made smaller then.
 void CMainFrame::PlaceFrame()
 {
-    move(outer_.topLeft());
+    // A Wayland compositor places every window itself; only the size is ours to ask for.
+    if (!IsWayland())
+        move(outer_.topLeft());
     resize(outer_.size());
 }
 
@@ -191,6 +286,16 @@ void CMainFrame::ShowStatusBar(bool show) { statusBar()->setVisible(show); }
 
 bool CMainFrame::IsStatusBarShown() const { return !statusBar()->isHidden(); }
 
+// Where the platform cannot tell, the indicators are left out: blank ones would claim every lock
+// is off.
+void CMainFrame::ShowLockStateIfKnown(const std::optional<LockState>& state)
+{
+    for (QLabel* indicator : indicators_)
+        indicator->setVisible(state.has_value());
+    if (state)
+        ShowLockState(*state);
+}
+
 void CMainFrame::ShowLockState(const LockState& state)
 {
     const bool on[] = {state.caps, state.num, state.scroll};
@@ -217,6 +322,11 @@ bool CMainFrame::event(QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
         FitFrameToDecorations();
+        if (event->type() == QEvent::Show) {
+            // The pane speaks of the monitor that shows the window, wherever it is moved.
+            connect(windowHandle(), &QWindow::screenChanged, this, &CMainFrame::ShowScaling, Qt::UniqueConnection);
+            ShowScaling();
+        }
         break;
     default:
         break;
@@ -231,7 +341,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWindowType()) ||
         event->type() == QEvent::ApplicationActivate;
     if (lockMayHaveChanged)
-        ShowLockState(ReadLockState());
+        ShowLockStateIfKnown(ReadLockState());
     return QMainWindow::eventFilter(watched, event);
 }
 

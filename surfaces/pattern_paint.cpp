@@ -1,11 +1,9 @@
 #include "surfaces/pattern_paint.h"
 
-#include "render/draw_pattern.h"
-#include "render/raster_surface.h"
+#include "render/render_pattern.h"
+#include "surfaces/device_size.h"
 
 #include <QScreen>
-
-#include <cmath>
 
 PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurface* surface)
 {
@@ -24,24 +22,10 @@ PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurfa
 
 void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth)
 {
-    if (image.isNull())
-        return;
-    RasterSurface surface(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-                          static_cast<int>(image.bytesPerLine()));
-    surface.SetScreenSize(screenWidth, image.height());
-    surface.SetMapMode(mode);
-    surface.SetViewportOrg(0, 0);
-    surface.SetWindowExt(3199, 2399);
-    surface.SetViewportExt(image.width(), image.height());
-    DrawPattern(RequestFromSettings(settings, &surface));
+    RenderPattern(image, RequestFromSettings(settings, nullptr), CanvasMapping{mode, screenWidth});
 }
 
-int ScreenDeviceWidth(const QScreen* screen)
-{
-    if (!screen)
-        return 0;
-    return static_cast<int>(std::lround(screen->geometry().width() * screen->devicePixelRatio()));
-}
+int ScreenDeviceWidth(const QScreen* screen) { return ScreenDeviceSize(screen).width(); }
 
 int PaletteSizeOf(const QScreen* screen)
 {
