@@ -1,0 +1,294 @@
+#include "surfaces/checkup_window.h"
+
+#include "render/pattern_table.h"
+#include "render/render_pattern.h"
+#include "surfaces/checkup_overlay.h"
+#include "surfaces/checkup_panels.h"
+#include "surfaces/device_size.h"
+#include "surfaces/key_table.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace {
+
+QElapsedTimer Started()
+{
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+}
+
+// The key as the key table matches it.
+int TableKey(const QKeyEvent& event) { return event.key(); }
+
+} // namespace
+
+CheckupWindow* CheckupWindow::Open(QScreen* screen, Options options)
+{
+    if (!screen)
+        return nullptr;
+    auto* window = new CheckupWindow(screen, std::move(options));
+    window->show();
+    if (!window->windowHandle() || !window->isVisible()) {
+        delete window;
+        return nullptr;
+    }
+    window->raise();
+    window->activateWindow();
+    window->setFocus(Qt::ActiveWindowFocusReason);
+    return window;
+}
+
+CheckupWindow::CheckupWindow(QScreen* screen, Options options)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), options_(std::move(options)),
+      screen_(screen), clock_(Started()),
+      state_(std::make_unique<CheckupState>(CheckupState{
+          CheckupSteps([this] { return std::chrono::milliseconds(clock_.elapsed()); }),
+          Crosshair(ScreenDeviceSize(screen)),
+      })),
+      idle_(options_.idleLimit, [this] { return std::chrono::milliseconds(clock_.elapsed()); })
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    // The crosshair is the pointer here; an arrow would hide the very pixels being judged.
+    setCursor(Qt::BlankCursor);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setScreen(screen);
+    setGeometry(screen->geometry());
+    setWindowState(Qt::WindowFullScreen);
+    setWindowTitle(QStringLiteral("Calvorin checkup"));
+
+    idleTimer_.setSingleShot(true);
+    connect(&idleTimer_, &QTimer::timeout, this, &CheckupWindow::OnIdleTimer);
+    ArmIdleTimer();
+
+    connect(screen, &QScreen::geometryChanged, this, [this](const QRect& geometry) { setGeometry(geometry); });
+    // The monitor went away: the checkup ends there, and its report is still saved.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* removed) {
+        if (removed != screen_ && screen_)
+            return;
+        hide();
+        if (Steps().Ended())
+            PostClose();
+        else
+            End();
+    });
+}
+
+QSize CheckupWindow::DeviceSize() const
+{
+    if (const QWindow* window = windowHandle(); window && window->handle())
+        return WindowDeviceSize(window);
+    return ScreenDeviceSize(screen_ ? screen_.data() : screen());
+}
+
+void CheckupWindow::End()
+{
+    if (Steps().Ended())
+        return;
+    state_->steps.End();
+    Apply(CheckupOutcome::Ended);
+}
+
+void CheckupWindow::ShowReportStatus(const QString& status)
+{
+    reportStatus_ = status;
+    if (!screen_) {
+        PostClose();
+        return;
+    }
+    if (isHidden()) {
+        show();
+        raise();
+        activateWindow();
+    }
+    update();
+}
+
+void CheckupWindow::PostClose()
+{
+    closing_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
+}
+
+void CheckupWindow::Apply(CheckupOutcome outcome)
+{
+    switch (outcome) {
+    case CheckupOutcome::Nothing:
+        return;
+    case CheckupOutcome::Changed:
+        update();
+        return;
+    case CheckupOutcome::Ended:
+        idleTimer_.stop();
+        update();
+        emit ended();
+        return;
+    }
+}
+
+void CheckupWindow::Touch()
+{
+    idle_.Touch();
+    ArmIdleTimer();
+}
+
+void CheckupWindow::ArmIdleTimer()
+{
+    if (const auto left = idle_.TimeLeft(); left && !Steps().Ended())
+        idleTimer_.start(*left);
+    else
+        idleTimer_.stop();
+}
+
+// The timer says when the pause should be due; the watch decides, so a late or early timer
+// changes nothing.
+void CheckupWindow::OnIdleTimer()
+{
+    if (Steps().Ended() || Steps().Paused())
+        return;
+    if (!idle_.Due()) {
+        ArmIdleTimer();
+        return;
+    }
+    state_->steps.Pause();
+    update();
+}
+
+bool CheckupWindow::event(QEvent* event)
+{
+    // Keys belong to this window, not to shortcuts of others; only system keys pass on.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!IsSystemKey(key->key(), key->modifiers() & Qt::AltModifier)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void CheckupWindow::resizeEvent(QResizeEvent*)
+{
+    state_->crosshair.Resize(ScreenDeviceSize(screen_ ? screen_.data() : screen()));
+    patternStep_ = -1;
+}
+
+void CheckupWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (IsSystemKey(event->key(), event->modifiers() & Qt::AltModifier)) {
+        event->ignore();
+        return;
+    }
+    const int key = TableKey(*event);
+    if (Steps().Ended()) {
+        // The summary stays until a deliberate key: not a held one, not a lone modifier.
+        if (!event->isAutoRepeat() && CheckupCommandFor(key) != CheckupCommand::Modifier && !reportStatus_.isEmpty())
+            PostClose();
+        return;
+    }
+    const CheckupOutcome outcome = ApplyCheckupKey(*state_, key, event->modifiers() & Qt::ShiftModifier,
+                                                   event->modifiers() & Qt::ControlModifier, event->isAutoRepeat());
+    Touch();
+    Apply(outcome);
+}
+
+void CheckupWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (Steps().Ended()) {
+        if (!reportStatus_.isEmpty())
+            PostClose();
+        return;
+    }
+    // The click marks where it was made, even when no movement came before it.
+    if (!Steps().Paused() && !Steps().PanelShown())
+        state_->crosshair.PointAt(event->position(), devicePixelRatioF());
+    const CheckupOutcome outcome = ApplyCheckupClick(*state_);
+    Touch();
+    Apply(outcome);
+}
+
+// Qt turns a quick second press into a double click; for the checkup it is just another click.
+void CheckupWindow::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void CheckupWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (Steps().Ended() || Steps().Paused())
+        return;
+    const DevicePoint before = state_->crosshair.Position();
+    state_->crosshair.PointAt(event->position(), devicePixelRatioF());
+    Touch();
+    if (state_->crosshair.Position() != before && state_->overlayShown)
+        update();
+}
+
+void CheckupWindow::closeEvent(QCloseEvent* event)
+{
+    // Closed from outside (the window manager's close) before the end: end as Escape does, so
+    // the report is saved; the summary then closes as usual.
+    if (!Steps().Ended() && !closing_) {
+        event->ignore();
+        End();
+        return;
+    }
+    event->accept();
+    idleTimer_.stop();
+    emit closed();
+}
+
+void CheckupWindow::DrawStep(int step)
+{
+    const QSize size = DeviceSize();
+    if (patternStep_ == step && pattern_.size() == size)
+        return;
+    pattern_ = QImage(size, QImage::Format_RGB32);
+    pattern_.fill(Qt::black);
+    const std::string_view name = CheckupStepTable()[step].pattern;
+    PatternRequest request;
+    request.pattern = ParsePatternArgument(name).value_or(0);
+    // Every channel on, whatever the settings say; the panel tests without their legend.
+    request.redMask = request.greenMask = request.blueMask = 255;
+    const bool card = request.pattern == Pattern::Testcard;
+    request.textOn = card && options_.card.textOn ? 1 : 0;
+    request.thickLines = card && options_.card.thickLines ? 1 : 0;
+    request.text1 = options_.card.text1;
+    request.text2 = options_.card.text2;
+    RenderPattern(pattern_, request, CanvasMapping{MapMode::Anisotropic, size.width()});
+    patternStep_ = step;
+}
+
+void CheckupWindow::paintEvent(QPaintEvent*)
+{
+    const qreal scale = devicePixelRatioF();
+    const CheckupSteps& steps = Steps();
+    if (steps.Ended() || steps.Paused()) {
+        frame_ = QImage(DeviceSize(), QImage::Format_RGB32);
+        if (steps.Ended())
+            DrawSummaryPanel(frame_, steps.Summary(),
+                             reportStatus_.isEmpty() ? QStringLiteral("Saving the report\u2026") : reportStatus_,
+                             scale);
+        else
+            DrawPausedScreen(frame_, scale);
+    } else {
+        const int step = steps.Current();
+        DrawStep(step);
+        frame_ = pattern_;
+        if (state_->overlayShown)
+            DrawCheckupOverlay(frame_, state_->crosshair.Position(), steps.MarksOf(step), scale);
+        if (steps.PanelShown())
+            DrawInstructionPanel(frame_, step, steps.StepCount(), CheckupStepTable()[step],
+                                 step == 0 ? options_.notice : QString(), scale);
+    }
+    frame_.setDevicePixelRatio(scale);
+    QPainter(this).drawImage(QPoint(0, 0), frame_);
+}
