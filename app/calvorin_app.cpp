@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cstdio>
+
 CCalvorinApp::CCalvorinApp(DisplaySettings& settings, StartChoices choices)
     : settings_(settings), choices_(std::move(choices))
 {
@@ -44,8 +46,27 @@ bool CCalvorinApp::InitInstance(int screenHeight)
         return false;
     }
     // Closing the frame ends the program, also while full-screen windows are open.
-    QObject::connect(frame_.get(), &CMainFrame::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(
+        frame_.get(), &CMainFrame::closed, qApp, [this] { QCoreApplication::exit(exitStatus_); }, Qt::QueuedConnection);
     frame_->ChooseMonitor(choices_.screen ? choices_.screen : LoadMonitorPreference(), CMainFrame::Remember::No);
+    frame_->SetCheckupOptions(choices_.checkup);
+    if (choices_.checkup.atStart) {
+        // The checkup instead of the main window, which stays hidden; when the checkup ends the
+        // frame closes as at any exit, writing the settings.
+        CheckupSession* checkup = frame_->OnTestsCheckup();
+        if (!checkup) {
+            std::fputs("calvorin: the checkup could not be opened: no screen\n", stderr);
+            exitStatus_ = 1;
+            frame_->close();
+            return true;
+        }
+        QObject::connect(checkup, &CheckupSession::finished, frame_.get(), [this, checkup] {
+            if (checkup->ReportFailed() && choices_.checkup.reportPath)
+                exitStatus_ = 1;
+            frame_->close();
+        });
+        return true;
+    }
     frame_->show();
     if (choices_.fullScreen) {
         // Once the frame is on its screen, as a user's F would find it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/checkup_session.h"
 #include "app/main_frame.h"
 #include "surfaces/display_settings.h"
 #include "surfaces/monitor_choice.h"
@@ -16,6 +17,7 @@ struct StartChoices {
     std::optional<std::int32_t> pattern; // over the one "settings.dat" gave
     std::optional<MonitorKey> screen;    // for full screen in this run only
     bool fullScreen = false;             // open it once the frame is up
+    CheckupOptions checkup;              // --checkup, --report, --idle-minutes
 };
 
 class CCalvorinApp {
@@ -35,4 +37,5 @@ private:
     DisplaySettings& settings_;
     StartChoices choices_;
     std::unique_ptr<CMainFrame> frame_;
+    int exitStatus_ = 0; // 1 when --checkup could not write the report --report named
 };

@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 
+#include "app/checkup_report.h"
 #include "render/pattern_table.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -57,6 +59,28 @@ constexpr std::array kOptions = {
            }},
     Option{"--full-screen", nullptr, "open full screen once the window is up",
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.fullScreen = true; return {}; }},
+    Option{"--checkup", nullptr, "run the guided checkup full screen instead of showing the window,\n"
+                                 "save its report and exit",
+           [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.checkup = true; return {}; }},
+    Option{"--report", "PATH", "save the checkup's report without asking: PATH ends in .json or\n"
+                               ".html, and both STEM.json and STEM.html are written",
+           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
+               o.report = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
+               if (!ReportStem(*o.report))
+                   return "--report needs a path ending in .json or .html, not '" + std::string(value) + "'";
+               return {};
+           }},
+    Option{"--idle-minutes", "N", "pause a checkup step left alone for N minutes (0 to 1440, 0 never;\n"
+                                  "3 unless given), so the panel does not hold a still picture",
+           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
+               int minutes = -1;
+               const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), minutes);
+               if (value.empty() || error != std::errc() || end != value.data() + value.size() || minutes < 0 ||
+                   minutes > 1440)
+                   return "--idle-minutes needs a whole number from 0 to 1440, not '" + std::string(value) + "'";
+               o.idleMinutes = minutes;
+               return {};
+           }},
 };
 // clang-format on
 

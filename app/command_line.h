@@ -11,6 +11,9 @@ struct StartOptions {
     std::optional<QString> screen;       // a connector name or a number from 1, as given
     std::optional<std::int32_t> pattern; // applied after "settings.dat" is read
     bool fullScreen = false;
+    bool checkup = false;
+    std::optional<QString> report; // ends in .json or .html
+    int idleMinutes = 3;           // 0 to 1440; 0 never pauses
 };
 
 // The program's own options taken out of argv, and the exit status when the program must end at

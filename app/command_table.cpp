@@ -26,6 +26,7 @@ void Text(Context& c) { c.view.OnOptionsText(); }
 void ThickLines(Context& c) { c.view.OnOptionsThickLines(); }
 void About(Context&) { CCalvorinApp::OnAppAbout(); }
 void Welcome(Context&) { OnHelpWelcome(); }
+void Checkup(Context& c) { c.frame.OnTestsCheckup(); }
 
 bool ToolBarShown(const Context& c) { return c.frame.IsToolBarShown(); }
 bool StatusBarShown(const Context& c) { return c.frame.IsStatusBarShown(); }
@@ -51,7 +52,7 @@ template <std::int32_t pattern> constexpr Command PanelTest(Menu menu, bool sepa
 }
 
 // clang-format off
-constexpr std::array<Command, 44> kCommands = {{
+constexpr std::array<Command, 45> kCommands = {{
     // id                      menu           menu sep  text                          prompt                                                         tooltip                  image  gap     run                       checked         enabled
     {ID_APP_EXIT,             Menu::File,    kNoSep, "E&xit",                      "Quit the application; prompts to save documents",              "Exit",                  -1, kNoSep, Exit,                     nullptr,        nullptr},
     {ID_VIEW_TOOLBAR,         Menu::View,    kNoSep, "&Toolbar",                   "Show or hide the toolbar",                                     "Toggle ToolBar",        -1, kNoSep, ToggleToolBar,            ToolBarShown,   nullptr},
@@ -99,6 +100,7 @@ constexpr std::array<Command, 44> kCommands = {{
     PanelTest<120>(Menu::Tests,       kNoSep, "Single pixel rows show scaling and flicker"),
     PanelTest<121>(Menu::Tests,       kNoSep, "A grid to the last pixel shows cropping and overscan"),
     PanelTest<122>(Menu::Tests,       kNoSep, "Small text shows sharpness and scaling blur"),
+    {ID_TESTS_CHECKUP,        Menu::Tests,   kSep,   "&Checkup...",                "Walk through the panel tests full screen, mark defects and save a report", nullptr, -1, kNoSep, Checkup, nullptr, nullptr},
 }};
 // clang-format on
 

@@ -37,6 +37,7 @@ enum CommandId : std::uint16_t {
     // The Tests menu: 33000 plus the panel test's pattern number.
     ID_TESTS_FIRST = 33101,
     ID_TESTS_LAST = 33122,
+    ID_TESTS_CHECKUP = 33200,
 };
 
 constexpr CommandId PanelTestCommand(std::int32_t pattern) { return static_cast<CommandId>(33000 + pattern); }

@@ -24,6 +24,9 @@ int main(int argc, char** argv)
     StartChoices choices;
     choices.pattern = line.options.pattern;
     choices.fullScreen = line.options.fullScreen;
+    choices.checkup.atStart = line.options.checkup;
+    choices.checkup.reportPath = line.options.report;
+    choices.checkup.idleLimit = std::chrono::minutes(line.options.idleMinutes);
     {
         const MonitorList monitors;
         if (line.options.listScreens)

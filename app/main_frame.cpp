@@ -178,6 +178,28 @@ QScreen* CMainFrame::FullScreenScreen() const
     return monitorChoice_.ScreenForFullScreen(isVisible() ? this : nullptr);
 }
 
+CheckupSession* CMainFrame::OnTestsCheckup()
+{
+    // One checkup at a time: a second monitor leaves the menu within reach while one runs.
+    if (checkup_) {
+        checkup_->Window()->raise();
+        checkup_->Window()->activateWindow();
+        return checkup_;
+    }
+    const MonitorInfo* monitor = monitors_.Find(FullScreenScreen());
+    if (!monitor)
+        return nullptr;
+    checkup_ = CheckupSession::Start(*monitor, settings_, checkupOptions_);
+    if (checkup_) {
+        // Uncovered, the view shows the settings as they are; the checkup left them alone.
+        connect(checkup_, &CheckupSession::finished, this, [this] {
+            if (isVisible())
+                activateWindow();
+        });
+    }
+    return checkup_;
+}
+
 void CMainFrame::ShowScaling()
 {
     if (!scaling_)

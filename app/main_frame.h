@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/checkup_session.h"
 #include "app/command_table.h"
 #include "app/lock_state.h"
 #include "surfaces/display_settings.h"
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -58,6 +60,13 @@ public:
     // the chosen monitor, else the one that shows this window, else (hidden) the primary screen.
     QScreen* FullScreenScreen() const;
 
+    // Opens the guided checkup on the monitor full screen opens on, or brings forward the one
+    // that runs; nullptr when it cannot be opened.
+    CheckupSession* OnTestsCheckup();
+    CheckupSession* Checkup() const { return checkup_; }
+    // What the command line asks of every checkup.
+    void SetCheckupOptions(const CheckupOptions& options) { checkupOptions_ = options; }
+
 signals:
     void closed();
 
@@ -100,4 +109,6 @@ private:
     QMenu* monitorMenu_ = nullptr;
     QActionGroup* monitorGroup_ = nullptr;
     QHash<int, QAction*> actions_; // by command id
+    CheckupOptions checkupOptions_;
+    QPointer<CheckupSession> checkup_;
 };
