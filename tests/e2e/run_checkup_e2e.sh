@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Drives a whole guided checkup of the real program under a virtual X server with a window
+# manager: panels dismissed, verdicts given, the crosshair moved with the arrow keys, two defects
+# marked at known pixels, the report saved by --report and read back; then the program ends with
+# status 0 and writes "settings.dat" as at any exit.
+#
+#   run_checkup_e2e.sh PROGRAM [SHOT_DIR]
+#
+# Needs xvfb-run, openbox, xdotool, ImageMagick and jq (scripts/packages/e2e.txt).
+set -euo pipefail
+
+program=$(realpath "$1")
+shots=${2:-}
+
+if [ -z "${CALVORIN_E2E_INSIDE:-}" ]; then
+  export CALVORIN_E2E_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program" "$shots"
+fi
+unset QT_QPA_PLATFORM # the program must use the X server, whatever the test environment says
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true' EXIT
+cd "$work"
+
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "$shots" ] && import -window root "$shots/checkup-failure.png" 2>/dev/null || true
+  [ -s "$work/out.log" ] && sed 's/^/program: /' "$work/out.log" >&2
+  exit 1
+}
+
+shot() {
+  import -window root "$work/$1.png"
+  [ -n "$shots" ] && cp "$work/$1.png" "$shots/checkup-$1.png" || true
+}
+
+# The colour of one pixel of a screenshot, as "r,g,b".
+pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+
+# Takes screenshots until pixel ($2, $3) has colour $4, for as long as a slow build may need.
+until_pixel() {
+  local seen
+  for _ in $(seq 40); do
+    shot "$1"
+    seen=$(pixel "$1" "$2" "$3")
+    [ "$seen" = "$4" ] && return 0
+    sleep 0.25
+  done
+  fail "pixel ($2, $3) of $1 is $seen, not $4"
+}
+
+keys() {
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.1
+  done
+}
+
+# The settings of a run that has been accepted before: no Welcome dialog.
+printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' >settings.dat
+[ "$(stat -c %s settings.dat)" = 50 ] || fail "the settings file for the test is not 50 bytes"
+
+"$program" --checkup --report "$work/report.json" --idle-minutes 0 >"$work/out.log" 2>&1 &
+pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Calvorin checkup$' 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no checkup window"
+xdotool search --onlyvisible --name '^Calvorin$' >/dev/null 2>&1 && fail "the main window is shown"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+echo "== the first panel over black, then black itself with the crosshair in the middle"
+until_pixel panel 640 512 "24,24,24"
+keys space
+until_pixel black 643 512 "255,255,255"
+[ "$(pixel black 640 512)" = "0,0,0" ] || fail "the crosshair covers the pixel it points at"
+
+echo "== verdicts: black passes, white fails, then red with two defects"
+keys y space n space
+until_pixel red 0 0 "255,0,0"
+# From (640, 512): five right and two tens down is (645, 532); Ctrl+Left is a hundred to the left.
+keys Right Right Right Right Right shift+Down shift+Down m ctrl+Left Return
+until_pixel marked 548 532 "255,255,255"
+for at in "645 532" "545 532" "546 532" "545 533"; do
+  # shellcheck disable=SC2086
+  [ "$(pixel marked $at)" = "255,0,0" ] || fail "pixel ($at) under a mark or the crosshair is not red"
+done
+[ "$(pixel marked 639 532)" = "255,255,255" ] || fail "no ring around the mark at (645, 532)"
+
+echo "== page up and down keep what was given; Escape ends and saves"
+keys Page_Up space Page_Down space Escape
+for _ in $(seq 50); do
+  [ -s report.html ] && [ -s report.json ] && break
+  sleep 0.2
+done
+[ -s report.json ] || fail "no report.json"
+[ -s report.html ] || fail "no report.html"
+shot summary
+
+check() { [ "$(jq -c "$1" report.json)" = "$2" ] || fail "$1 is $(jq -c "$1" report.json), not $2"; }
+check '.program' '"calvorin"'
+check '.platform' '"xcb"'
+check '.screen | [.width, .height, .oneToOne]' '[1280,1024,true]'
+check '[.steps[] | .test] | length' '16'
+check '[.steps[0:4][] | .verdict]' '["pass","fail","skipped","skipped"]'
+check '.steps[2].defects' '[{"x":645,"y":532},{"x":545,"y":532}]'
+check '[.steps[] | .test]' '["black","white","red","green","blue","grey-5","grey-50","black-level","white-level","gamma","gradient","checkerboard","stripes-vertical","pixel-grid","text","testcard"]'
+check '[.steps[4:][] | select(.seconds != 0 or .verdict != "skipped" or (.defects | length) != 0)] | length' '0'
+check '.summary' '{"defects":2,"failed":1,"passed":1,"skipped":14}'
+grep -q 'data:image/png;base64,' report.html || fail "the page has no map"
+
+echo "== the next key closes, and the program ends as at any exit"
+rm settings.dat
+keys space
+status=0
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after the summary"
+wait "$pid" || status=$?
+pid=
+[ "$status" = 0 ] || fail "the program ended with status $status"
+[ "$(stat -c %s settings.dat 2>/dev/null)" = 50 ] || fail "settings.dat was not written at the end"
+echo "checkup end-to-end: all passed"
