@@ -6,12 +6,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +125,8 @@ TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
         "Horizontal stripes",
         "Pixel grid",
         "Text",
+        "-",
+        "&Checkup...",
         "&RGB",
         "&Red",
         "&Green",
@@ -426,6 +430,35 @@ TEST_F(FrameTest, FullScreenOpensThreeWaysAndItsChangesShowWhenItCloses)
         EXPECT_NE(settings.redMask != 0, redWasOn);
         EXPECT_EQ(frame->Action(ID_RGB_RED)->isChecked(), !redWasOn);
     }
+}
+
+// Tests > Checkup... opens one checkup on the frame's monitor and leaves the settings alone; a
+// second choice while it runs brings the same one forward.
+TEST_F(FrameTest, CheckupOpensOnceAndLeavesTheSettingsAlone)
+{
+    Show();
+    settings.redMask = 0;
+    settings.pattern = Pattern::Grid;
+    const DisplaySettings before = settings;
+    QAction* checkup = frame->Action(ID_TESTS_CHECKUP);
+    ASSERT_NE(checkup, nullptr);
+    EXPECT_FALSE(checkup->statusTip().isEmpty());
+    checkup->trigger();
+    CheckupSession* session = frame->Checkup();
+    ASSERT_NE(session, nullptr);
+    CheckupWindow* window = session->Window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->Screen(), frame->screen());
+    checkup->trigger();
+    EXPECT_EQ(frame->Checkup(), session);
+
+    QSignalSpy finished(session, &CheckupSession::finished);
+    AnswerNextModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); }); // no report
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Y, Qt::Key_Escape})
+        QTest::keyClick(window, key);
+    ASSERT_TRUE(WaitFor([&finished] { return finished.count() == 1; }));
+    EXPECT_EQ(settings, before);
+    EXPECT_TRUE(frame->isVisible());
 }
 
 TEST_F(FrameTest, TheViewHasTheKeyboardWhileTheFrameIsActive)
