@@ -219,7 +219,7 @@ QByteArray CheckupHtml(const CheckupReport& report)
         screen.oneToOne ? QStringLiteral("yes") : QStringLiteral("no: the desktop scales what is drawn"));
     page += QStringLiteral("</table>\n");
 
-    page += QStringLiteral("<h2>Summary</h2>\n<p>Passed %1, failed %2, skipped %3; %4 defects marked.</p>\n")
+    page += QStringLiteral("<h2>Summary</h2>\n<p>Passed: %1. Failed: %2. Skipped: %3. Defects marked: %4.</p>\n")
                 .arg(summary.passed)
                 .arg(summary.failed)
                 .arg(summary.skipped)
@@ -245,7 +245,7 @@ QByteArray CheckupHtml(const CheckupReport& report)
 
     page += QStringLiteral("<h2>Where the defects are</h2>\n<p>The whole screen to scale; the numbers are "
                            "those of the table.</p>\n");
-    page += QStringLiteral("<img src=\"data:image/png;base64,%1\" alt=\"Map of the screen with %2 defects\">\n")
+    page += QStringLiteral("<img src=\"data:image/png;base64,%1\" alt=\"Map of the screen; defects marked: %2\">\n")
                 .arg(QString::fromLatin1(DefectMapPng(report).toBase64()))
                 .arg(summary.defects);
     page += QStringLiteral("</body>\n</html>\n");

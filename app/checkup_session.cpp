@@ -146,7 +146,7 @@ void CheckupSession::SaveWithDialog()
 
 void CheckupSession::EndWithoutAsking()
 {
-    if (!window_)
+    if (!window_ || noAsking_)
         return;
     noAsking_ = true;
     window_->End();

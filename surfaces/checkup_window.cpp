@@ -243,7 +243,10 @@ void CheckupWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
     idleTimer_.stop();
-    emit closed();
+    if (!closedEmitted_) {
+        closedEmitted_ = true;
+        emit closed();
+    }
 }
 
 void CheckupWindow::DrawStep(int step)

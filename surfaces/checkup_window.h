@@ -81,4 +81,5 @@ private:
     QImage frame_; // what the window shows, in device pixels
     QString reportStatus_;
     bool closing_ = false;
+    bool closedEmitted_ = false; // a close that is asked twice is still one close
 };
