@@ -1,3 +1,5 @@
+#include "app/command_line.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -99,6 +101,29 @@ TEST(CommandLine, WithoutADisplayListScreensSaysSoInOneLineWithStatus1)
     EXPECT_TRUE(run.output.isEmpty());
 }
 
+TEST(CommandLine, CheckupOptionsCombineAndTheirLimitsAreAccepted)
+{
+    std::string arguments[] = {"calvorin", "--checkup", "--report=Some Report.HTML", "--idle-minutes", "1440",
+                               "--screen", "2", "-platform", "offscreen"};
+    char* argv[std::size(arguments) + 1] = {};
+    for (std::size_t i = 0; i < std::size(arguments); ++i)
+        argv[i] = arguments[i].data();
+    int argc = static_cast<int>(std::size(arguments));
+    const CommandLine line = ReadOwnOptions(argc, argv);
+    EXPECT_FALSE(line.exitStatus);
+    EXPECT_TRUE(line.options.checkup);
+    EXPECT_EQ(line.options.report, std::optional(QStringLiteral("Some Report.HTML")));
+    EXPECT_EQ(line.options.idleMinutes, 1440);
+    EXPECT_EQ(line.options.screen, std::optional(QStringLiteral("2")));
+    EXPECT_EQ(argc, 3) << "Qt's own options stay";
+
+    std::string zero[] = {"calvorin", "--idle-minutes=0"};
+    char* zeroArgv[] = {zero[0].data(), zero[1].data(), nullptr};
+    int zeroArgc = 2;
+    EXPECT_EQ(ReadOwnOptions(zeroArgc, zeroArgv).options.idleMinutes, 0);
+    EXPECT_EQ(StartOptions{}.idleMinutes, 3);
+}
+
 TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
 {
     QTemporaryDir directory;
@@ -106,6 +131,11 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
         {"--pattern", "nonesuch"}, {"--pattern"},       {"--pattern="},        {"--screen"},
         {"--screen", "9"},         {"--screen", "0"},   {"--screen", "DP-99"}, {"--list-screens=yes"},
         {"--full-screen=1"},       {"--pattern", "2x"},
+        // The checkup's options, alone or beside --checkup.
+        {"--checkup=1"},           {"--checkup", "--report"},  {"--report", "report.txt"},
+        {"--report", ".json"},     {"--report", "r.json.bak"}, {"--checkup", "--idle-minutes", "-1"},
+        {"--idle-minutes", "1441"}, {"--idle-minutes", "2.5"}, {"--idle-minutes="},
+        {"--idle-minutes", "3m"},  {"--checkup", "--screen", "DP-99"},
     };
     for (const QStringList& arguments : cases) {
         const ProgramRun run = RunProgram(directory, arguments, kThreeScaledScreens);
