@@ -103,8 +103,9 @@ TEST(CommandLine, WithoutADisplayListScreensSaysSoInOneLineWithStatus1)
 
 TEST(CommandLine, CheckupOptionsCombineAndTheirLimitsAreAccepted)
 {
-    std::string arguments[] = {"calvorin", "--checkup", "--report=Some Report.HTML", "--idle-minutes", "1440",
-                               "--screen", "2", "-platform", "offscreen"};
+    std::string arguments[] = {
+        "calvorin",  "--checkup", "--report=Some Report.HTML", "--idle-minutes", "1440", "--screen", "2",
+        "-platform", "offscreen"};
     char* argv[std::size(arguments) + 1] = {};
     for (std::size_t i = 0; i < std::size(arguments); ++i)
         argv[i] = arguments[i].data();
@@ -131,10 +132,9 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
         {"--pattern", "nonesuch"}, {"--pattern"},       {"--pattern="},        {"--screen"},
         {"--screen", "9"},         {"--screen", "0"},   {"--screen", "DP-99"}, {"--list-screens=yes"},
         {"--full-screen=1"},       {"--pattern", "2x"},
-        // The checkup's options, alone or beside --checkup.
-        {"--checkup=1"},           {"--checkup", "--report"},  {"--report", "report.txt"},
-        {"--report", ".json"},     {"--report", "r.json.bak"}, {"--checkup", "--idle-minutes", "-1"},
-        {"--idle-minutes", "1441"}, {"--idle-minutes", "2.5"}, {"--idle-minutes="},
+        {"--checkup=1"},           {"--checkup", "--report"},             {"--report", "report.txt"},
+        {"--report", ".json"},     {"--report", "r.json.bak"},            {"--idle-minutes", "1441"},
+        {"--idle-minutes", "2.5"}, {"--checkup", "--idle-minutes", "-1"}, {"--idle-minutes="},
         {"--idle-minutes", "3m"},  {"--checkup", "--screen", "DP-99"},
     };
     for (const QStringList& arguments : cases) {
