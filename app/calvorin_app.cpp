@@ -52,7 +52,10 @@ bool CCalvorinApp::InitInstance(int screenHeight)
     frame_->SetCheckupOptions(choices_.checkup);
     if (choices_.checkup.atStart) {
         // The checkup instead of the main window, which stays hidden; when the checkup ends the
-        // frame closes as at any exit, writing the settings.
+        // frame closes as at any exit, writing the settings, and that close alone ends the
+        // program: Qt would otherwise end it with status 0 as the checkup, the last window shown,
+        // closes.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
         CheckupSession* checkup = frame_->OnTestsCheckup();
         if (!checkup) {
             std::fputs("calvorin: the checkup could not be opened: no screen\n", stderr);
