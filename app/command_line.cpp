@@ -19,7 +19,8 @@ constexpr const char* kUsageHead =
     "(the Tests menu); R, G and B switch the colour channels; A or T the texts and the tests'\n"
     "legend; L the line thickness; F or a double click shows the pattern full screen, where any\n"
     "other key or a click returns. The choices are kept in \"settings.dat\" in the current\n"
-    "directory; the monitor for full screen in ~/.config/calvorin/calvorin.conf.\n"
+    "directory; the monitor for full screen in ~/.config/calvorin/calvorin.conf. Tests > Checkup...\n"
+    "(or --checkup) walks through the panel tests, marks defects and saves a report.\n"
     "\n";
 
 constexpr const char* kUsageTail = "Qt's standard options, such as -platform, are accepted too.\n";
