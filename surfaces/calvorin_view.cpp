@@ -95,7 +95,9 @@ void CCalvorinView::keyPressEvent(QKeyEvent* event)
 
 void CCalvorinView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    OnViewFullScreen();
+    // Only the left button's double click asks for full screen.
+    if (event->button() == Qt::LeftButton)
+        OnViewFullScreen();
     QWidget::mouseDoubleClickEvent(event);
 }
 

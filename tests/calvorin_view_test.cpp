@@ -1,5 +1,6 @@
 #include "surfaces/calvorin_view.h"
 
+#include "surfaces/full_screen_wnd.h"
 #include "surfaces/pattern_paint.h"
 
 #include "tests/support/answer_modal.h"
@@ -123,6 +124,29 @@ TEST_F(ViewTest, CommandsChangeTheSettingsRepaintAndTellTheFrame)
     EXPECT_TRUE(settings.thickLines);
     EXPECT_EQ(told, 6);
     EXPECT_GE(paints.count, 1);
+}
+
+int OpenFullScreenWindows()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += qobject_cast<CFullScreenWnd*>(widget) && widget->isVisible();
+    return count;
+}
+
+TEST_F(ViewTest, OnlyALeftDoubleClickOpensFullScreen)
+{
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseDClick(&view, button, Qt::NoModifier, QPoint(50, 50));
+        QTest::qWait(50);
+        EXPECT_EQ(OpenFullScreenWindows(), 0) << button;
+    }
+    QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    ASSERT_TRUE(WaitFor([] { return OpenFullScreenWindows() == 1; }));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<CFullScreenWnd*>(widget))
+            widget->close();
+    ASSERT_TRUE(WaitFor([] { return OpenFullScreenWindows() == 0; }));
 }
 
 // 644 x 480 is relatively wider than the canvas: the canvas fills the height, 640 pixels wide,
