@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <climits>
 #include <csignal>
@@ -47,8 +48,8 @@ std::string Utf16(std::u16string_view text)
 }
 
 // The file the initial values give: 50 bytes.
-const std::string kInitialFile = Int32(1) + Short("Calvorin") + Short("\xA9Sollumar") + Short("Calvorin")
-    + Short("\xA9Sollumar") + Int32(1) + Int32(0);
+const std::string kInitialFile = Int32(1) + Short("Calvorin") + Short("\xA9Sollumar") + Short("Calvorin") +
+                                 Short("\xA9Sollumar") + Int32(1) + Int32(0);
 
 // A record that differs from the initial one in every stored field, to see what a load changed.
 DisplaySettings Distinct()
@@ -91,10 +92,7 @@ protected:
         return file.readAll().toStdString();
     }
 
-    static QStringList Entries()
-    {
-        return QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    }
+    static QStringList Entries() { return QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); }
 
     QTemporaryDir dir_;
     QString previous_;
@@ -156,7 +154,7 @@ TEST_F(SettingsFileTest, LengthPrefixesAtTheirLimits)
         DisplaySettings saved;
         saved.text2 = std::string(c.length, 'x');
         const std::string bytes = EncodeSettings(saved);
-        const std::size_t at = 4 + 9;  // after pattern and text1
+        const std::size_t at = 4 + 9; // after pattern and text1
         ASSERT_EQ(bytes.substr(at, c.prefix.size()), c.prefix);
         EXPECT_EQ(bytes.size(), kInitialFile.size() - 10 + c.prefix.size() + c.length);
 
@@ -177,22 +175,16 @@ TEST_F(SettingsFileTest, ReadsEveryPrefixForm)
         {"16-bit length below 255", Bytes({0xFF, 5, 0}) + hello, hello},
         {"32-bit length below 65534", Bytes({0xFF, 0xFF, 0xFF}) + Int32(5) + hello, hello},
         {"16-bit empty", Bytes({0xFF, 0, 0}), ""},
-        {"wide, short count", Bytes({0xFF, 0xFE, 0xFF, 4}) + Utf16(u"A\u20AC\u00E9\u4E2D"),
-         "A\x80\xE9?"},
-        {"wide, 16-bit count", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 2, 0}) + Utf16(u"\u0152z"),
-         "\x8Cz"},
-        {"wide, 32-bit count",
-         Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}) + Int32(1) + Utf16(u"\u00A9"),
-         "\xA9"},
+        {"wide, short count", Bytes({0xFF, 0xFE, 0xFF, 4}) + Utf16(u"A\u20AC\u00E9\u4E2D"), "A\x80\xE9?"},
+        {"wide, 16-bit count", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 2, 0}) + Utf16(u"\u0152z"), "\x8Cz"},
+        {"wide, 32-bit count", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}) + Int32(1) + Utf16(u"\u00A9"), "\xA9"},
         {"wide, lone surrogate", Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"\xD800q"), "?q"},
-        {"wide, character outside the basic plane",
-         Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"\U0001F600"), "?"},
+        {"wide, character outside the basic plane", Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"\U0001F600"), "?"},
         {"wide, empty", Bytes({0xFF, 0xFE, 0xFF, 0}), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string bytes =
-            Int32(1) + c.text1 + Short("b") + Short("c") + Short("d") + Int32(1) + Int32(0);
+        const std::string bytes = Int32(1) + c.text1 + Short("b") + Short("c") + Short("d") + Int32(1) + Int32(0);
         DisplaySettings loaded;
         ASSERT_TRUE(DecodeSettings(bytes, loaded));
         EXPECT_EQ(loaded.text1, c.expected);
@@ -204,8 +196,8 @@ TEST_F(SettingsFileTest, ReadsEveryPrefixForm)
 
 TEST_F(SettingsFileTest, WideStringIsWrittenBackAsBytes)
 {
-    Write("settings.dat", Int32(2) + Bytes({0xFF, 0xFE, 0xFF, 3}) + Utf16(u"\u00A9\u03A9!")
-                              + Short("b") + Short("c") + Short("d") + Int32(0) + Int32(1));
+    Write("settings.dat", Int32(2) + Bytes({0xFF, 0xFE, 0xFF, 3}) + Utf16(u"\u00A9\u03A9!") + Short("b") + Short("c") +
+                              Short("d") + Int32(0) + Int32(1));
     DisplaySettings loaded;
     ASSERT_TRUE(LoadSettingsFile(loaded));
     EXPECT_EQ(loaded.text1, "\xA9?!");
@@ -273,8 +265,8 @@ TEST_F(SettingsFileTest, MissingFileIsAFirstRun)
 // A file with every kind of prefix, so a cut lands inside each of them.
 std::string FileWithEveryPrefixForm()
 {
-    return Int32(5) + Bytes({0xFF, 3, 0}) + "abc" + Bytes({0xFF, 0xFF, 0xFF}) + Int32(2) + "de"
-        + Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"fg") + Short("h") + Int32(0) + Int32(1);
+    return Int32(5) + Bytes({0xFF, 3, 0}) + "abc" + Bytes({0xFF, 0xFF, 0xFF}) + Int32(2) + "de" +
+           Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"fg") + Short("h") + Int32(0) + Int32(1);
 }
 
 TEST_F(SettingsFileTest, FileCutAtAnyOffsetLoadsNothing)
@@ -315,8 +307,7 @@ TEST_F(SettingsFileTest, ImpossibleLengthsLoadNothing)
         {"wide count whose byte size overflows 32 bits",
          Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}) + Int32(0x80000001)},
         {"wide count of 4 G units", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}) + Int32(0xFFFFFFFF)},
-        {"wide count just past the end",
-         Bytes({0xFF, 0xFE, 0xFF}) + Byte(static_cast<int>(rest.size() / 2 + 1))},
+        {"wide count just past the end", Bytes({0xFF, 0xFE, 0xFF}) + Byte(static_cast<int>(rest.size() / 2 + 1))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,27 +318,66 @@ TEST_F(SettingsFileTest, ImpossibleLengthsLoadNothing)
     }
 }
 
+// A file size limit stands in for a full disk: writing past it fails with EFBIG, also for root,
+// whom permissions would not stop.
+bool SaveUnderSizeLimit(const DisplaySettings& settings, rlim_t limit)
+{
+    rlimit previous{};
+    if (getrlimit(RLIMIT_FSIZE, &previous) != 0)
+        return true;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const bool written = SaveSettingsFile(settings, QStringLiteral("settings.dat"));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    return written;
+}
+
 TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFileWhole)
 {
     Write("settings.dat", kInitialFile);
     DisplaySettings bigger;
     bigger.text1 = std::string(5000, 'n');
 
-    // A file size limit stands in for a full disk: writing past it fails with EFBIG, also for
-    // root, whom permissions would not stop.
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = previous;
-    limited.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = SaveSettingsFile(bigger, QStringLiteral("settings.dat"));
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(SaveUnderSizeLimit(bigger, 1000));
     EXPECT_EQ(Read("settings.dat"), kInitialFile);
-    EXPECT_EQ(Entries(), QStringList{"settings.dat"});  // no temporary file left behind
+    EXPECT_EQ(Entries(), QStringList{"settings.dat"}); // no temporary file left behind
+}
+
+// A second hard link must go on naming the settings: the file is rewritten where it lies, also
+// when reached through a symbolic link, and a longer old file is cut to the new length.
+TEST_F(SettingsFileTest, HardLinkedFileIsRewrittenInPlace)
+{
+    for (const char* name : {"settings.dat", "alias.dat"}) {
+        SCOPED_TRACE(name);
+        QDir().remove("settings.dat");
+        QDir().remove("other.dat");
+        QDir().remove("alias.dat");
+        Write("settings.dat", kInitialFile + "extra bytes");
+        ASSERT_EQ(::link("settings.dat", "other.dat"), 0);
+        ASSERT_TRUE(QFile::link("settings.dat", "alias.dat"));
+        DisplaySettings changed;
+        changed.pattern = 9;
+        EXPECT_TRUE(SaveSettingsFile(changed, QString::fromLatin1(name)));
+        const std::string expected = Int32(9) + kInitialFile.substr(4);
+        EXPECT_EQ(Read("settings.dat"), expected);
+        EXPECT_EQ(Read("other.dat"), expected);
+        EXPECT_TRUE(QFileInfo("alias.dat").isSymLink());
+    }
+}
+
+TEST_F(SettingsFileTest, HardLinkedFileKeepsItsOldBytesWhenTheDiskIsFull)
+{
+    Write("settings.dat", kInitialFile);
+    ASSERT_EQ(::link("settings.dat", "other.dat"), 0);
+    DisplaySettings bigger;
+    bigger.text1 = std::string(5000, 'n');
+
+    EXPECT_FALSE(SaveUnderSizeLimit(bigger, 1000));
+    EXPECT_EQ(Read("settings.dat"), kInitialFile);
+    EXPECT_EQ(Read("other.dat"), kInitialFile);
 }
 
 TEST_F(SettingsFileTest, DirectoryOfThatNameIsAFirstRunAndIsNotWritten)
@@ -369,7 +399,7 @@ TEST_F(SettingsFileTest, SymbolicLinkIsWrittenThroughAndStaysALink)
     ASSERT_TRUE(QDir().mkdir("kept"));
     Write("kept/real.dat", kInitialFile);
     ASSERT_TRUE(QFile::link("kept/real.dat", "middle.dat"));
-    ASSERT_TRUE(QFile::link("middle.dat", "settings.dat"));  // a link to a link
+    ASSERT_TRUE(QFile::link("middle.dat", "settings.dat")); // a link to a link
 
     DisplaySettings loaded;
     ASSERT_TRUE(LoadSettingsFile(loaded));
@@ -422,4 +452,4 @@ TEST(SettingsFormat, FuzzCorpusDecodesSafely)
     EXPECT_LT(loadedCount, names.size());
 }
 
-}  // namespace
+} // namespace
