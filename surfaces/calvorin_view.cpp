@@ -132,13 +132,6 @@ QImage PixelsInBackingStore(QPainter& painter, QSize devicePixels, qreal ratio)
     return QImage(first, area.width(), area.height(), store->bytesPerLine(), QImage::Format_RGB32);
 }
 
-// Every pattern covers every pixel of its canvas, so erasing under it only costs a pass over the
-// whole area; only the numbers without a pattern leave the canvas to the erase.
-bool PaintsWholeCanvas(std::int32_t pattern)
-{
-    return pattern >= Pattern::Testcard && pattern <= Pattern::Colorbar100 && pattern != 8;
-}
-
 void Fill(QImage& image, const QRect& area, const QColor& colour)
 {
     const QRect inside = area.intersected(image.rect());
@@ -196,12 +189,14 @@ void CCalvorinView::paintEvent(QPaintEvent*)
 
     const bool drawing = !warningPending_;
     const QColor windowColour = palette().color(QPalette::Base);
-    if (drawing && PaintsWholeCanvas(settings_.pattern))
+    const int screenWidth = ScreenDeviceWidth(QGuiApplication::primaryScreen());
+    // Erasing under a pattern that covers its canvas would only cost a pass over the whole area.
+    if (drawing && PatternCoversCanvas(target, settings_, MapMode::Isotropic, screenWidth))
         EraseBesideCanvas(target, windowColour);
     else
         target.fill(windowColour);
     if (drawing)
-        DrawSettingsPattern(target, settings_, MapMode::Isotropic, ScreenDeviceWidth(QGuiApplication::primaryScreen()));
+        DrawSettingsPattern(target, settings_, MapMode::Isotropic, screenWidth);
 
     if (direct.isNull()) {
         image_.setDevicePixelRatio(ratio);

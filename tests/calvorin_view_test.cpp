@@ -178,10 +178,13 @@ TEST_F(ViewTest, CanvasKeepsItsShapeWithTheWindowColourBeside)
 // Whatever was shown before, the view then shows exactly the window colour with the pattern
 // drawn over it: in the window (drawn straight into its backing store) and in a grab (drawn
 // through an image of the view's own), at sizes that leave a strip beside or below the canvas.
+// On the 800-pixel-wide test screen the Saw and the Sweep have 1600 sample columns, so a
+// 2000-pixel-wide canvas shows the window colour between their lines.
 TEST_F(ViewTest, ShowsTheWindowColourWithThePatternOverItWhateverCameBefore)
 {
+    ASSERT_EQ(ScreenDeviceWidth(QGuiApplication::primaryScreen()), 800);
     const std::int32_t patterns[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 8, 0, 12};
-    for (const QSize size : {QSize(644, 480), QSize(400, 480), QSize(333, 250), QSize(801, 601)}) {
+    for (const QSize size : {QSize(644, 480), QSize(400, 480), QSize(333, 250), QSize(801, 601), QSize(2000, 1500)}) {
         view.resize(size);
         for (std::int32_t pattern : patterns) {
             settings.pattern = pattern == Pattern::Testcard ? Pattern::Colorbar75 : Pattern::Testcard;
