@@ -77,7 +77,7 @@ void CCalvorinView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    switch (ApplyKey(settings_, event->key())) {
+    switch (ApplyKey(settings_, LatinKeyFor(*event))) {
     case KeyResult::Changed:
         Changed();
         break;
