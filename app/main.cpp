@@ -1,5 +1,6 @@
 #include "app/calvorin_app.h"
 #include "app/command_line.h"
+#include "app/termination_signals.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);  // takes Qt's own options out of argv
     if (const auto status = RefuseUnknownArguments(argc, argv))
         return *status;
+    // Before the first-run Welcome dialog, which a signal refuses.
+    TerminationSignals::Install();
     CCalvorinApp app;
     if (!app.InitInstance())
         return 0;
