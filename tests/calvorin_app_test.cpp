@@ -151,8 +151,7 @@ TEST_F(StartUp, ASignalAgreesToTheWelcomeFromTheHelpMenu)
 }
 
 // At the first run a signal refuses the Welcome dialog: no window, no file. Refusing posts a
-// quit of the whole program, which must not end a later test's dialog, so this runs last but one
-// and lets the quit go by.
+// quit of the whole program, which would end every later test's dialog at once; it is dropped.
 TEST_F(StartUp, ASignalDuringTheFirstRunWelcomeRefusesIt)
 {
     AnswerNextModal([](QWidget*) { RequestTermination(); });
@@ -160,7 +159,7 @@ TEST_F(StartUp, ASignalDuringTheFirstRunWelcomeRefusesIt)
     EXPECT_FALSE(app.InitInstance(768));
     EXPECT_FALSE(AnyMainFrame());
     EXPECT_FALSE(QFile::exists("settings.dat"));
-    QCoreApplication::sendPostedEvents();
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 }
 
 // Refusing posts a quit of the whole program, so this runs last in this program.
