@@ -2,6 +2,7 @@
 
 #include "surfaces/full_screen_wnd.h"
 #include "surfaces/key_table.h"
+#include "surfaces/monitor_choice.h"
 #include "surfaces/pattern_paint.h"
 
 #include <QGuiApplication>
@@ -67,7 +68,8 @@ void CCalvorinView::OnOptionsThickLines()
 void CCalvorinView::OnViewFullScreen()
 {
     // The window lives on its own; the view only wants to show what was changed in it.
-    if (CFullScreenWnd* window = CFullScreenWnd::Open(settings_, this))
+    QScreen* target = monitorChoice_ ? monitorChoice_->ScreenForFullScreen(window()) : screen();
+    if (CFullScreenWnd* window = CFullScreenWnd::Open(settings_, target, this))
         connect(window, &CFullScreenWnd::closed, this, &CCalvorinView::Changed);
 }
 

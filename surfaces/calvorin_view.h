@@ -12,6 +12,8 @@
 // and turns the function keys, the letter keys, a double click and the view's commands into
 // changes of the settings. Handlers change the settings and ask for a repaint; only paintEvent
 // draws.
+class MonitorChoice;
+
 class CCalvorinView : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,9 @@ public:
     // Where the low-colour check asks for the size of the display's palette; by default the
     // view's screen. Tests put in a palette display.
     void SetPaletteSizeSource(std::function<int()> source);
+
+    // Which monitor full screen opens on; without a choice, the one that shows the view.
+    void SetMonitorChoice(const MonitorChoice* choice) { monitorChoice_ = choice; }
 
     void OnSelectPattern(std::int32_t pattern);
     void OnRgbRed();
@@ -47,6 +52,7 @@ private:
 
     DisplaySettings& settings_;
     std::function<int()> paletteSize_;
+    const MonitorChoice* monitorChoice_ = nullptr;
     QImage image_; // kept between paints so a repaint of the same size allocates nothing
     bool warningPending_ = false;
 };

@@ -3,11 +3,11 @@
 #include "render/column_sampling.h"
 #include "render/draw_pattern.h"
 #include "render/raster_surface.h"
+#include "surfaces/device_size.h"
 
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 
 PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurface* surface)
 {
@@ -87,12 +87,7 @@ bool PatternCoversCanvas(QImage& image, const DisplaySettings& settings, MapMode
     return SampleColumnsCoverCanvas(surface, screenWidth);
 }
 
-int ScreenDeviceWidth(const QScreen* screen)
-{
-    if (!screen)
-        return 0;
-    return static_cast<int>(std::lround(screen->geometry().width() * screen->devicePixelRatio()));
-}
+int ScreenDeviceWidth(const QScreen* screen) { return ScreenDeviceSize(screen).width(); }
 
 int PaletteSizeOf(const QScreen* screen)
 {
