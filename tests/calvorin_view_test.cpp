@@ -150,6 +150,8 @@ TEST_F(ViewTest, PageKeysStepThroughThePatternsButNotWhileHeld)
     Press(Qt::Key_PageUp);
     EXPECT_EQ(settings.pattern, Pattern::GridCircle);
     EXPECT_EQ(paints.count, 3);
+}
+
 int OpenFullScreenWindows()
 {
     int count = 0;
