@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/display_guard.h"
 #include "app/list_screens.h"
+#include "app/termination_signals.h"
 #include "surfaces/monitor_list.h"
 
 #include <QApplication>
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
                                          "no such monitor; calvorin --list-screens lists them");
         }
     }
+    // Before the first-run Welcome dialog, which a signal refuses.
+    TerminationSignals::Install();
     CCalvorinApp app(TheDisplaySettings(), choices);
     if (!app.InitInstance())
         return 0;
