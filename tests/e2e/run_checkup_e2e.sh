@@ -63,22 +63,39 @@ keys() {
   done
 }
 
+# Starts the checkup with the arguments given and sets window to its window.
+start_checkup() {
+  "$program" --checkup "$@" >"$work/out.log" 2>&1 &
+  pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Calvorin checkup$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || fail "no checkup window"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+}
+
+# Waits for the program to end and sets status to its exit status.
+wait_end() {
+  status=0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+  wait "$pid" || status=$?
+  pid=
+}
+
 # The settings of a run that has been accepted before: no Welcome dialog.
 printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' >settings.dat
 [ "$(stat -c %s settings.dat)" = 50 ] || fail "the settings file for the test is not 50 bytes"
 
-"$program" --checkup --report "$work/report.json" --idle-minutes 0 >"$work/out.log" 2>&1 &
-pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Calvorin checkup$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no checkup window"
+start_checkup --report "$work/report.json" --idle-minutes 0
 xdotool search --onlyvisible --name '^Calvorin$' >/dev/null 2>&1 && fail "the main window is shown"
-xdotool windowfocus --sync "$window"
-sleep 0.3
 
 echo "== the first panel over black, then black itself with the crosshair in the middle"
 until_pixel panel 640 512 "24,24,24"
@@ -112,7 +129,6 @@ check() { [ "$(jq -c "$1" report.json)" = "$2" ] || fail "$1 is $(jq -c "$1" rep
 check '.program' '"calvorin"'
 check '.platform' '"xcb"'
 check '.screen | [.width, .height, .oneToOne]' '[1280,1024,true]'
-check '[.steps[] | .test] | length' '16'
 check '[.steps[0:4][] | .verdict]' '["pass","fail","skipped","skipped"]'
 check '.steps[2].defects' '[{"x":645,"y":532},{"x":545,"y":532}]'
 check '[.steps[] | .test]' '["black","white","red","green","blue","grey-5","grey-50","black-level","white-level","gamma","gradient","checkerboard","stripes-vertical","pixel-grid","text","testcard"]'
@@ -123,14 +139,28 @@ grep -q 'data:image/png;base64,' report.html || fail "the page has no map"
 echo "== the next key closes, and the program ends as at any exit"
 rm settings.dat
 keys space
-status=0
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after the summary"
-wait "$pid" || status=$?
-pid=
+wait_end
 [ "$status" = 0 ] || fail "the program ended with status $status"
 [ "$(stat -c %s settings.dat 2>/dev/null)" = 50 ] || fail "settings.dat was not written at the end"
+
+echo "== a signal to end saves the report without asking"
+start_checkup --report "$work/signalled.html"
+rm settings.dat
+keys space y
+kill -TERM "$pid"
+wait_end
+[ "$status" = 0 ] || fail "after SIGTERM the program ended with status $status"
+[ "$(jq -c '[.steps[0].verdict, .steps[1].verdict, .summary.passed]' signalled.json)" = '["pass","skipped",1]' ] ||
+  fail "the report saved on SIGTERM is not the run's"
+[ -s signalled.html ] || fail "no signalled.html"
+[ "$(stat -c %s settings.dat 2>/dev/null)" = 50 ] || fail "settings.dat was not written after SIGTERM"
+
+echo "== a report that cannot be written: one line and status 1"
+start_checkup --report "$work/no/such/folder/report.json"
+keys Escape
+sleep 0.5
+keys space
+wait_end
+[ "$status" = 1 ] || fail "a report that could not be written ended with status $status"
+[ "$(grep -c '^calvorin: ' out.log)" = 1 ] || fail "not one line on stderr: $(cat out.log)"
 echo "checkup end-to-end: all passed"
