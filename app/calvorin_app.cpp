@@ -25,6 +25,13 @@ CCalvorinApp::CCalvorinApp(DisplaySettings& settings, StartChoices choices)
 
 void CCalvorinApp::EndInOrder()
 {
+    // First, while its save dialog may still be open: the checkup saves its report without
+    // asking, which cancels that dialog.
+    if (CheckupSession* checkup = frame_ ? frame_->Checkup() : nullptr) {
+        checkup->EndWithoutAsking();
+        if (checkup->ReportFailed() && choices_.checkup.atStart && choices_.checkup.reportPath)
+            exitStatus_ = 1;
+    }
     // A modal dialog runs a loop of its own: it is ended first, and the rest waits until that
     // loop has returned and its caller has finished (Change text copies its texts back then).
     if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -73,8 +80,8 @@ bool CCalvorinApp::InitInstance(int screenHeight)
         return false;
     }
     // Closing the frame ends the program, also while full-screen windows are open.
-    QObject::connect(
-        frame_.get(), &CMainFrame::closed, qApp, [this] { QCoreApplication::exit(exitStatus_); }, Qt::QueuedConnection);
+    QObject::connect(frame_.get(), &CMainFrame::closed, &lifetime_, [this] { frameClosed_ = true; });
+    QObject::connect(frame_.get(), &CMainFrame::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     frame_->ChooseMonitor(choices_.screen ? choices_.screen : LoadMonitorPreference(), CMainFrame::Remember::No);
     frame_->SetCheckupOptions(choices_.checkup);
     if (choices_.checkup.atStart) {
@@ -93,7 +100,8 @@ bool CCalvorinApp::InitInstance(int screenHeight)
         QObject::connect(checkup, &CheckupSession::finished, frame_.get(), [this, checkup] {
             if (checkup->ReportFailed() && choices_.checkup.reportPath)
                 exitStatus_ = 1;
-            frame_->close();
+            if (!frameClosed_) // a signal to end may have closed it already
+                frame_->close();
         });
         return true;
     }

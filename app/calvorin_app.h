@@ -35,14 +35,18 @@ public:
     bool InitInstance(int screenHeight = 0);
 
     CMainFrame* MainFrame() const { return frame_.get(); }
+    // What the program returns once its loop has ended: 1 when --checkup could not write the
+    // report --report named, else 0.
+    int ExitStatus() const { return exitStatus_; }
 
     static void OnAppAbout();
 
     // A signal to end (TerminationSignals) closes what is open as the user would: a running
-    // checkup ends and saves its report without asking, a dialog or message box is cancelled, the Welcome dialog shown again from the Help menu is agreed to
-    // (refusing would end without saving), full-screen windows close, then the main window
-    // closes as its close box does, which writes the settings. Before the main window exists,
-    // the first-run Welcome dialog is refused, so nothing is written.
+    // checkup ends and saves its report without asking, a dialog or message box is cancelled,
+    // the Welcome dialog shown again from the Help menu is agreed to (refusing would end without
+    // saving), full-screen windows close, then the main window closes as its close box does,
+    // which writes the settings. Before the main window exists, the first-run Welcome dialog is
+    // refused, so nothing is written.
     void EndInOrder();
 
 private:

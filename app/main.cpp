@@ -44,5 +44,6 @@ int main(int argc, char** argv)
     CCalvorinApp app(TheDisplaySettings(), choices);
     if (!app.InitInstance())
         return 0;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return status != 0 ? status : app.ExitStatus();
 }

@@ -23,9 +23,6 @@ QElapsedTimer Started()
     return timer;
 }
 
-// The key as the key table matches it.
-int TableKey(const QKeyEvent& event) { return event.key(); }
-
 } // namespace
 
 CheckupWindow* CheckupWindow::Open(QScreen* screen, Options options)
@@ -188,7 +185,7 @@ void CheckupWindow::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    const int key = TableKey(*event);
+    const int key = LatinKeyFor(*event); // letters by their place under any layout
     if (Steps().Ended()) {
         // The summary stays until a deliberate key: not a held one, not a lone modifier.
         if (!event->isAutoRepeat() && CheckupCommandFor(key) != CheckupCommand::Modifier && !reportStatus_.isEmpty())
