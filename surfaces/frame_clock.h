@@ -19,7 +19,7 @@ public:
 
     struct Interval {
         std::int64_t nanoseconds = 0;
-        int dropped = 0;  // frames the display showed in this interval without a new picture
+        int dropped = 0; // frames the display showed in this interval without a new picture
     };
 
     // modeRate is the display mode's refresh rate in Hz; 0 when unknown, which counts no drops.

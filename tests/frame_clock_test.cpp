@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::int64_t kMs = 1'000'000;
-constexpr std::int64_t kPeriod60 = 16'666'667;  // what the clock makes of 60 Hz, in ns
+constexpr std::int64_t kPeriod60 = 16'666'667; // what the clock makes of 60 Hz, in ns
 
 // Shows frames at the given time stamps.
 void Show(FrameClock& clock, std::initializer_list<std::int64_t> stamps)
@@ -25,13 +25,13 @@ TEST(FrameClock, CountsDroppedFramesFromOneIntervalAtTheModesPeriod)
     };
     const Case cases[] = {
         {kPeriod60, 0},
-        {kPeriod60 * 3 / 2, 0},      // exactly 1.5 periods is not yet late
-        {kPeriod60 * 3 / 2 + 1, 1},  // just over: round(1.5) - 1
+        {kPeriod60 * 3 / 2, 0},     // exactly 1.5 periods is not yet late
+        {kPeriod60 * 3 / 2 + 1, 1}, // just over: round(1.5) - 1
         {2 * kPeriod60, 1},
         {kPeriod60 * 5 / 2 + 1, 2},
         {3 * kPeriod60 - kMs, 2},
         {10 * kPeriod60, 9},
-        {1, 0},  // early frames are not drops either
+        {1, 0}, // early frames are not drops either
     };
     for (const Case& c : cases) {
         FrameClock clock(60.0);
@@ -47,7 +47,7 @@ TEST(FrameClock, FrameNumbersCountFramesShownNotTime)
 {
     FrameClock clock(60.0);
     EXPECT_EQ(clock.FrameNumber(), 0);
-    Show(clock, {0, kPeriod60, 4 * kPeriod60});  // two frames missed before the third
+    Show(clock, {0, kPeriod60, 4 * kPeriod60}); // two frames missed before the third
     EXPECT_EQ(clock.FrameNumber(), 3);
     EXPECT_EQ(clock.FramesShown(), 3);
     EXPECT_EQ(clock.DroppedFrames(), 2);
@@ -68,7 +68,7 @@ TEST(FrameClock, MeasuredRateIsFramesLessOneOverFirstToLast)
     ASSERT_TRUE(clock.MeasuredRate());
     EXPECT_DOUBLE_EQ(*clock.MeasuredRate(), 150.0 * 1e9 / static_cast<double>(t - 1000 * kMs));
     EXPECT_EQ(clock.Elapsed(), t - 1000 * kMs);
-    EXPECT_EQ(clock.DroppedFrames(), 1);  // 40 ms is 2.4 periods: one frame
+    EXPECT_EQ(clock.DroppedFrames(), 1); // 40 ms is 2.4 periods: one frame
 }
 
 TEST(FrameClock, APauseIsNeitherADropNorMeasuredTime)
@@ -78,9 +78,9 @@ TEST(FrameClock, APauseIsNeitherADropNorMeasuredTime)
     clock.Pause();
     Show(clock, {5000 * kMs, 5010 * kMs});
     EXPECT_EQ(clock.DroppedFrames(), 0);
-    EXPECT_EQ(clock.FrameNumber(), 5);  // the animation runs on after a pause
+    EXPECT_EQ(clock.FrameNumber(), 5); // the animation runs on after a pause
     ASSERT_TRUE(clock.MeasuredRate());
-    EXPECT_DOUBLE_EQ(*clock.MeasuredRate(), 100.0);  // three 10 ms intervals
+    EXPECT_DOUBLE_EQ(*clock.MeasuredRate(), 100.0); // three 10 ms intervals
     EXPECT_EQ(clock.RecentIntervals().size(), 3u);
 
     // A pause is used up by the frame after it, and a clock that went back is taken as one.
@@ -115,7 +115,7 @@ TEST(FrameClock, RestartForgetsEverythingButTheModeRate)
     EXPECT_FALSE(clock.MeasuredRate());
     EXPECT_TRUE(clock.RecentIntervals().empty());
     EXPECT_EQ(clock.ModeRate(), 60.0);
-    Show(clock, {100 * kMs, 150 * kMs});  // the pause went with the restart
+    Show(clock, {100 * kMs, 150 * kMs}); // the pause went with the restart
     EXPECT_EQ(clock.DroppedFrames(), 2);
 }
 
@@ -130,4 +130,4 @@ TEST(FrameClock, AnUnknownModeRateCountsNoDrops)
     }
 }
 
-}  // namespace
+} // namespace
