@@ -15,7 +15,7 @@ std::int64_t MonotonicNanoseconds()
         .count();
 }
 
-DisplayPacer::DisplayPacer(QWidget* window) : QObject(window), window_(window)
+DisplayPacer::DisplayPacer(QWidget* window, QObject* parent) : QObject(parent), window_(window)
 {
     auto deliver = [this](std::int64_t timestamp) { Deliver(timestamp); };
     const QString platform = QGuiApplication::platformName();

@@ -33,7 +33,7 @@ public:
     };
 
     // window is a top-level widget; its native window is created if it has none yet.
-    explicit DisplayPacer(QWidget* window);
+    explicit DisplayPacer(QWidget* window, QObject* parent = nullptr);
     ~DisplayPacer() override;
 
     // Asks for one frameDue() at the display's next frame. Call it while painting a frame, or
