@@ -73,6 +73,22 @@ bool MotionAnimator::Synchronised() const { return pacer_ && pacer_->Synchronise
 
 bool MotionAnimator::Running() const { return pacer_ && pacer_->Pending(); }
 
+MotionStatus MotionAnimator::Status() const
+{
+    MotionStatus status;
+    status.frame = clock_.FrameNumber();
+    status.modeRate = clock_.ModeRate();
+    if (const auto rate = clock_.MeasuredRate()) {
+        status.measured = true;
+        status.measuredRate = *rate;
+    }
+    status.dropped = clock_.DroppedFrames();
+    status.synchronised = Synchronised();
+    for (const FrameClock::Interval& interval : clock_.RecentIntervals())
+        status.intervals.push_back({interval.nanoseconds, interval.dropped});
+    return status;
+}
+
 bool MotionAnimator::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == widget_ && event->type() == QEvent::Hide)

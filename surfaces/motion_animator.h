@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/motion_status.h"
 #include "surfaces/display_pacer.h"
 #include "surfaces/frame_clock.h"
 
@@ -38,6 +39,8 @@ public:
     bool Synchronised() const;
     // Whether the animation is waiting for the display's next frame.
     bool Running() const;
+    // The frame to draw and the timing measured so far, for the legend.
+    MotionStatus Status() const;
 
 signals:
     // The display showed frame `shown`; the widget should repaint what differs in frame
