@@ -3,6 +3,7 @@
 #include "app/calvorin_app.h"
 #include "app/dialog_commands.h"
 #include "app/main_frame.h"
+#include "render/pattern_table.h"
 #include "surfaces/calvorin_view.h"
 
 #include <array>
@@ -33,6 +34,7 @@ bool GreenOn(const Context& c) { return c.settings.greenMask != 0; }
 bool BlueOn(const Context& c) { return c.settings.blueMask != 0; }
 bool TextOn(const Context& c) { return c.settings.textOn; }
 bool ThickOn(const Context& c) { return c.settings.thickLines; }
+template <std::int32_t pattern> bool Current(const Context& c) { return c.settings.pattern == pattern; }
 // The Saw's 256 grey levels need more than a palette display offers.
 bool SawAllowed(const Context& c) { return !c.settings.lowColour; }
 
@@ -40,7 +42,7 @@ constexpr bool kSep = true;
 constexpr bool kNoSep = false;
 
 // clang-format off
-constexpr std::array<Command, 22> kCommands = {{
+constexpr std::array<Command, 44> kCommands = {{
     // id                      menu           menu sep  text                          prompt                                                         tooltip                  image  gap     run                       checked         enabled
     {ID_APP_EXIT,             Menu::File,    kNoSep, "E&xit",                      "Quit the application; prompts to save documents",              "Exit",                  -1, kNoSep, Exit,                     nullptr,        nullptr},
     {ID_VIEW_TOOLBAR,         Menu::View,    kNoSep, "&Toolbar",                   "Show or hide the toolbar",                                     "Toggle ToolBar",        -1, kNoSep, ToggleToolBar,            ToolBarShown,   nullptr},
@@ -65,12 +67,38 @@ constexpr std::array<Command, 22> kCommands = {{
     {ID_HELP_WELCOME,         Menu::Help,    kNoSep, "&Welcome...",                nullptr,                                                        nullptr,                 -1, kNoSep, Welcome,                  nullptr,        nullptr},
     // Served like the other patterns, but nothing in the menus or on the toolbar issues it.
     {ID_VIEW_SWEEP,           Menu::None,    kNoSep, "",                           "Sweep",                                                        "Sweep",                 -1, kNoSep, Select<Pattern::Sweep>,       nullptr, nullptr},
+    // The panel tests: the menu shows their titles from the pattern table and marks the current one.
+    {PanelTestCommand(101), Menu::SolidColour, kNoSep, PatternTitle(101), "Every pixel white; dark dots are dead pixels", nullptr, -1, kNoSep, Select<101>, Current<101>, nullptr},
+    {PanelTestCommand(102), Menu::SolidColour, kNoSep, PatternTitle(102), "Every pixel black; lit dots are stuck pixels", nullptr, -1, kNoSep, Select<102>, Current<102>, nullptr},
+    {PanelTestCommand(103), Menu::SolidColour, kNoSep, PatternTitle(103), "Every pixel red; dots of another colour are stuck subpixels", nullptr, -1, kNoSep, Select<103>, Current<103>, nullptr},
+    {PanelTestCommand(104), Menu::SolidColour, kNoSep, PatternTitle(104), "Every pixel green; dots of another colour are stuck subpixels", nullptr, -1, kNoSep, Select<104>, Current<104>, nullptr},
+    {PanelTestCommand(105), Menu::SolidColour, kNoSep, PatternTitle(105), "Every pixel blue; dots of another colour are stuck subpixels", nullptr, -1, kNoSep, Select<105>, Current<105>, nullptr},
+    {PanelTestCommand(106), Menu::SolidColour, kNoSep, PatternTitle(106), "Every pixel cyan; dots of another colour are stuck subpixels", nullptr, -1, kNoSep, Select<106>, Current<106>, nullptr},
+    {PanelTestCommand(107), Menu::SolidColour, kNoSep, PatternTitle(107), "Every pixel magenta; dots of another colour are stuck subpixels", nullptr, -1, kNoSep, Select<107>, Current<107>, nullptr},
+    {PanelTestCommand(108), Menu::SolidColour, kNoSep, PatternTitle(108), "Every pixel yellow; dots of another colour are stuck subpixels", nullptr, -1, kNoSep, Select<108>, Current<108>, nullptr},
+    {PanelTestCommand(109), Menu::Uniformity, kNoSep, PatternTitle(109), "Dark grey field for backlight bleed and clouding", nullptr, -1, kNoSep, Select<109>, Current<109>, nullptr},
+    {PanelTestCommand(110), Menu::Uniformity, kNoSep, PatternTitle(110), "Dark grey field for backlight bleed and clouding", nullptr, -1, kNoSep, Select<110>, Current<110>, nullptr},
+    {PanelTestCommand(111), Menu::Uniformity, kNoSep, PatternTitle(111), "Grey field for clouding and tint", nullptr, -1, kNoSep, Select<111>, Current<111>, nullptr},
+    {PanelTestCommand(112), Menu::Uniformity, kNoSep, PatternTitle(112), "Mid grey field for uniformity and tint", nullptr, -1, kNoSep, Select<112>, Current<112>, nullptr},
+    {PanelTestCommand(113), Menu::Uniformity, kNoSep, PatternTitle(113), "Light grey field for uniformity and tint", nullptr, -1, kNoSep, Select<113>, Current<113>, nullptr},
+    {PanelTestCommand(114), Menu::Tests, kSep  , PatternTitle(114), "Steps just above black; missing steps mean crushed blacks", nullptr, -1, kNoSep, Select<114>, Current<114>, nullptr},
+    {PanelTestCommand(115), Menu::Tests, kNoSep, PatternTitle(115), "Steps just below white; missing steps mean clipped whites", nullptr, -1, kNoSep, Select<115>, Current<115>, nullptr},
+    {PanelTestCommand(116), Menu::Tests, kNoSep, PatternTitle(116), "Squares against line patterns show the display's gamma", nullptr, -1, kNoSep, Select<116>, Current<116>, nullptr},
+    {PanelTestCommand(117), Menu::Tests, kNoSep, PatternTitle(117), "Grey, red, green and blue ramps show banding", nullptr, -1, kNoSep, Select<117>, Current<117>, nullptr},
+    {PanelTestCommand(118), Menu::Tests, kNoSep, PatternTitle(118), "Single pixel checkerboard shows flicker and scaling", nullptr, -1, kNoSep, Select<118>, Current<118>, nullptr},
+    {PanelTestCommand(119), Menu::Tests, kNoSep, PatternTitle(119), "Single pixel columns show scaling and phase errors", nullptr, -1, kNoSep, Select<119>, Current<119>, nullptr},
+    {PanelTestCommand(120), Menu::Tests, kNoSep, PatternTitle(120), "Single pixel rows show scaling and flicker", nullptr, -1, kNoSep, Select<120>, Current<120>, nullptr},
+    {PanelTestCommand(121), Menu::Tests, kNoSep, PatternTitle(121), "A grid to the last pixel shows cropping and overscan", nullptr, -1, kNoSep, Select<121>, Current<121>, nullptr},
+    {PanelTestCommand(122), Menu::Tests, kNoSep, PatternTitle(122), "Small text shows sharpness and scaling blur", nullptr, -1, kNoSep, Select<122>, Current<122>, nullptr},
 }};
 // clang-format on
 
-constexpr std::array<MenuTitle, 5> kMenuTitles = {{
+constexpr std::array<MenuTitle, 8> kMenuTitles = {{
     {Menu::File, "&File"},
     {Menu::View, "&View"},
+    {Menu::Tests, "&Tests"},
+    {Menu::SolidColour, "&Solid colour", Menu::Tests},
+    {Menu::Uniformity, "&Uniformity", Menu::Tests},
     {Menu::RGB, "&RGB"},
     {Menu::Options, "&Options"},
     {Menu::Help, "&Help"},

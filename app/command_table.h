@@ -34,9 +34,14 @@ enum CommandId : std::uint16_t {
     ID_OPTIONS_THICK_LINES = 32796,
     ID_APP_ABOUT = 57664,
     ID_HELP_WELCOME = 32803,
+    // The Tests menu: 33000 plus the panel test's pattern number.
+    ID_TESTS_FIRST = 33101,
+    ID_TESTS_LAST = 33122,
 };
 
-enum class Menu { None, File, View, RGB, Options, Help };
+constexpr CommandId PanelTestCommand(std::int32_t pattern) { return static_cast<CommandId>(33000 + pattern); }
+
+enum class Menu { None, File, View, RGB, Options, Help, Tests, SolidColour, Uniformity };
 
 // What a command's handler and its state functions work on.
 struct CommandContext {
@@ -67,10 +72,12 @@ std::span<const Command> Commands();
 
 const Command* FindCommand(CommandId id);
 
-// The menu bar's titles, in order, with their mnemonics.
+// The menu bar's titles, in order, with their mnemonics; a submenu names the menu it opens from,
+// where it comes before that menu's own items.
 struct MenuTitle {
     Menu menu;
     const char* title;
+    Menu parent = Menu::None;  // Menu::None: on the menu bar
 };
 std::span<const MenuTitle> MenuTitles();
 

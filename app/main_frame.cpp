@@ -86,16 +86,22 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
+    // Submenus are made with their titles, so they come before the items of the menu they open from.
+    QHash<int, QMenu*> menus;
     for (const MenuTitle& title : MenuTitles()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title.title));
-        for (const Command& command : Commands()) {
-            if (command.menu != title.menu)
-                continue;
-            if (command.separatorBefore)
-                menu->addSeparator();
-            menu->addAction(Action(command.id));
-        }
+        const QString text = QString::fromLatin1(title.title);
+        QMenu* parent = menus.value(static_cast<int>(title.parent));
+        QMenu* menu = parent ? parent->addMenu(text) : menuBar()->addMenu(text);
+        menus.insert(static_cast<int>(title.menu), menu);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    }
+    for (const Command& command : Commands()) {
+        QMenu* menu = menus.value(static_cast<int>(command.menu));
+        if (!menu)
+            continue;
+        if (command.separatorBefore)
+            menu->addSeparator();
+        menu->addAction(Action(command.id));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "surfaces/calvorin_view.h"
 
+#include "render/panel/panel_tests.h"
 #include "surfaces/full_screen_wnd.h"
 #include "surfaces/key_table.h"
 #include "surfaces/pattern_paint.h"
@@ -77,7 +78,7 @@ void CCalvorinView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    switch (ApplyKey(settings_, event->key())) {
+    switch (ApplyKey(settings_, event->key(), event->isAutoRepeat())) {
     case KeyResult::Changed:
         Changed();
         break;
@@ -194,9 +195,12 @@ void CCalvorinView::paintEvent(QPaintEvent*)
 
     const bool drawing = !warningPending_;
     const QColor windowColour = palette().color(QPalette::Base);
-    if (drawing && PaintsWholeCanvas(settings_.pattern))
+    // A panel test covers the whole client area, so nothing needs erasing under it.
+    if (!drawing)
+        target.fill(windowColour);
+    else if (PaintsWholeCanvas(settings_.pattern))
         EraseBesideCanvas(target, windowColour);
-    else
+    else if (!IsPanelTest(settings_.pattern))
         target.fill(windowColour);
     if (drawing)
         DrawSettingsPattern(target, settings_, MapMode::Isotropic, ScreenDeviceWidth(QGuiApplication::primaryScreen()));

@@ -176,7 +176,7 @@ void CFullScreenWnd::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    switch (ApplyKey(settings_, event->key())) {
+    switch (ApplyKey(settings_, event->key(), event->isAutoRepeat())) {
     case KeyResult::Changed:
         update();
         break;

@@ -24,9 +24,34 @@ constexpr std::array<PatternKey, 9> kPatternKeys = {{
     {Qt::Key_F9, Pattern::BwBar},
 }};
 
-}  // namespace
+// The classic patterns in the order of their keys, the Sweep, then the panel tests 101 to 122.
+constexpr std::array<std::int32_t, 32> kCycle = [] {
+    std::array<std::int32_t, 32> cycle{
+        Pattern::Grid,         Pattern::GridCircle,  Pattern::Testcard, Pattern::Colorbar75, Pattern::Colorbar100,
+        Pattern::ColorbarGray, Pattern::ColorbarRed, Pattern::Saw,      Pattern::BwBar,      Pattern::Sweep};
+    for (std::int32_t i = 0; i < 22; ++i)
+        cycle[10 + i] = 101 + i;
+    return cycle;
+}();
 
-KeyResult ApplyKey(DisplaySettings& settings, int key)
+} // namespace
+
+std::int32_t NextInCycle(const DisplaySettings& settings, bool forward)
+{
+    const int count = static_cast<int>(kCycle.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (kCycle[i] == settings.pattern)
+            at = i;
+    const int step = forward ? 1 : count - 1;
+    int next = at < 0 ? (forward ? 0 : count - 1) : (at + step) % count;
+    // The Saw needs more than 256 colours to show its 256 levels.
+    if (kCycle[next] == Pattern::Saw && settings.lowColour)
+        next = (next + step) % count;
+    return kCycle[next];
+}
+
+KeyResult ApplyKey(DisplaySettings& settings, int key, bool autoRepeat)
 {
     for (const PatternKey& entry : kPatternKeys) {
         if (entry.key != key)
@@ -38,6 +63,13 @@ KeyResult ApplyKey(DisplaySettings& settings, int key)
         return KeyResult::Changed;
     }
     switch (key) {
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        // A held key would flicker the screen through the solid fields.
+        if (autoRepeat)
+            return KeyResult::Ignored;
+        settings.pattern = NextInCycle(settings, key == Qt::Key_PageDown);
+        return KeyResult::Changed;
     case Qt::Key_R:
         ToggleMask(settings.redMask);
         return KeyResult::Changed;
@@ -61,4 +93,7 @@ KeyResult ApplyKey(DisplaySettings& settings, int key)
     }
 }
 
-bool IsSystemKey(int key, bool altHeld) { return altHeld || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_F10; }
+bool IsSystemKey(int key, bool altHeld)
+{
+    return altHeld || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_F10;
+}

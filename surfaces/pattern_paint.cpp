@@ -1,7 +1,6 @@
 #include "surfaces/pattern_paint.h"
 
-#include "render/draw_pattern.h"
-#include "render/raster_surface.h"
+#include "render/render_pattern.h"
 
 #include <QScreen>
 
@@ -24,16 +23,7 @@ PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurfa
 
 void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth)
 {
-    if (image.isNull())
-        return;
-    RasterSurface surface(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-                          static_cast<int>(image.bytesPerLine()));
-    surface.SetScreenSize(screenWidth, image.height());
-    surface.SetMapMode(mode);
-    surface.SetViewportOrg(0, 0);
-    surface.SetWindowExt(3199, 2399);
-    surface.SetViewportExt(image.width(), image.height());
-    DrawPattern(RequestFromSettings(settings, &surface));
+    RenderPattern(image, RequestFromSettings(settings, nullptr), CanvasMapping{mode, screenWidth});
 }
 
 int ScreenDeviceWidth(const QScreen* screen)

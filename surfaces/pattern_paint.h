@@ -12,9 +12,9 @@ class QScreen;
 PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurface* surface);
 
 // Draws the pattern the settings describe onto image (Format_RGB32), whose whole area stands for
-// the client area: the canvas is mapped onto it isotropically (the view) or anisotropically (full
-// screen), and the column sampling follows a screen screenWidth device pixels wide. What the
-// pattern leaves undrawn keeps the image's pixels.
+// the client area. A panel test covers every pixel; a classic pattern's canvas is mapped onto it
+// isotropically (the view) or anisotropically (full screen), the column sampling following a
+// screen screenWidth device pixels wide, and what it leaves undrawn keeps the image's pixels.
 void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth);
 
 // A screen's width in device pixels, as the column sampling counts it.

@@ -125,6 +125,32 @@ TEST_F(ViewTest, CommandsChangeTheSettingsRepaintAndTellTheFrame)
     EXPECT_GE(paints.count, 1);
 }
 
+// A panel test is drawn in the client area's own pixels, edge to edge: no canvas shape, no strip.
+TEST_F(ViewTest, PanelTestsCoverTheWholeClientArea)
+{
+    settings.pattern = 121;  // the pixel grid, whose last column and row are white
+    settings.textOn = false;
+    const QImage shown = Shown();
+    ASSERT_EQ(shown.size(), QSize(644, 480));
+    EXPECT_EQ(shown.pixel(643, 100), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(642, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(100, 479), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(322, 10), qRgb(255, 0, 0));
+}
+
+TEST_F(ViewTest, PageKeysStepThroughThePatternsButNotWhileHeld)
+{
+    Press(Qt::Key_PageDown);
+    EXPECT_EQ(settings.pattern, Pattern::Colorbar75);
+    Press(Qt::Key_PageDown, Qt::NoModifier, true);
+    EXPECT_EQ(settings.pattern, Pattern::Colorbar75);
+    EXPECT_EQ(paints.count, 1);
+    Press(Qt::Key_PageUp);
+    Press(Qt::Key_PageUp);
+    EXPECT_EQ(settings.pattern, Pattern::GridCircle);
+    EXPECT_EQ(paints.count, 3);
+}
+
 // 644 x 480 is relatively wider than the canvas: the canvas fills the height, 640 pixels wide,
 // and the 4 columns to its right keep the window colour.
 TEST_F(ViewTest, CanvasKeepsItsShapeWithTheWindowColourBeside)

@@ -270,6 +270,34 @@ TEST_F(FullScreenWndTest, EachAutoRepeatActsOnce)
     EXPECT_TRUE(window_);
 }
 
+// Page Down and Page Up step through the patterns without closing; a held one does nothing.
+TEST_F(FullScreenWndTest, PageKeysStepThroughThePatternsAndKeepTheWindowOpen)
+{
+    settings_.pattern = Pattern::Sweep;
+    ASSERT_TRUE(Open());
+    QTest::keyClick(window_.data(), Qt::Key_PageDown);
+    Settle();
+    ASSERT_TRUE(window_);
+    EXPECT_EQ(settings_.pattern, 101);
+    EXPECT_GT(paints_.count, 0);
+    EXPECT_EQ(Shown().pixel(window_->width() / 2, 0), kWhite);
+
+    const int paintsBefore = paints_.count;
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(window_.data(), &held);
+    Settle();
+    ASSERT_TRUE(window_);
+    EXPECT_EQ(settings_.pattern, 101);
+    EXPECT_EQ(paints_.count, paintsBefore);
+
+    QTest::keyClick(window_.data(), Qt::Key_PageUp);
+    QTest::keyClick(window_.data(), Qt::Key_PageUp);
+    Settle();
+    ASSERT_TRUE(window_);
+    EXPECT_EQ(settings_.pattern, Pattern::BwBar);
+    EXPECT_EQ(closedCount_, 0);
+}
+
 TEST_F(FullScreenWndTest, EveryOtherKeyClosesTheWindowAfterItsHandler)
 {
     const Qt::Key keys[] = {Qt::Key_F,     Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return, Qt::Key_Shift,

@@ -109,6 +109,19 @@ TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
         "F7  Colorbar + red 75%",
         "F8  Saw",
         "F9  B&&W Bar",
+        "&Tests",
+        "&Solid colour",
+        "&Uniformity",
+        "-",
+        "Black level",
+        "White level",
+        "Gamma",
+        "Gradients",
+        "Checkerboard",
+        "Vertical stripes",
+        "Horizontal stripes",
+        "Pixel grid",
+        "Text",
         "&RGB",
         "&Red",
         "&Green",
@@ -240,6 +253,53 @@ TEST_F(FrameTest, PatternCommandsSelectTheirPatternWithoutCheckMarks)
         EXPECT_EQ(settings.pattern, c.pattern) << c.id;
         EXPECT_FALSE(frame->Action(c.id)->isCheckable()) << c.id;
     }
+}
+
+// The Tests menu's submenus hold the solid fields and the greys; every item selects its panel
+// test, shows a prompt while highlighted, and the current test alone carries the check mark,
+// however it was chosen.
+TEST_F(FrameTest, TestsMenuSelectsPanelTestsAndMarksTheCurrentOne)
+{
+    Show();
+    QMenu* tests = MenuTitled("&Tests");
+    ASSERT_NE(tests, nullptr);
+    const auto titles = [](QMenu* menu) {
+        QStringList texts;
+        for (QAction* item : menu->actions())
+            texts << item->text();
+        return texts;
+    };
+    QMenu* solid = tests->actions().at(0)->menu();
+    QMenu* uniformity = tests->actions().at(1)->menu();
+    ASSERT_TRUE(solid && uniformity);
+    EXPECT_EQ(titles(solid),
+              QStringList({"White", "Black", "Red", "Green", "Blue", "Cyan", "Magenta", "Yellow"}));
+    EXPECT_EQ(titles(uniformity), QStringList({"Grey 5%", "Grey 10%", "Grey 25%", "Grey 50%", "Grey 75%"}));
+
+    for (std::int32_t pattern = 101; pattern <= 122; ++pattern) {
+        QAction* action = frame->Action(PanelTestCommand(pattern));
+        ASSERT_NE(action, nullptr) << pattern;
+        EXPECT_FALSE(action->statusTip().isEmpty()) << pattern;
+        action->trigger();
+        EXPECT_EQ(settings.pattern, pattern);
+        for (std::int32_t other = 101; other <= 122; ++other)
+            ASSERT_EQ(frame->Action(PanelTestCommand(other))->isChecked(), other == pattern)
+                << other << " while " << pattern << " is shown";
+    }
+
+    // A key in the view moves the mark; a classic pattern leaves none.
+    QTest::keyClick(frame->View(), Qt::Key_PageUp);
+    EXPECT_EQ(settings.pattern, 121);
+    EXPECT_TRUE(frame->Action(PanelTestCommand(121))->isChecked());
+    frame->Action(ID_VIEW_GRID)->trigger();
+    for (std::int32_t pattern = 101; pattern <= 122; ++pattern)
+        EXPECT_FALSE(frame->Action(PanelTestCommand(pattern))->isChecked()) << pattern;
+
+    uniformity->popup(QPoint(0, 0));
+    uniformity->setActiveAction(frame->Action(PanelTestCommand(112)));
+    EXPECT_EQ(frame->Prompt(), frame->Action(PanelTestCommand(112))->statusTip());
+    uniformity->hide();
+    EXPECT_EQ(frame->Prompt(), "Ready");
 }
 
 struct ToggleCase {

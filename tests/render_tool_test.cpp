@@ -94,4 +94,42 @@ TEST_F(RenderToolTest, HelpPrintsTheUsage)
     EXPECT_TRUE(process.readAllStandardOutput().startsWith("usage: calvorin-render --pattern P"));
 }
 
+// Every pattern with the name the tool accepts and the title the menus show; each name draws.
+TEST_F(RenderToolTest, ListsEveryPatternByNumberNameAndTitle)
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("CALVORIN_RENDER"), {"--list-patterns"});
+    process.waitForFinished(30000);
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 32);
+    EXPECT_EQ(lines.first(), "1\ttestcard\tTestcard");
+    EXPECT_TRUE(lines.contains("9\tbw-bar\tB&W Bar"));
+    EXPECT_TRUE(lines.contains("117\tgradient\tGradients"));
+    EXPECT_EQ(lines.last(), "122\ttext\tText");
+    for (const QString& line : lines) {
+        const QStringList fields = line.split('\t');
+        ASSERT_EQ(fields.size(), 3) << line.toStdString();
+        const QString file = Output(fields[1] + ".png");
+        const ToolRun run = RenderTool({"--pattern", fields[1], "--size", "8x6", "--output", file});
+        EXPECT_EQ(run.exitCode, 0) << fields[1].toStdString() << ": " << run.errors.toStdString();
+    }
+}
+
+// A panel test fills the whole size, pixel for pixel, whatever --fit and --screen-width say.
+TEST_F(RenderToolTest, PanelTestsIgnoreTheCanvasOptions)
+{
+    const QString file = Output("grid.png");
+    const ToolRun run = RenderTool({"--pattern", "pixel-grid", "--size", "644x480", "--fit", "keep", "--screen-width",
+                                    "100", "--no-text", "--output", file});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage image(file);
+    ASSERT_EQ(image.size(), QSize(644, 480));
+    EXPECT_EQ(image.pixel(643, 100), qRgb(255, 255, 255)) << "the last column, beyond the 4:3 canvas";
+    EXPECT_EQ(image.pixel(642, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(100, 479), qRgb(255, 255, 255)) << "the last row, where the legend would be";
+    EXPECT_EQ(image.pixel(322, 10), qRgb(255, 0, 0));
+}
+
 }  // namespace

@@ -1,12 +1,12 @@
 // calvorin-render: draws any pattern into a PNG file, with no display.
 
-#include "render/draw_pattern.h"
 #include "render/pattern_table.h"
-#include "render/raster_surface.h"
+#include "render/render_pattern.h"
 #include "render/windows1252.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSaveFile>
 
 #include <array>
@@ -18,22 +18,52 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsageHead =
     "usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]\n"
     "                      [--channels CH] [--thick] [--no-text] [--text1 T] [--text2 T]\n"
     "                      --output FILE.png\n"
+    "       calvorin-render --list-patterns\n"
     "\n"
-    "  --pattern P        a pattern number or name: testcard, grid, colorbar75, colorbar-red,\n"
-    "                     grid-circle, saw, sweep, bw-bar, colorbar-gray, colorbar100\n"
+    "  --pattern P        a pattern number or name (--list-patterns shows them all):\n";
+
+constexpr const char* kUsageTail =
     "  --size WxH         output size in pixels (default 3199x2399, one pixel per logical unit)\n"
     "  --screen-width PX  the screen width that sets the column sampling (default: the output width)\n"
     "  --fit stretch|keep stretch over the whole image like full screen (default), or keep the\n"
     "                     4:3 shape like the window, with the rest in white\n"
     "  --channels CH      the channels that are on: any of r, g, b, or none (default rgb)\n"
     "  --thick            thick lines\n"
-    "  --no-text          the test card's texts off\n"
+    "  --no-text          the test card's texts off, and the panel tests' legend\n"
     "  --text1 T, --text2 T  the test card's texts (UTF-8, characters of Windows-1252 only)\n"
-    "  --output FILE.png  the file to write\n";
+    "  --output FILE.png  the file to write\n"
+    "  --list-patterns    print every pattern as number, name and title, tab-separated\n"
+    "\n"
+    "The panel tests (101 to 122) are drawn one pixel per pixel over the whole --size;\n"
+    "--fit, --screen-width and --thick do not change them.\n";
+
+// The usage, with the pattern names wrapped from the table.
+void PrintUsage()
+{
+    std::fputs(kUsageHead, stdout);
+    std::string line = "                    ";
+    for (const PatternInfo& entry : AllPatterns()) {
+        const std::string name = std::string(entry.name) + (&entry == &AllPatterns().back() ? "" : ",");
+        if (line.size() + 1 + name.size() > 96) {
+            std::printf("%s\n", line.c_str());
+            line = "                    ";
+        }
+        line += " " + name;
+    }
+    std::printf("%s\n", line.c_str());
+    std::fputs(kUsageTail, stdout);
+}
+
+void ListPatterns()
+{
+    for (const PatternInfo& entry : AllPatterns())
+        std::printf("%d\t%.*s\t%.*s\n", entry.number, static_cast<int>(entry.name.size()), entry.name.data(),
+                    static_cast<int>(entry.title.size()), entry.title.data());
+}
 
 constexpr int kMaxSide = 16384;
 
@@ -51,8 +81,7 @@ struct Options {
     std::string output;
 };
 
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text)
+template <typename Number> std::optional<Number> ParseNumber(std::string_view text)
 {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -90,10 +119,7 @@ bool ParseChannels(std::string_view text, Options& options)
     return true;
 }
 
-std::optional<std::string> ParseText(const char* argument)
-{
-    return UnicodeToWindows1252(QString::fromUtf8(argument));
-}
+std::optional<std::string> ParseText(const char* argument) { return UnicodeToWindows1252(QString::fromUtf8(argument)); }
 
 // Qt's own chatter (a missing runtime directory and the like) is not the tool's to report.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -108,7 +134,7 @@ int Fail(const std::string& message)
     return 2;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -121,7 +147,11 @@ int main(int argc, char** argv)
         const bool hasValue = i + 1 < argc;
         auto needsValue = [&](std::string_view name) { return std::string(name) + " needs a value (see --help)"; };
         if (argument == "--help" || argument == "-h") {
-            std::fputs(kUsage, stdout);
+            PrintUsage();
+            return 0;
+        }
+        if (argument == "--list-patterns") {
+            ListPatterns();
             return 0;
         }
         if (argument == "--thick") {
@@ -129,8 +159,8 @@ int main(int argc, char** argv)
         } else if (argument == "--no-text") {
             options.textOn = false;
         } else if (argument == "--pattern" || argument == "--size" || argument == "--screen-width" ||
-                   argument == "--fit" || argument == "--channels" || argument == "--text1" ||
-                   argument == "--text2" || argument == "--output") {
+                   argument == "--fit" || argument == "--channels" || argument == "--text1" || argument == "--text2" ||
+                   argument == "--output") {
             if (!hasValue)
                 return Fail(needsValue(argument));
             const char* value = argv[++i];
@@ -140,7 +170,8 @@ int main(int argc, char** argv)
                     return Fail(std::string("unknown pattern '") + value + "'");
             } else if (argument == "--size") {
                 if (!ParseSize(value, options.width, options.height))
-                    return Fail(std::string("bad size '") + value + "': give WxH, each from 1 to " + std::to_string(kMaxSide));
+                    return Fail(std::string("bad size '") + value + "': give WxH, each from 1 to " +
+                                std::to_string(kMaxSide));
             } else if (argument == "--screen-width") {
                 options.screenWidth = ParseNumber<int>(value);
                 if (!options.screenWidth || *options.screenWidth <= 0 || *options.screenWidth > kMaxSide)
@@ -174,15 +205,9 @@ int main(int argc, char** argv)
     qInstallMessageHandler(QuietQtMessages);
     QGuiApplication application(argc, argv);
 
-    RasterSurface surface(options.width, options.height);  // white, as the window's background
-    surface.SetScreenSize(options.screenWidth.value_or(options.width), options.height);
-    surface.SetMapMode(options.keepShape ? MapMode::Isotropic : MapMode::Anisotropic);
-    surface.SetViewportOrg(0, 0);
-    surface.SetWindowExt(3199, 2399);
-    surface.SetViewportExt(options.width, options.height);
-
+    QImage image(options.width, options.height, QImage::Format_RGB32);
+    image.fill(Qt::white); // as the window's background
     PatternRequest request;
-    request.surface = &surface;
     request.pattern = *options.pattern;
     request.redMask = options.red ? 255 : 0;
     request.greenMask = options.green ? 255 : 0;
@@ -191,11 +216,13 @@ int main(int argc, char** argv)
     request.thickLines = options.thick ? 1 : 0;
     request.text1 = options.text1;
     request.text2 = options.text2;
-    DrawPattern(request);
+    const CanvasMapping mapping{options.keepShape ? MapMode::Isotropic : MapMode::Anisotropic,
+                                options.screenWidth.value_or(options.width)};
+    RenderPattern(image, request, mapping);
 
     // Written whole or not at all: a failed write leaves no file behind.
     QSaveFile file(QString::fromLocal8Bit(options.output.c_str()));
-    if (!file.open(QIODevice::WriteOnly) || !surface.Image().save(&file, "PNG") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
         return Fail("cannot write '" + options.output + "'");
     return 0;
 }

@@ -1,0 +1,76 @@
+#include "render/panel/panel_context.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// Four bands from top to bottom, grey, red, green and blue: a level v in band j lights only the
+// band's channels.
+struct Band {
+    int red, green, blue;
+};
+constexpr std::array<Band, 4> kBands = {{{1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
+std::uint32_t BandLevel(const PanelContext& context, const Band& band, int level)
+{
+    return context.Masked(level * band.red, level * band.green, level * band.blue);
+}
+
+// A square of level round(255 * 0.5^(1/gamma)) for gamma 1.8, 2.0, 2.2, 2.4 and 2.6 has the mean
+// brightness of lines alternating between 255 and 0 only on a display of that gamma.
+constexpr std::array<int, 5> kGammaLevels = {174, 180, 186, 191, 195};
+
+struct Square {
+    int left, top, side;
+};
+
+} // namespace
+
+void DrawGammaBands(const PanelContext& context)
+{
+    const PixelBuffer& target = context.target;
+    const int cellCount = static_cast<int>(kGammaLevels.size());
+    // The lit and the dark line of a band, kept aside because a square may start on a band's first
+    // rows.
+    std::vector<std::uint32_t> litLine(target.width), darkLine(target.width, context.Grey(0));
+    for (int j = 0; j < 4; ++j) {
+        const int top = PartStart(j, 4, target.height), bottom = PartStart(j + 1, 4, target.height);
+        const int bandHeight = bottom - top;
+        std::fill(litLine.begin(), litLine.end(), BandLevel(context, kBands[j], 255));
+        std::array<Square, 5> squares{};
+        for (int k = 0; k < cellCount; ++k) {
+            const int left = PartStart(k, cellCount, target.width);
+            const int cellWidth = PartStart(k + 1, cellCount, target.width) - left;
+            const int side = std::min(cellWidth, bandHeight) / 2;
+            squares[k] = {left + (cellWidth - side) / 2, top + (bandHeight - side) / 2, side};
+        }
+        for (int y = top; y < bottom; ++y) {
+            target.CopyRow(y, y % 2 == 0 ? litLine.data() : darkLine.data());
+            for (int k = 0; k < cellCount; ++k) {
+                const Square& square = squares[k];
+                if (y >= square.top && y < square.top + square.side)
+                    target.FillRect(square.left, y, square.left + square.side, y + 1,
+                                    BandLevel(context, kBands[j], kGammaLevels[k]));
+            }
+        }
+    }
+}
+
+// The same four bands, each a ramp from 0 at the left edge towards 255 at the right: column x has
+// level floor(x * 256 / width).
+void DrawGradientBands(const PanelContext& context)
+{
+    const PixelBuffer& target = context.target;
+    for (int j = 0; j < 4; ++j) {
+        const int top = PartStart(j, 4, target.height), bottom = PartStart(j + 1, 4, target.height);
+        if (top >= bottom)
+            continue;
+        std::uint32_t* first = target.Row(top);
+        for (int x = 0; x < target.width; ++x)
+            first[x] =
+                BandLevel(context, kBands[j], static_cast<int>(static_cast<std::int64_t>(x) * 256 / target.width));
+        for (int y = top + 1; y < bottom; ++y)
+            target.CopyRow(y, first);
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "render/colour.h"
+#include "render/panel/pixel_buffer.h"
+
+#include <cstdint>
+
+// What every panel test draws with: the buffer, the masks every colour passes through, and which
+// test of its family it is.
+struct PanelContext {
+    const PixelBuffer& target;
+    ChannelMasks masks;
+    std::int32_t pattern;
+    std::int64_t frame;
+
+    std::uint32_t Grey(int level) const { return PixelValue(masks.Grey(level)); }
+    std::uint32_t Masked(int red, int green, int blue) const { return PixelValue(masks.Apply(red, green, blue)); }
+};
+
+// One source per family of tests.
+void DrawSolidField(const PanelContext& context); // white to yellow, the five greys
+void DrawLevelSteps(const PanelContext& context); // black level, white level
+void DrawGammaBands(const PanelContext& context); // gamma
+void DrawGradientBands(const PanelContext& context);
+void DrawCheckerboard(const PanelContext& context);
+void DrawVerticalStripes(const PanelContext& context);
+void DrawHorizontalStripes(const PanelContext& context);
+void DrawPixelGrid(const PanelContext& context);
+void DrawSharpnessText(const PanelContext& context);
+
+// The opaque black box at the bottom left with the title and the hint in white, unmasked; drawn
+// only on buffers of at least 320 x 200 pixels.
+void DrawLegend(const PixelBuffer& target, const char* title, const char* hint);

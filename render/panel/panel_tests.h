@@ -1,0 +1,30 @@
+#pragma once
+
+#include "render/panel/pixel_buffer.h"
+
+#include <cstdint>
+
+class QImage;
+
+// What a panel test is drawn from. Panel tests are drawn in device pixels over a whole buffer of
+// any size, one program pixel per device pixel, never scaled.
+struct PanelRequest {
+    std::int32_t pattern = 0;
+    std::int32_t redMask = 255; // only the low 8 bits count, as for every pattern
+    std::int32_t greenMask = 255;
+    std::int32_t blueMask = 255;
+    // The box at the bottom left that names the test and says what to look for; off, nothing but
+    // the test itself is drawn, so every pixel can be inspected.
+    bool legend = true;
+    // For tests that move: the frame being shown, counted from 0. The still tests ignore it.
+    std::int64_t frame = 0;
+};
+
+// Whether a pattern number is one of the panel tests.
+bool IsPanelTest(std::int32_t pattern);
+
+// Draws the test over every pixel of the buffer. Returns false, drawing nothing, for a number
+// that is not a panel test or an empty buffer. Text (the sharpness test and the legend) needs a
+// QGuiApplication.
+bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target);
+bool DrawPanelTest(const PanelRequest& request, QImage& image);

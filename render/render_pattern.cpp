@@ -1,0 +1,42 @@
+#include "render/render_pattern.h"
+
+#include "render/draw_pattern.h"
+#include "render/panel/panel_tests.h"
+#include "render/raster_surface.h"
+
+#include <QImage>
+
+#include <utility>
+
+void RenderPattern(const PixelBuffer& target, const PatternRequest& request, const CanvasMapping& mapping,
+                   std::int64_t frame)
+{
+    if (target.IsEmpty())
+        return;
+    if (IsPanelTest(request.pattern)) {
+        PanelRequest panel;
+        panel.pattern = request.pattern;
+        panel.redMask = request.redMask;
+        panel.greenMask = request.greenMask;
+        panel.blueMask = request.blueMask;
+        panel.legend = request.textOn != 0;
+        panel.frame = frame;
+        DrawPanelTest(panel, target);
+        return;
+    }
+    // The surface writes its last fills into the buffer when it goes.
+    RasterSurface surface(target.pixels, target.width, target.height, target.stride * 4);
+    surface.SetScreenSize(mapping.screenWidth, target.height);
+    surface.SetMapMode(mapping.mode);
+    surface.SetViewportOrg(0, 0);
+    surface.SetWindowExt(3199, 2399);
+    surface.SetViewportExt(target.width, target.height);
+    PatternRequest classic = request;
+    classic.surface = &surface;
+    DrawPattern(std::move(classic));
+}
+
+void RenderPattern(QImage& image, const PatternRequest& request, const CanvasMapping& mapping, std::int64_t frame)
+{
+    RenderPattern(PixelBufferOf(image), request, mapping, frame);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "render/drawing_surface.h"
+#include "render/panel/pixel_buffer.h"
+#include "render/pattern_request.h"
+
+#include <cstdint>
+
+class QImage;
+
+// How the classic patterns' 3199 x 2399 canvas is laid onto the buffer: stretched over it
+// (anisotropic, as full screen shows it) or keeping its shape from the top left corner
+// (isotropic, as the window shows it), with the column sampling of a screen screenWidth device
+// pixels wide. Panel tests ignore it.
+struct CanvasMapping {
+    MapMode mode = MapMode::Anisotropic;
+    int screenWidth = 0;
+};
+
+// The one way every caller draws a pattern number into device pixels. The panel tests cover every
+// pixel of the buffer, one program pixel per device pixel, with their legend while the request's
+// textOn is on; every other number goes to DrawPattern on the mapped canvas, and what it leaves
+// undrawn keeps the buffer's pixels. The request's surface is not used. frame counts the frames
+// of the tests that move.
+void RenderPattern(const PixelBuffer& target, const PatternRequest& request, const CanvasMapping& mapping,
+                   std::int64_t frame = 0);
+// The same into a 32-bit image (RGB32 or ARGB32); other formats are left alone.
+void RenderPattern(QImage& image, const PatternRequest& request, const CanvasMapping& mapping, std::int64_t frame = 0);

@@ -1,0 +1,325 @@
+#include "render/panel/panel_tests.h"
+#include "render/pattern_table.h"
+#include "render/render_pattern.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+
+namespace {
+
+constexpr QRgb kUntouched = 0xFF123456; // no panel test draws it
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+QImage Render(std::int32_t pattern, int width, int height, bool legend = false, int red = 255, int green = 255,
+              int blue = 255)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(kUntouched);
+    PanelRequest request;
+    request.pattern = pattern;
+    request.redMask = red;
+    request.greenMask = green;
+    request.blueMask = blue;
+    request.legend = legend;
+    EXPECT_TRUE(DrawPanelTest(request, image)) << pattern;
+    return image;
+}
+
+// The definitions, pixel by pixel and written for clarity rather than speed: the renderer fills
+// rows and copies them, this asks for each pixel what it should be.
+int PartOf(int position, int parts, int length)
+{
+    for (int k = 0; k < parts; ++k)
+        if (position < static_cast<long long>(k + 1) * length / parts)
+            return k;
+    return parts - 1;
+}
+
+QRgb Expected(std::int32_t pattern, int x, int y, int w, int h)
+{
+    const auto grey = [](int v) { return qRgb(v, v, v); };
+    const auto inBand = [&](int v) {
+        switch (PartOf(y, 4, h)) {
+        case 0:
+            return grey(v);
+        case 1:
+            return qRgb(v, 0, 0);
+        case 2:
+            return qRgb(0, v, 0);
+        default:
+            return qRgb(0, 0, v);
+        }
+    };
+    const QRgb solid[] = {kWhite,
+                          kBlack,
+                          qRgb(255, 0, 0),
+                          qRgb(0, 255, 0),
+                          qRgb(0, 0, 255),
+                          qRgb(0, 255, 255),
+                          qRgb(255, 0, 255),
+                          qRgb(255, 255, 0),
+                          grey(13),
+                          grey(26),
+                          grey(64),
+                          grey(128),
+                          grey(191)};
+    if (pattern >= 101 && pattern <= 113)
+        return solid[pattern - 101];
+    switch (pattern) {
+    case 114:
+    case 115: {
+        const bool inSteps = y >= h / 3 && y < 2LL * h / 3;
+        const int k = PartOf(x, 32, w);
+        if (pattern == 114)
+            return grey(inSteps ? k + 1 : 0);
+        return grey(inSteps ? 254 - k : 255);
+    }
+    case 116: {
+        const int band = PartOf(y, 4, h), cell = PartOf(x, 5, w);
+        const int top = band * h / 4, bandHeight = (band + 1) * h / 4 - top;
+        const int left = cell * w / 5, cellWidth = (cell + 1) * w / 5 - left;
+        const int side = std::min(cellWidth, bandHeight) / 2;
+        const int squareLeft = left + (cellWidth - side) / 2, squareTop = top + (bandHeight - side) / 2;
+        const int levels[] = {174, 180, 186, 191, 195};
+        if (x >= squareLeft && x < squareLeft + side && y >= squareTop && y < squareTop + side)
+            return inBand(levels[cell]);
+        return inBand(y % 2 == 0 ? 255 : 0);
+    }
+    case 117:
+        return inBand(static_cast<int>(static_cast<long long>(x) * 256 / w));
+    case 118:
+        return (x + y) % 2 == 0 ? kWhite : kBlack;
+    case 119:
+        return x % 2 == 0 ? kWhite : kBlack;
+    case 120:
+        return y % 2 == 0 ? kWhite : kBlack;
+    case 121:
+        if (x == w / 2 || y == h / 2)
+            return qRgb(255, 0, 0);
+        return x % 32 == 0 || x == w - 1 || y % 32 == 0 || y == h - 1 ? kWhite : kBlack;
+    }
+    return kUntouched;
+}
+
+QRgb Masked(QRgb colour, int red, int green, int blue)
+{
+    return qRgb(qRed(colour) & red, qGreen(colour) & green, qBlue(colour) & blue);
+}
+
+// Every panel test but the text, whose glyphs are the font's.
+constexpr std::array kExactTests = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111,
+                                    112, 113, 114, 115, 116, 117, 118, 119, 120, 121};
+
+TEST(PanelTests, EveryPixelFollowsTheDefinitionsAtAwkwardSizesAndMasks)
+{
+    struct Case {
+        int width, height;
+        int red, green, blue;
+    };
+    const Case cases[] = {
+        {1, 1, 255, 255, 255}, {7, 5, 255, 255, 255}, {7, 5, 255, 0, 0},          {7, 5, 0, 255, 255},
+        {7, 5, 0, 0, 0},       {33, 97, 0, 255, 0},   {1366, 768, 255, 255, 255},
+    };
+    for (const Case& c : cases) {
+        for (const std::int32_t pattern : kExactTests) {
+            const QImage image = Render(pattern, c.width, c.height, false, c.red, c.green, c.blue);
+            int wrong = 0;
+            for (int y = 0; y < c.height && wrong < 3; ++y)
+                for (int x = 0; x < c.width && wrong < 3; ++x) {
+                    const QRgb expected = Masked(Expected(pattern, x, y, c.width, c.height), c.red, c.green, c.blue);
+                    if (image.pixel(x, y) != expected) {
+                        ++wrong;
+                        ADD_FAILURE() << pattern << " at " << c.width << "x" << c.height << " masks " << c.red << ","
+                                      << c.green << "," << c.blue << ": pixel (" << x << ", " << y << ") is "
+                                      << std::hex << image.pixel(x, y) << ", not " << expected;
+                    }
+                }
+        }
+    }
+}
+
+// The same definitions worked out by hand at 1366 x 768, where the divisions do not come out
+// even: the boundaries of the steps, the gamma squares' corners, the grid's last row and column.
+TEST(PanelTests, BoundariesWorkedOutByHand)
+{
+    struct Probe {
+        std::int32_t pattern;
+        int x, y;
+        QRgb colour;
+    };
+    const Probe probes[] = {
+        {114, 41, 256, qRgb(1, 1, 1)},
+        {114, 42, 256, qRgb(2, 2, 2)},
+        {114, 41, 255, kBlack},
+        {114, 1322, 300, qRgb(31, 31, 31)},
+        {114, 1323, 511, qRgb(32, 32, 32)},
+        {114, 1365, 512, kBlack},
+        {115, 0, 256, qRgb(254, 254, 254)},
+        {115, 1365, 511, qRgb(223, 223, 223)},
+        {115, 0, 255, kWhite},
+        // Grey band, first cell: 273 wide, square side 96 at (88, 48).
+        {116, 88, 48, qRgb(174, 174, 174)},
+        {116, 183, 143, qRgb(174, 174, 174)},
+        {116, 87, 48, kWhite},
+        {116, 88, 47, kBlack},
+        {116, 184, 143, kBlack},
+        {116, 183, 144, kWhite},
+        // Last cell from 1092, 274 wide: its square starts at 1181.
+        {116, 1181, 48, qRgb(195, 195, 195)},
+        {116, 1180, 48, kWhite},
+        // Blue band from row 576.
+        {116, 88, 624, qRgb(0, 0, 174)},
+        {116, 88, 623, kBlack},
+        {116, 88, 622, qRgb(0, 0, 255)},
+        {117, 5, 0, kBlack},
+        {117, 6, 0, qRgb(1, 1, 1)},
+        {117, 1365, 0, qRgb(255, 255, 255)},
+        {117, 6, 192, qRgb(1, 0, 0)},
+        {117, 1365, 767, qRgb(0, 0, 255)},
+        {121, 1365, 100, kWhite},
+        {121, 1364, 100, kBlack},
+        {121, 100, 767, kWhite},
+        {121, 100, 766, kBlack},
+        {121, 64, 100, kWhite},
+        {121, 65, 100, kBlack},
+        {121, 683, 0, qRgb(255, 0, 0)},
+        {121, 0, 384, qRgb(255, 0, 0)},
+        {121, 1365, 767, kWhite},
+        {121, 683, 767, qRgb(255, 0, 0)},
+    };
+    for (const Probe& p : probes) {
+        const QImage image = Render(p.pattern, 1366, 768);
+        EXPECT_EQ(image.pixel(p.x, p.y), p.colour) << p.pattern << " at (" << p.x << ", " << p.y << ")";
+    }
+    // At 7 x 5 the blue band is the only one two rows high, and only its 2-wide cells hold a
+    // square: one pixel on the odd row, where the lines are dark.
+    const QImage tiny = Render(116, 7, 5);
+    EXPECT_EQ(tiny.pixel(2, 3), qRgb(0, 0, 186));
+    EXPECT_EQ(tiny.pixel(3, 3), kBlack);
+    EXPECT_EQ(tiny.pixel(5, 3), qRgb(0, 0, 195));
+}
+
+// The sharpness text: exact backgrounds, every line leaves ink in each half.
+TEST(PanelTests, TextLinesLeaveInkOnExactHalves)
+{
+    const int w = 1366, h = 768, middle = w / 2;
+    const QImage image = Render(122, w, h);
+    const int sizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 24};
+    double top = 16;
+    for (int line = 0; line < 20; ++line) {
+        const int size = sizes[line % 10];
+        const int from = static_cast<int>(top), to = static_cast<int>(top + 1.5 * size);
+        for (const auto& [left, right, ground] : {std::tuple{0, middle, kWhite}, std::tuple{middle, w, kBlack}}) {
+            bool ink = false;
+            for (int y = from; y < to && !ink; ++y)
+                for (int x = left; x < right && !ink; ++x)
+                    ink = image.pixel(x, y) != ground;
+            EXPECT_TRUE(ink) << "line " << line << " in the half from " << left;
+            for (int y = from; y < to; ++y)
+                for (int x = left; x < left + 16; ++x)
+                    ASSERT_EQ(image.pixel(x, y), ground) << "the margin at " << x << "," << y;
+        }
+        top += 1.5 * size;
+    }
+    for (int y = static_cast<int>(top) + 1; y < h; ++y) {
+        ASSERT_EQ(image.pixel(0, y), kWhite);
+        ASSERT_EQ(image.pixel(middle - 1, y), kWhite);
+        ASSERT_EQ(image.pixel(middle, y), kBlack);
+        ASSERT_EQ(image.pixel(w - 1, y), kBlack);
+    }
+}
+
+// The legend covers only its box, and everything outside it is the test as defined.
+TEST(PanelTests, TheLegendStaysInItsBoxAtTheBottomLeft)
+{
+    struct Case {
+        int width, height;
+        bool drawn;
+    };
+    const Case cases[] = {{1366, 768, true}, {320, 200, true}, {319, 200, false}, {320, 199, false}, {7, 5, false}};
+    for (const Case& c : cases) {
+        for (const std::int32_t pattern : {101, 102, 116, 121, 122}) {
+            const QImage with = Render(pattern, c.width, c.height, true);
+            const QImage without = Render(pattern, c.width, c.height, false);
+            int right = 0, top = c.height;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    if (with.pixel(x, y) != without.pixel(x, y)) {
+                        right = std::max(right, x + 1);
+                        top = std::min(top, y);
+                    }
+            const std::string name =
+                std::to_string(pattern) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height);
+            if (!c.drawn) {
+                EXPECT_EQ(right, 0) << name;
+                continue;
+            }
+            EXPECT_GT(right, 0) << name;
+            EXPECT_LE(right, c.width * 60 / 100) << name;
+            EXPECT_GE(top, c.height - 64) << name;
+            EXPECT_EQ(with.pixel(0, c.height - 1), kBlack) << name << ": the box is opaque black";
+        }
+    }
+}
+
+TEST(PanelTests, TheLegendIgnoresTheMasksAndTheMasksNeverReachIt)
+{
+    const QImage image = Render(101, 800, 600, true, 0, 255, 0);
+    EXPECT_EQ(image.pixel(400, 100), qRgb(0, 255, 0));
+    bool whiteText = false;
+    for (int y = 536; y < 600 && !whiteText; ++y)
+        for (int x = 0; x < 480 && !whiteText; ++x)
+            whiteText = image.pixel(x, y) == kWhite;
+    EXPECT_TRUE(whiteText) << "the legend's text is white with red off";
+}
+
+TEST(PanelTests, OnlyTheNumbersOfTheTableArePanelTests)
+{
+    for (const PatternInfo& entry : AllPatterns())
+        EXPECT_EQ(IsPanelTest(entry.number), entry.number >= 101 && entry.number <= 122) << entry.number;
+    for (const std::int32_t number : {0, 8, 12, 100, 123, -101})
+        EXPECT_FALSE(IsPanelTest(number)) << number;
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(kUntouched);
+    PanelRequest request;
+    request.pattern = 100;
+    EXPECT_FALSE(DrawPanelTest(request, image));
+    EXPECT_EQ(image.pixel(0, 0), kUntouched);
+    QImage indexed(4, 4, QImage::Format_Indexed8);
+    request.pattern = 101;
+    EXPECT_FALSE(DrawPanelTest(request, indexed)) << "only 32-bit images take pixels";
+}
+
+// One entry for all: a panel test covers the whole image whatever the mapping, with its legend
+// following textOn; a classic pattern keeps its canvas's shape and leaves the rest alone.
+TEST(RenderPattern, SendsPanelTestsToTheirRendererAndTheRestToTheCanvas)
+{
+    const CanvasMapping keepShape{MapMode::Isotropic, 1000};
+    QImage image(1000, 300, QImage::Format_RGB32);
+    PatternRequest request;
+    request.pattern = 101;
+    request.textOn = 0;
+    image.fill(kUntouched);
+    RenderPattern(image, request, keepShape);
+    EXPECT_EQ(image.pixel(999, 0), kWhite);
+    EXPECT_EQ(image.pixel(0, 299), kWhite) << "no legend with textOn off";
+
+    request.textOn = 1;
+    RenderPattern(image, request, keepShape);
+    EXPECT_EQ(image.pixel(0, 299), kBlack) << "the legend with textOn on";
+
+    request.pattern = 2; // the grid, 400 pixels wide at this height
+    image.fill(kUntouched);
+    RenderPattern(image, request, keepShape);
+    EXPECT_EQ(image.pixel(200, 150), kBlack);
+    EXPECT_EQ(image.pixel(999, 150), kUntouched);
+}
+
+} // namespace
