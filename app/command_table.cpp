@@ -42,7 +42,7 @@ constexpr bool kSep = true;
 constexpr bool kNoSep = false;
 
 // clang-format off
-constexpr std::array<Command, 44> kCommands = {{
+constexpr std::array<Command, 46> kCommands = {{
     // id                      menu           menu sep  text                          prompt                                                         tooltip                  image  gap     run                       checked         enabled
     {ID_APP_EXIT,             Menu::File,    kNoSep, "E&xit",                      "Quit the application; prompts to save documents",              "Exit",                  -1, kNoSep, Exit,                     nullptr,        nullptr},
     {ID_VIEW_TOOLBAR,         Menu::View,    kNoSep, "&Toolbar",                   "Show or hide the toolbar",                                     "Toggle ToolBar",        -1, kNoSep, ToggleToolBar,            ToolBarShown,   nullptr},
@@ -90,15 +90,18 @@ constexpr std::array<Command, 44> kCommands = {{
     {PanelTestCommand(120), Menu::Tests, kNoSep, PatternTitle(120), "Single pixel rows show scaling and flicker", nullptr, -1, kNoSep, Select<120>, Current<120>, nullptr},
     {PanelTestCommand(121), Menu::Tests, kNoSep, PatternTitle(121), "A grid to the last pixel shows cropping and overscan", nullptr, -1, kNoSep, Select<121>, Current<121>, nullptr},
     {PanelTestCommand(122), Menu::Tests, kNoSep, PatternTitle(122), "Small text shows sharpness and scaling blur", nullptr, -1, kNoSep, Select<122>, Current<122>, nullptr},
+    {PanelTestCommand(131), Menu::Motion, kNoSep, PatternTitle(131), "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames", nullptr, -1, kNoSep, Select<131>, Current<131>, nullptr},
+    {PanelTestCommand(132), Menu::Motion, kNoSep, PatternTitle(132), "A part lit in turn each frame; a photograph shows skipped and repeated frames", nullptr, -1, kNoSep, Select<132>, Current<132>, nullptr},
 }};
 // clang-format on
 
-constexpr std::array<MenuTitle, 8> kMenuTitles = {{
+constexpr std::array<MenuTitle, 9> kMenuTitles = {{
     {Menu::File, "&File"},
     {Menu::View, "&View"},
     {Menu::Tests, "&Tests"},
     {Menu::SolidColour, "&Solid colour", Menu::Tests},
     {Menu::Uniformity, "&Uniformity", Menu::Tests},
+    {Menu::Motion, "&Motion", Menu::Tests},
     {Menu::RGB, "&RGB"},
     {Menu::Options, "&Options"},
     {Menu::Help, "&Help"},

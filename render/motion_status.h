@@ -8,6 +8,8 @@
 // rendered to a file, the benchmark) `measured` is false and the legend shows the speeds at the
 // mode's rate and a dash for the rest.
 struct MotionStatus {
+    static constexpr int kIntervals = 120; // how many of the latest frame intervals are kept
+
     struct Interval {
         std::int64_t nanoseconds = 0;
         int dropped = 0; // frames the display showed in this interval without a new picture

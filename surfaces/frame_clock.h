@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/motion_status.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,7 +17,7 @@
 // round(interval / period) - 1 of them.
 class FrameClock {
 public:
-    static constexpr int kHistory = 120;
+    static constexpr int kHistory = MotionStatus::kIntervals;
 
     struct Interval {
         std::int64_t nanoseconds = 0;

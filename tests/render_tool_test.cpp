@@ -103,11 +103,13 @@ TEST_F(RenderToolTest, ListsEveryPatternByNumberNameAndTitle)
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 32);
+    ASSERT_EQ(lines.size(), 34);
     EXPECT_EQ(lines.first(), "1\ttestcard\tTestcard");
     EXPECT_TRUE(lines.contains("9\tbw-bar\tB&W Bar"));
     EXPECT_TRUE(lines.contains("117\tgradient\tGradients"));
-    EXPECT_EQ(lines.last(), "122\ttext\tText");
+    EXPECT_TRUE(lines.contains("122\ttext\tText"));
+    EXPECT_TRUE(lines.contains("131\tmotion-bars\tMotion bars"));
+    EXPECT_EQ(lines.last(), "132\tframe-counter\tFrame counter");
     for (const QString& line : lines) {
         const QStringList fields = line.split('\t');
         ASSERT_EQ(fields.size(), 3) << line.toStdString();
