@@ -3,6 +3,7 @@
 
 #include "render/draw_pattern.h"
 #include "render/raster_surface.h"
+#include "render/render_pattern.h"
 #include "surfaces/pattern_paint.h"
 
 #include <QApplication>
@@ -22,8 +23,8 @@ struct BenchPattern {
     std::int32_t number;
 };
 constexpr BenchPattern kPatterns[] = {
-    {"testcard", 1}, {"grid", 2},    {"colorbar75", 3}, {"colorbar-red", 4},  {"grid-circle", 5},
-    {"saw", 6},      {"sweep", 7},   {"bw-bar", 9},     {"colorbar-gray", 10}, {"colorbar100", 11},
+    {"testcard", 1}, {"grid", 2},  {"colorbar75", 3}, {"colorbar-red", 4},   {"grid-circle", 5},
+    {"saw", 6},      {"sweep", 7}, {"bw-bar", 9},     {"colorbar-gray", 10}, {"colorbar100", 11},
 };
 constexpr std::pair<int, int> kSizes[] = {{1920, 1080}, {3840, 2160}};
 
@@ -57,8 +58,7 @@ void MapStretched(RasterSurface& surface)
 }
 
 // Runs the body for every iteration and reports the time per iteration against the baseline fill.
-template <typename Body>
-void RunAgainstFill(benchmark::State& state, int width, int height, Body body)
+template <typename Body> void RunAgainstFill(benchmark::State& state, int width, int height, Body body)
 {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
@@ -88,7 +88,7 @@ void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, 
     RasterSurface surface(width, height);
     surface.SetScreenSize(width, height);
     MapStretched(surface);
-    DisplaySettings settings;  // the initial texts and switches
+    DisplaySettings settings; // the initial texts and switches
     settings.pattern = pattern;
     RunAgainstFill(state, width, height, [&] {
         DrawPattern(RequestFromSettings(settings, &surface));
@@ -96,7 +96,24 @@ void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, 
     });
 }
 
-}  // namespace
+// A test that moves, at frame 100 with nothing measured, the legend as the initial settings draw it.
+void BenchMotionCase(benchmark::State& state, std::int32_t pattern, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    DisplaySettings settings;
+    settings.pattern = pattern;
+    const PatternRequest request = RequestFromSettings(settings, nullptr);
+    MotionStatus motion;
+    motion.frame = 100;
+    RunAgainstFill(state, width, height, [&] {
+        RenderPattern(image, request, CanvasMapping{}, motion);
+        benchmark::DoNotOptimize(image.constBits()[0]);
+    });
+}
+
+constexpr BenchPattern kMotionPatterns[] = {{"motion-bars", 131}, {"frame-counter", 132}};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -111,6 +128,12 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("fill/" + size).c_str(), BenchFill, width, height)->Unit(benchmark::kMillisecond);
         for (const BenchPattern& pattern : kPatterns)
             benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPatternCase,
+                                         pattern.number, width, height)
+                ->Unit(benchmark::kMillisecond);
+        if (width < 3840)
+            continue;
+        for (const BenchPattern& pattern : kMotionPatterns)
+            benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchMotionCase,
                                          pattern.number, width, height)
                 ->Unit(benchmark::kMillisecond);
     }

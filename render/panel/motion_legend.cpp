@@ -102,7 +102,7 @@ void DrawMotionLegend(const PixelBuffer& target, std::int32_t pattern, const Mot
     const int maxWidth = static_cast<int>(static_cast<std::int64_t>(target.width) * 60 / 100);
     const bool graph = maxWidth - 3 * kPadding - kGraphWidth >= kMinTextRoom;
     const int fixed = graph ? 3 * kPadding + kGraphWidth : 2 * kPadding;
-    const int boxWidth = std::min(maxWidth, textWidth + fixed);
+    const int boxWidth = std::min(maxWidth, textWidth + 2 + fixed); // 2: what eliding may add in rounding
     const int room = boxWidth - fixed;
     const int boxTop = target.height - kBoxHeight;
     target.FillRect(0, boxTop, boxWidth, target.height, PixelValue(RGB(0, 0, 0)));
