@@ -2,7 +2,9 @@
 
 #include "render/panel/panel_tests.h"
 #include "surfaces/full_screen_wnd.h"
+#include "render/panel/motion_geometry.h"
 #include "surfaces/key_table.h"
+#include "surfaces/motion_repaint.h"
 #include "surfaces/pattern_paint.h"
 
 #include <QGuiApplication>
@@ -19,6 +21,13 @@ CCalvorinView::CCalvorinView(DisplaySettings& settings, QWidget* parent) : QWidg
     setFocusPolicy(Qt::StrongFocus);
     // Every paint fills the whole client area itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    motion_ = new MotionAnimator(this);
+    connect(motion_, &MotionAnimator::frameAdvanced, this, [this](qint64 shown) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize device(static_cast<int>(std::lround(width() * ratio)),
+                           static_cast<int>(std::lround(height() * ratio)));
+        update(MotionRepaintRegion(settings_, device, ratio, shown + 1));
+    });
 }
 
 void CCalvorinView::SetPaletteSizeSource(std::function<int()> source) { paletteSize_ = std::move(source); }
@@ -67,9 +76,20 @@ void CCalvorinView::OnOptionsThickLines()
 
 void CCalvorinView::OnViewFullScreen()
 {
-    // The window lives on its own; the view only wants to show what was changed in it.
-    if (CFullScreenWnd* window = CFullScreenWnd::Open(settings_, this))
-        connect(window, &CFullScreenWnd::closed, this, &CCalvorinView::Changed);
+    // The window lives on its own; the view only wants to show what was changed in it. The view
+    // stands still from before the window starts, which takes a while (it reads the screen).
+    motion_->SetSuspended(true);
+    CFullScreenWnd* window = CFullScreenWnd::Open(settings_, this);
+    if (!window) {
+        motion_->SetSuspended(coveringWindows_ > 0);
+        return;
+    }
+    ++coveringWindows_;
+    connect(window, &CFullScreenWnd::closed, this, [this] {
+        if (--coveringWindows_ == 0)
+            motion_->SetSuspended(false);
+        Changed();
+    });
 }
 
 void CCalvorinView::keyPressEvent(QKeyEvent* event)
@@ -194,6 +214,10 @@ void CCalvorinView::paintEvent(QPaintEvent*)
         return;
 
     const bool drawing = !warningPending_;
+    const bool moving = drawing && IsMotionTest(settings_.pattern);
+    if (moving && settings_.pattern != animatedPattern_)
+        motion_->Restart();
+    animatedPattern_ = moving ? settings_.pattern : 0;
     const QColor windowColour = palette().color(QPalette::Base);
     // A panel test covers the whole client area, so nothing needs erasing under it.
     if (!drawing)
@@ -203,12 +227,15 @@ void CCalvorinView::paintEvent(QPaintEvent*)
     else if (!IsPanelTest(settings_.pattern))
         target.fill(windowColour);
     if (drawing)
-        DrawSettingsPattern(target, settings_, MapMode::Isotropic, ScreenDeviceWidth(QGuiApplication::primaryScreen()));
+        DrawSettingsPattern(target, settings_, MapMode::Isotropic, ScreenDeviceWidth(QGuiApplication::primaryScreen()),
+                            moving ? motion_->Status() : MotionStatus{});
 
     if (direct.isNull()) {
         image_.setDevicePixelRatio(ratio);
         painter.drawImage(QPoint(0, 0), image_);
     }
+    if (moving)
+        motion_->FramePainted();
 }
 
 void CCalvorinView::ShowLowColourWarning()

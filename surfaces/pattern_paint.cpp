@@ -21,9 +21,10 @@ PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurfa
     return request;
 }
 
-void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth)
+void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth,
+                         const MotionStatus& motion)
 {
-    RenderPattern(image, RequestFromSettings(settings, nullptr), CanvasMapping{mode, screenWidth});
+    RenderPattern(image, RequestFromSettings(settings, nullptr), CanvasMapping{mode, screenWidth}, motion);
 }
 
 int ScreenDeviceWidth(const QScreen* screen)
