@@ -121,7 +121,7 @@ void RefreshMeasurementWnd::OnFrameAdvanced(qint64)
     if (changed.isEmpty())
         update();
     else
-        update(LogicalRegion(changed, devicePixelRatioF()));
+        repaint(LogicalRegion(changed, devicePixelRatioF()));
 }
 
 void RefreshMeasurementWnd::keyPressEvent(QKeyEvent*) { Cancel(); }
