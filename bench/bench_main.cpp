@@ -23,8 +23,8 @@ struct BenchPattern {
     std::int32_t number;
 };
 constexpr BenchPattern kPatterns[] = {
-    {"testcard", 1}, {"grid", 2},  {"colorbar75", 3}, {"colorbar-red", 4},   {"grid-circle", 5},
-    {"saw", 6},      {"sweep", 7}, {"bw-bar", 9},     {"colorbar-gray", 10}, {"colorbar100", 11},
+    {"testcard", 1}, {"grid", 2},    {"colorbar75", 3}, {"colorbar-red", 4},  {"grid-circle", 5},
+    {"saw", 6},      {"sweep", 7},   {"bw-bar", 9},     {"colorbar-gray", 10}, {"colorbar100", 11},
 };
 constexpr std::pair<int, int> kSizes[] = {{1920, 1080}, {3840, 2160}};
 
@@ -58,7 +58,8 @@ void MapStretched(RasterSurface& surface)
 }
 
 // Runs the body for every iteration and reports the time per iteration against the baseline fill.
-template <typename Body> void RunAgainstFill(benchmark::State& state, int width, int height, Body body)
+template <typename Body>
+void RunAgainstFill(benchmark::State& state, int width, int height, Body body)
 {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
@@ -88,7 +89,7 @@ void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, 
     RasterSurface surface(width, height);
     surface.SetScreenSize(width, height);
     MapStretched(surface);
-    DisplaySettings settings; // the initial texts and switches
+    DisplaySettings settings;  // the initial texts and switches
     settings.pattern = pattern;
     RunAgainstFill(state, width, height, [&] {
         DrawPattern(RequestFromSettings(settings, &surface));
@@ -113,7 +114,7 @@ void BenchMotionCase(benchmark::State& state, std::int32_t pattern, int width, i
 
 constexpr BenchPattern kMotionPatterns[] = {{"motion-bars", 131}, {"frame-counter", 132}};
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

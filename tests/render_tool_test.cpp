@@ -43,8 +43,8 @@ TEST_F(RenderToolTest, WritesTheGridAtItsPixels)
 TEST_F(RenderToolTest, AppliesSizeFitChannelsAndThickness)
 {
     const QString file = Output("keep.png");
-    const ToolRun run = RenderTool({"--pattern", "5", "--size", "644x480", "--fit", "keep", "--channels", "r",
-                                    "--thick", "--screen-width", "800", "--output", file});
+    const ToolRun run = RenderTool({"--pattern", "5", "--size", "644x480", "--fit", "keep", "--channels", "r", "--thick",
+                                "--screen-width", "800", "--output", file});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QImage image(file);
     ASSERT_EQ(image.size(), QSize(644, 480));
