@@ -1,14 +1,17 @@
 #include "app/calvorin_app.h"
 
 #include "app/dialogs.h"
+#include "app/monitor_preference.h"
 #include "app/settings_file.h"
+#include "surfaces/calvorin_view.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 
-CCalvorinApp::CCalvorinApp(DisplaySettings& settings) : settings_(settings)
+CCalvorinApp::CCalvorinApp(DisplaySettings& settings, StartChoices choices)
+    : settings_(settings), choices_(std::move(choices))
 {
     // The name captions the message boxes that are not the program's own.
     QCoreApplication::setApplicationName(QStringLiteral("calvorin"));
@@ -26,6 +29,9 @@ bool CCalvorinApp::InitInstance(int screenHeight)
         if (welcome.DoModal() == QDialog::Rejected)
             return false;
     }
+    // Saved at exit like any other change.
+    if (choices_.pattern)
+        settings_.pattern = *choices_.pattern;
 
     if (screenHeight <= 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -39,7 +45,13 @@ bool CCalvorinApp::InitInstance(int screenHeight)
     }
     // Closing the frame ends the program, also while full-screen windows are open.
     QObject::connect(frame_.get(), &CMainFrame::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    frame_->ChooseMonitor(choices_.screen ? choices_.screen : LoadMonitorPreference(), CMainFrame::Remember::No);
     frame_->show();
+    if (choices_.fullScreen) {
+        // Once the frame is on its screen, as a user's F would find it.
+        QMetaObject::invokeMethod(
+            frame_.get(), [frame = frame_.get()] { frame->View()->OnViewFullScreen(); }, Qt::QueuedConnection);
+    }
     return true;
 }
 

@@ -1,38 +1,146 @@
 #include "app/command_line.h"
 
+#include "render/pattern_table.h"
+
+#include <array>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: calvorin [--help] [--version] [Qt options]\n"
+constexpr const char* kUsageHead =
+    "usage: calvorin [options] [Qt options]\n"
     "\n"
     "Fills a window, or the whole screen, with test patterns for judging and adjusting a monitor.\n"
     "F1 to F9 choose the pattern; R, G and B switch the colour channels; A or T the texts; L the\n"
     "line thickness; F or a double click shows the pattern full screen, where any other key or a\n"
-    "click returns. The choices are kept in \"settings.dat\" in the current directory.\n"
-    "\n"
-    "  --help     print this and exit\n"
-    "  --version  print the version and exit\n"
-    "Qt's standard options, such as -platform, are accepted too.\n";
+    "click returns. The choices are kept in \"settings.dat\" in the current directory; the monitor\n"
+    "for full screen in ~/.config/calvorin/calvorin.conf.\n"
+    "\n";
 
-}  // namespace
+constexpr const char* kUsageTail = "Qt's standard options, such as -platform, are accepted too.\n";
 
-std::optional<int> AnswerInformationOptions(int argc, char** argv)
+// What an option does with its value (empty for an option without one); an error message for a
+// value it cannot take.
+using Apply = std::optional<std::string> (*)(StartOptions&, std::string_view value);
+
+struct Option {
+    std::string_view name;
+    const char* valueName; // nullptr: the option takes no value
+    const char* help;
+    Apply apply;
+};
+
+// clang-format off
+constexpr std::array kOptions = {
+    Option{"--list-screens", nullptr, "list the monitors, one a line, and exit (tab-separated: connector,\n"
+                                      "size in pixels, refresh rate in Hz, device pixel ratio, 1:1 or\n"
+                                      "scaled, manufacturer, model, serial)",
+           [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.listScreens = true; return {}; }},
+    Option{"--screen", "NAME|N", "open full screen on this monitor in this run: a connector name or\n"
+                                 "a number from 1 in --list-screens order",
+           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
+               if (value.empty())
+                   return "--screen needs a connector name or a number";
+               o.screen = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+               return {};
+           }},
+    Option{"--pattern", "NAME|N", "show this pattern: a name or number that calvorin-render --pattern\n"
+                                  "takes (calvorin-render --help lists the names)",
+           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
+               o.pattern = ParsePatternArgument(value);
+               if (!o.pattern)
+                   return "unknown pattern '" + std::string(value) + "'";
+               return {};
+           }},
+    Option{"--full-screen", nullptr, "open full screen once the window is up",
+           [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.fullScreen = true; return {}; }},
+};
+// clang-format on
+
+void PrintUsage()
 {
+    std::fputs(kUsageHead, stdout);
+    for (const Option& option : kOptions) {
+        std::string left(option.name);
+        if (option.valueName)
+            left += std::string(" ") + option.valueName;
+        std::string help = option.help;
+        for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+            help.insert(at + 1, 24, ' ');
+        std::printf("  %-20s  %s\n", left.c_str(), help.c_str());
+    }
+    std::printf("  %-20s  %s\n", "--help", "print this and exit");
+    std::printf("  %-20s  %s\n", "--version", "print the version and exit");
+    std::fputs(kUsageTail, stdout);
+}
+
+int Refuse(const std::string& message)
+{
+    std::fprintf(stderr, "calvorin: %s (see calvorin --help)\n", message.c_str());
+    return 2;
+}
+
+const Option* FindOption(std::string_view name)
+{
+    for (const Option& option : kOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+} // namespace
+
+CommandLine ReadOwnOptions(int& argc, char** argv)
+{
+    CommandLine line;
+    // --help and --version answer whatever else is on the line.
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
+            PrintUsage();
+            line.exitStatus = 0;
+            return line;
         }
         if (argument == "--version") {
             std::printf("calvorin %s\n", CALVORIN_VERSION);
-            return 0;
+            line.exitStatus = 0;
+            return line;
         }
     }
-    return std::nullopt;
+
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const std::size_t equals = argument.find('=');
+        const Option* option = FindOption(argument.substr(0, equals));
+        if (!option) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            if (!option->valueName) {
+                line.exitStatus = Refuse(std::string(option->name) + " takes no value");
+                return line;
+            }
+            value = argument.substr(equals + 1);
+        } else if (option->valueName) {
+            if (i + 1 >= argc) {
+                line.exitStatus = Refuse(std::string(option->name) + " needs a value: " + option->valueName);
+                return line;
+            }
+            value = argv[++i];
+        }
+        if (const auto error = option->apply(line.options, value)) {
+            line.exitStatus = Refuse(*error);
+            return line;
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return line;
 }
 
 std::optional<int> RefuseUnknownArguments(int argc, char** argv)
@@ -46,4 +154,9 @@ std::optional<int> RefuseUnknownArguments(int argc, char** argv)
         std::fprintf(stderr, "calvorin: unexpected argument '%s': calvorin opens no files (see calvorin --help)\n",
                      argv[1]);
     return 2;
+}
+
+int RefuseOptionValue(const char* option, const QString& value, const char* why)
+{
+    return Refuse(std::string(option) + " " + value.toStdString() + ": " + why);
 }

@@ -1,15 +1,32 @@
 #pragma once
 
+#include <QString>
+
+#include <cstdint>
 #include <optional>
 
-// The program's own two options, --help and --version, and a clear refusal of anything else that
-// Qt's standard options (-platform, -style, ...) do not take. Both run before the settings file
-// is read, so neither reads nor writes it.
+// What the program's own options ask of this run.
+struct StartOptions {
+    bool listScreens = false;
+    std::optional<QString> screen;       // a connector name or a number from 1, as given
+    std::optional<std::int32_t> pattern; // applied after "settings.dat" is read
+    bool fullScreen = false;
+};
 
-// Before the application object exists, so they answer even without a display: prints the usage
-// or the version and returns the exit status when --help or --version is asked for.
-std::optional<int> AnswerInformationOptions(int argc, char** argv);
+// The program's own options taken out of argv, and the exit status when the program must end at
+// once: --help and --version answered (status 0), or a bad or missing value reported in one line
+// (status 2). Runs before the application object exists, so it answers even without a display and
+// neither reads nor writes the settings file. Anything it does not know stays in argv for Qt.
+struct CommandLine {
+    StartOptions options;
+    std::optional<int> exitStatus;
+};
+CommandLine ReadOwnOptions(int& argc, char** argv);
 
 // After Qt has taken its own options out of argv: reports what is left, if anything, in one line
 // and returns the exit status 2.
 std::optional<int> RefuseUnknownArguments(int argc, char** argv);
+
+// Reports a bad value found once the display is open (an unknown screen) the way the options
+// above are reported; returns the exit status 2.
+int RefuseOptionValue(const char* option, const QString& value, const char* why);

@@ -89,6 +89,30 @@ constexpr int kToolbarButtonWidth = 23;
 constexpr int kToolbarButtonHeight = 22;
 constexpr unsigned kToolbarGround = 0xFFC0C0C0;  // the strip's button-face grey
 
+// The View menu's Monitor submenu, right after Full screen. Its items follow the screens as they
+// come and go, so they are made from these texts rather than listed above: the first item, then
+// one radio item per monitor, whose prompt names what the monitor does with the pattern's pixels.
+struct MonitorMenuTexts {
+    const char* title;
+    const char* titlePrompt;
+    const char* defaultItem;
+    const char* defaultPrompt;
+    const char* monitorPrompt;  // %1: the monitor's connector name
+    const char* oneToOneSuffix; // appended to the monitor's prompt when it shows pixels 1:1
+    const char* scaledSuffix;   // ... when it is scaled; %1: the factor
+    const char* scalingUnknownSuffix;
+};
+constexpr MonitorMenuTexts kMonitorMenu = {
+    "&Monitor",
+    "Choose the monitor that full screen opens on",
+    "&Where the main window is",
+    "Full screen opens on the monitor that shows the main window",
+    "Full screen on %1",
+    "; its pixels show 1:1",
+    "; it scales by \u00d7%1, so fine detail blurs",
+    "; whether it scales is not known",
+};
+
 // "Ready": what the status bar shows while nothing is highlighted.
 constexpr const char* kIdlePrompt = "Ready";
 

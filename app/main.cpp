@@ -1,16 +1,41 @@
 #include "app/calvorin_app.h"
 #include "app/command_line.h"
+#include "app/display_guard.h"
+#include "app/list_screens.h"
+#include "surfaces/monitor_list.h"
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char** argv)
 {
-    if (const auto status = AnswerInformationOptions(argc, argv))
-        return *status;
-    QApplication application(argc, argv);  // takes Qt's own options out of argv
+    const CommandLine line = ReadOwnOptions(argc, argv); // also takes them out of argv
+    if (line.exitStatus)
+        return *line.exitStatus;
+    std::unique_ptr<QApplication> application;
+    {
+        DisplayGuard guard;
+        application = std::make_unique<QApplication>(argc, argv); // takes Qt's own options out of argv
+    }
     if (const auto status = RefuseUnknownArguments(argc, argv))
         return *status;
-    CCalvorinApp app;
+
+    StartChoices choices;
+    choices.pattern = line.options.pattern;
+    choices.fullScreen = line.options.fullScreen;
+    {
+        const MonitorList monitors;
+        if (line.options.listScreens)
+            return ListScreens(monitors);
+        if (line.options.screen) {
+            choices.screen = FindScreenArgument(monitors, *line.options.screen);
+            if (!choices.screen)
+                return RefuseOptionValue("--screen", *line.options.screen,
+                                         "no such monitor; calvorin --list-screens lists them");
+        }
+    }
+    CCalvorinApp app(TheDisplaySettings(), choices);
     if (!app.InitInstance())
         return 0;
     return QApplication::exec();

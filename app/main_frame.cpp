@@ -1,15 +1,18 @@
 #include "app/main_frame.h"
 
+#include "app/monitor_preference.h"
 #include "app/settings_file.h"
 #include "surfaces/calvorin_view.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -38,6 +41,7 @@ std::unique_ptr<CMainFrame> CMainFrame::Create(DisplaySettings& settings, int sc
 CMainFrame::CMainFrame(DisplaySettings& settings, int screenHeight, const QPixmap& toolbarImages)
     : settings_(settings), outer_(FrameRect(screenHeight)), view_(new CCalvorinView(settings))
 {
+    view_->SetMonitorChoice(&monitorChoice_);
     // The view puts its own caption up the first time it paints.
     setWindowTitle(QStringLiteral("Untitled - calvorin"));
     setCentralWidget(view_);
@@ -59,6 +63,7 @@ void CMainFrame::FollowChanges()
     // The lock indicators follow every key and every return to the program.
     qApp->installEventFilter(this);
     ShowLockState(ReadLockState());
+    ShowScaling();
     // No menu of bars on a right click: the View menu shows and hides them, with its check marks.
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
@@ -115,7 +120,82 @@ void CMainFrame::CreateMenus()
         if (command.separatorBefore)
             menu->addSeparator();
         menu->addAction(Action(command.id));
+        if (command.id == ID_VIEW_FULLSCREEN)
+            CreateMonitorMenu(menu);
     }
+}
+
+void CMainFrame::CreateMonitorMenu(QMenu* viewMenu)
+{
+    monitorMenu_ = viewMenu->addMenu(QString::fromUtf8(kMonitorMenu.title));
+    monitorMenu_->setObjectName(QStringLiteral("monitorMenu"));
+    monitorMenu_->menuAction()->setStatusTip(QString::fromUtf8(kMonitorMenu.titlePrompt));
+    monitorGroup_ = new QActionGroup(this);
+    monitorGroup_->setExclusive(true);
+    FillMonitorMenu();
+    // A monitor plugged in shows at once; one unplugged goes, and its window with it.
+    connect(&monitors_, &MonitorList::changed, this, &CMainFrame::FillMonitorMenu);
+    connect(&monitors_, &MonitorList::changed, this, &CMainFrame::ShowScaling);
+}
+
+void CMainFrame::FillMonitorMenu()
+{
+    monitorMenu_->clear();
+    for (QAction* action : monitorGroup_->actions())
+        delete action;
+    auto* where = new QAction(QString::fromUtf8(kMonitorMenu.defaultItem), monitorGroup_);
+    where->setObjectName(QStringLiteral("monitorDefault"));
+    where->setStatusTip(QString::fromUtf8(kMonitorMenu.defaultPrompt));
+    where->setCheckable(true);
+    connect(where, &QAction::triggered, this, [this] { ChooseMonitor(std::nullopt, Remember::Yes); });
+    monitorMenu_->addAction(where);
+
+    for (const MonitorInfo& monitor : monitors_.Monitors()) {
+        auto* item = new QAction(MonitorMenuText(monitor), monitorGroup_);
+        QString prompt = QString::fromUtf8(kMonitorMenu.monitorPrompt).arg(monitor.name);
+        if (!monitor.scaling)
+            prompt += QString::fromUtf8(kMonitorMenu.scalingUnknownSuffix);
+        else if (monitor.scaling->oneToOne)
+            prompt += QString::fromUtf8(kMonitorMenu.oneToOneSuffix);
+        else
+            prompt += QString::fromUtf8(kMonitorMenu.scaledSuffix).arg(ShortestDecimal(monitor.scaling->factor));
+        item->setStatusTip(prompt);
+        item->setCheckable(true);
+        item->setData(QStringList{monitor.name, monitor.model});
+        connect(item, &QAction::triggered, this, [this, key = KeyOf(monitor)] { ChooseMonitor(key, Remember::Yes); });
+        monitorMenu_->addAction(item);
+    }
+    CheckChosenMonitor();
+}
+
+// The item in force is checked: the default while the chosen monitor is absent.
+void CMainFrame::CheckChosenMonitor()
+{
+    const MonitorInfo* chosen = monitorChoice_.ChosenMonitor();
+    const QStringList key = chosen ? QStringList{chosen->name, chosen->model} : QStringList();
+    for (QAction* action : monitorGroup_->actions())
+        action->setChecked(action->data().toStringList() == key);
+}
+
+void CMainFrame::ChooseMonitor(std::optional<MonitorKey> key, Remember remember)
+{
+    monitorChoice_.Choose(key);
+    if (remember == Remember::Yes)
+        SaveMonitorPreference(key);
+    CheckChosenMonitor();
+}
+
+QScreen* CMainFrame::FullScreenScreen() const
+{
+    return monitorChoice_.ScreenForFullScreen(isVisible() ? this : nullptr);
+}
+
+void CMainFrame::ShowScaling()
+{
+    if (!scaling_)
+        return;
+    const MonitorInfo* monitor = monitors_.Find(screen());
+    scaling_->setText(monitor ? ScalingLabel(monitor->scaling) : QString());
 }
 
 void CMainFrame::CreateToolBar(const QPixmap& images)
@@ -148,6 +228,10 @@ void CMainFrame::CreateStatusBar()
     prompt_ = new QLabel(QString::fromLatin1(kIdlePrompt));
     prompt_->setObjectName(QStringLiteral("prompt"));
     statusBar()->addWidget(prompt_, 1);
+    scaling_ = new QLabel;
+    scaling_->setObjectName(QStringLiteral("scaling"));
+    scaling_->setAlignment(Qt::AlignCenter);
+    statusBar()->addPermanentWidget(scaling_);
     for (std::size_t i = 0; i < indicators_.size(); ++i) {
         auto* indicator = new QLabel;
         indicator->setObjectName(QString::fromLatin1(kIndicatorTexts[i]));
@@ -236,6 +320,11 @@ bool CMainFrame::event(QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
         FitFrameToDecorations();
+        if (event->type() == QEvent::Show) {
+            // The pane speaks of the monitor that shows the window, wherever it is moved.
+            connect(windowHandle(), &QWindow::screenChanged, this, &CMainFrame::ShowScaling, Qt::UniqueConnection);
+            ShowScaling();
+        }
         break;
     default:
         break;

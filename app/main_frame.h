@@ -3,6 +3,8 @@
 #include "app/command_table.h"
 #include "app/lock_state.h"
 #include "surfaces/display_settings.h"
+#include "surfaces/monitor_choice.h"
+#include "surfaces/monitor_list.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -12,7 +14,9 @@
 #include <memory>
 
 class CCalvorinView;
+class QActionGroup;
 class QLabel;
+class QMenu;
 class QToolBar;
 
 // The main window: menu bar, docking toolbar and status bar built from the command table, the
@@ -43,6 +47,16 @@ public:
     void UpdateCommandStates();
     void ShowLockState(const LockState& state);
 
+    // The monitors and the one full screen opens on. Remember::Yes also writes the choice to the
+    // preferences, as a choice from the Monitor menu does; --screen chooses for one run only.
+    enum class Remember { No, Yes };
+    void ChooseMonitor(std::optional<MonitorKey> key, Remember remember);
+    const MonitorChoice& Monitors() const { return monitorChoice_; }
+    QMenu* MonitorMenu() const { return monitorMenu_; }
+    // The screen every full-screen window opens on, whether opened from the view or elsewhere:
+    // the chosen monitor, else the one that shows this window, else (hidden) the primary screen.
+    QScreen* FullScreenScreen() const;
+
 signals:
     void closed();
 
@@ -62,6 +76,11 @@ private:
     void FollowChanges();
     void FitFrameToDecorations();
 
+    void CreateMonitorMenu(QMenu* viewMenu);
+    void FillMonitorMenu();
+    void CheckChosenMonitor();
+    void ShowScaling();
+
     void Run(const Command& command);
     void ShowPrompt(const QString& prompt);
     void SaveSettings();
@@ -73,5 +92,10 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* prompt_ = nullptr;
     std::array<QLabel*, 3> indicators_{};
+    QLabel* scaling_ = nullptr; // whether the main window's monitor shows pixels 1:1
+    MonitorList monitors_;
+    MonitorChoice monitorChoice_{monitors_};
+    QMenu* monitorMenu_ = nullptr;
+    QActionGroup* monitorGroup_ = nullptr;
     QHash<int, QAction*> actions_; // by command id
 };

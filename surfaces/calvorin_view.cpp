@@ -4,6 +4,7 @@
 #include "surfaces/full_screen_wnd.h"
 #include "render/panel/motion_geometry.h"
 #include "surfaces/key_table.h"
+#include "surfaces/monitor_choice.h"
 #include "surfaces/motion_repaint.h"
 #include "surfaces/pattern_paint.h"
 
@@ -79,13 +80,14 @@ void CCalvorinView::OnViewFullScreen()
     // The window lives on its own; the view only wants to show what was changed in it. The view
     // stands still from before the window starts, which takes a while (it reads the screen).
     motion_->SetSuspended(true);
-    CFullScreenWnd* window = CFullScreenWnd::Open(settings_, this);
-    if (!window) {
+    QScreen* target = monitorChoice_ ? monitorChoice_->ScreenForFullScreen(window()) : screen();
+    CFullScreenWnd* fullScreen = CFullScreenWnd::Open(settings_, target, this);
+    if (!fullScreen) {
         motion_->SetSuspended(coveringWindows_ > 0);
         return;
     }
     ++coveringWindows_;
-    connect(window, &CFullScreenWnd::closed, this, [this] {
+    connect(fullScreen, &CFullScreenWnd::closed, this, [this] {
         if (--coveringWindows_ == 0)
             motion_->SetSuspended(false);
         Changed();

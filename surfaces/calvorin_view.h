@@ -13,6 +13,8 @@
 // and turns the function keys, the letter keys, a double click and the view's commands into
 // changes of the settings. Handlers change the settings and ask for a repaint; only paintEvent
 // draws.
+class MonitorChoice;
+
 class CCalvorinView : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +23,9 @@ public:
     // Where the low-colour check asks for the size of the display's palette; by default the
     // view's screen. Tests put in a palette display.
     void SetPaletteSizeSource(std::function<int()> source);
+
+    // Which monitor full screen opens on; without a choice, the one that shows the view.
+    void SetMonitorChoice(const MonitorChoice* choice) { monitorChoice_ = choice; }
 
     void OnSelectPattern(std::int32_t pattern);
     void OnRgbRed();
@@ -50,6 +55,7 @@ private:
 
     DisplaySettings& settings_;
     std::function<int()> paletteSize_;
+    const MonitorChoice* monitorChoice_ = nullptr;
     QImage image_; // kept between paints so a repaint of the same size allocates nothing
     bool warningPending_ = false;
     // A test that moves draws one new frame per frame the display shows; the frame numbers start

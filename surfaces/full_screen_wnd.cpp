@@ -1,6 +1,7 @@
 #include "surfaces/full_screen_wnd.h"
 
 #include "render/panel/motion_geometry.h"
+#include "surfaces/device_size.h"
 #include "surfaces/key_table.h"
 #include "surfaces/motion_repaint.h"
 #include "surfaces/pattern_paint.h"
@@ -14,21 +15,15 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleHints>
-
-#include <cmath>
+#include <QWindow>
 
 namespace {
-
-QSize DeviceSizeOf(QSize size, qreal ratio)
-{
-    return {static_cast<int>(std::lround(size.width() * ratio)), static_cast<int>(std::lround(size.height() * ratio))};
-}
 
 // The window is never erased, so it starts from what the screen showed; where the platform
 // cannot take a screenshot (Wayland, for one) it starts black.
 QImage WhatTheScreenShows(QScreen* screen)
 {
-    QImage image(DeviceSizeOf(screen->geometry().size(), screen->devicePixelRatio()), QImage::Format_RGB32);
+    QImage image(ScreenDeviceSize(screen), QImage::Format_RGB32);
     image.fill(Qt::black);
     const QPixmap shot = screen->grabWindow(0);
     if (!shot.isNull()) {
@@ -93,7 +88,11 @@ private:
 
 CFullScreenWnd* CFullScreenWnd::Open(DisplaySettings& settings, QWidget* over)
 {
-    QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    return Open(settings, over ? over->screen() : QGuiApplication::primaryScreen(), over);
+}
+
+CFullScreenWnd* CFullScreenWnd::Open(DisplaySettings& settings, QScreen* screen, QWidget* returnTo)
+{
     if (!screen)
         return nullptr;
     auto* window = new CFullScreenWnd(settings, screen);
@@ -102,7 +101,7 @@ CFullScreenWnd* CFullScreenWnd::Open(DisplaySettings& settings, QWidget* over)
         delete window;
         return nullptr;
     }
-    window->returnTo_ = over ? over->window() : nullptr;
+    window->returnTo_ = returnTo ? returnTo->window() : nullptr;
     window->raise();
     window->activateWindow();
     window->setFocus(Qt::ActiveWindowFocusReason);
@@ -112,7 +111,8 @@ CFullScreenWnd* CFullScreenWnd::Open(DisplaySettings& settings, QWidget* over)
 CFullScreenWnd::CFullScreenWnd(DisplaySettings& settings, QScreen* screen)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       settings_(settings),
-      frame_(WhatTheScreenShows(screen))  // before the window exists, or it would grab itself
+      frame_(WhatTheScreenShows(screen)),  // before the window exists, or it would grab itself
+      screen_(screen)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -130,11 +130,22 @@ CFullScreenWnd::CFullScreenWnd(DisplaySettings& settings, QScreen* screen)
     setWindowState(Qt::WindowFullScreen);
 
     connect(screen, &QScreen::geometryChanged, this, [this](const QRect& geometry) { setGeometry(geometry); });
-    // The monitor went away: the window would be left on a screen it does not fit, out of sight.
-    connect(screen, &QObject::destroyed, this, &CFullScreenWnd::PostClose);
+    // The monitor went away. Qt would move the window to another screen, where it does not fit
+    // and where nobody asked for it: it goes out of sight at once and closes as any close does.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* removed) {
+        if (removed != screen_ && screen_)
+            return;
+        hide();
+        PostClose();
+    });
 }
 
-QSize CFullScreenWnd::DeviceSize() const { return DeviceSizeOf(size(), devicePixelRatioF()); }
+QSize CFullScreenWnd::DeviceSize() const
+{
+    if (const QWindow* window = windowHandle(); window && window->handle())
+        return WindowDeviceSize(window);
+    return ScreenDeviceSize(screen_ ? screen_.data() : screen());
+}
 
 bool CFullScreenWnd::event(QEvent* event)
 {
@@ -175,7 +186,8 @@ void CFullScreenWnd::paintEvent(QPaintEvent*)
     // The same settings draw the same pixels, so an uncovered window only shows the frame again;
     // a test that moves has a new picture for every frame.
     if (drawnFor_ != settings_ || drawnFrame_ != frame) {
-        DrawSettingsPattern(frame_, settings_, MapMode::Anisotropic, ScreenDeviceWidth(screen()),
+        DrawSettingsPattern(frame_, settings_, MapMode::Anisotropic,
+                            ScreenDeviceWidth(screen_ ? screen_.data() : screen()),
                             moving ? motion_->Status() : MotionStatus{});
         drawnFor_ = settings_;
         drawnFrame_ = frame;

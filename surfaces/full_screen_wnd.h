@@ -5,21 +5,23 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <optional>
 
-class QScreen;
-
-// Shows the current pattern over the whole screen that holds `over` (the primary screen when
-// over is null): frameless, above all ordinary windows, with no visible pointer. The same keys as
-// the view change the settings; any other key or a left click closes it. Each call makes a new,
-// independent window that deletes itself after it closes; `closed` is emitted then so the view
-// can show what changed.
+// Shows the current pattern over one whole screen: frameless, above all ordinary windows, with no
+// visible pointer. The same keys as the view change the settings; any other key or a left click
+// closes it. Each call makes a new, independent window that deletes itself after it closes;
+// `closed` is emitted then so the view can show what changed. When its monitor is unplugged it
+// closes the same way.
 class CFullScreenWnd : public QWidget {
     Q_OBJECT
 public:
-    // Creates and shows a new window; returns it, or nullptr when it could not be created.
+    // Creates and shows a new window on screen; returns it, or nullptr when it could not be
+    // created. returnTo, if any, gets the keyboard back when the window closes.
+    static CFullScreenWnd* Open(DisplaySettings& settings, QScreen* screen, QWidget* returnTo);
+    // On the screen that holds `over` (the primary screen when over is null).
     static CFullScreenWnd* Open(DisplaySettings& settings, QWidget* over);
 
 signals:
@@ -53,4 +55,5 @@ private:
     std::int32_t animatedPattern_ = 0;
     std::int64_t drawnFrame_ = -1;  // the frame of a test that moves that frame_ shows
     QPointer<QWidget> returnTo_;                // the window to give the keyboard back to
+    QPointer<QScreen> screen_;                  // the monitor it opened on
 };

@@ -1,10 +1,9 @@
 #include "surfaces/pattern_paint.h"
 
 #include "render/render_pattern.h"
+#include "surfaces/device_size.h"
 
 #include <QScreen>
-
-#include <cmath>
 
 PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurface* surface)
 {
@@ -27,12 +26,7 @@ void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode
     RenderPattern(image, RequestFromSettings(settings, nullptr), CanvasMapping{mode, screenWidth}, motion);
 }
 
-int ScreenDeviceWidth(const QScreen* screen)
-{
-    if (!screen)
-        return 0;
-    return static_cast<int>(std::lround(screen->geometry().width() * screen->devicePixelRatio()));
-}
+int ScreenDeviceWidth(const QScreen* screen) { return ScreenDeviceSize(screen).width(); }
 
 int PaletteSizeOf(const QScreen* screen)
 {

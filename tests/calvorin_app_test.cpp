@@ -1,6 +1,7 @@
 #include "app/calvorin_app.h"
 
 #include "app/settings_file.h"
+#include "surfaces/full_screen_wnd.h"
 #include "tests/support/answer_modal.h"
 
 #include <QAbstractButton>
@@ -82,6 +83,33 @@ TEST_F(StartUp, FirstRunAsksBeforeAnyWindowAndAcceptingStartsWithTheInitialSetti
     EXPECT_TRUE(app.MainFrame()->isVisible());
     EXPECT_EQ(settings, DisplaySettings());
     EXPECT_FALSE(QFile::exists("settings.dat")); // written only when the frame closes
+}
+
+TEST_F(StartUp, TheCommandLinesPatternReplacesTheStoredOneAndFullScreenOpensOnceTheFrameIsUp)
+{
+    DisplaySettings stored;
+    stored.pattern = Pattern::Grid;
+    stored.text1 = "Stored";
+    SaveSettingsFile(stored);
+
+    StartChoices choices;
+    choices.pattern = Pattern::Saw;
+    choices.fullScreen = true;
+    CCalvorinApp app(settings, choices);
+    ASSERT_TRUE(app.InitInstance(768));
+    EXPECT_EQ(settings.pattern, Pattern::Saw);
+    EXPECT_EQ(settings.text1, "Stored"); // the rest of the file still counts
+    CFullScreenWnd* window = nullptr;
+    EXPECT_TRUE(WaitFor([&window] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if ((window = qobject_cast<CFullScreenWnd*>(widget)) && window->isVisible())
+                return true;
+        return false;
+    }));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->screen(), app.MainFrame()->screen());
+    window->close();
+    QTest::qWait(50);
 }
 
 // Refusing posts a quit of the whole program, so this runs last in this program.

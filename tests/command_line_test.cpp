@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -15,7 +16,8 @@ struct ProgramRun {
 
 // Runs the real program in an empty directory, where a settings file would show if it were
 // written.
-ProgramRun RunProgram(const QTemporaryDir& directory, const QStringList& arguments)
+ProgramRun RunProgram(const QTemporaryDir& directory, const QStringList& arguments,
+                      const QMap<QString, QString>& setEnvironment = {}, const QStringList& unsetEnvironment = {})
 {
     QProcess process;
     process.setWorkingDirectory(directory.path());
@@ -24,6 +26,10 @@ ProgramRun RunProgram(const QTemporaryDir& directory, const QStringList& argumen
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    for (auto it = setEnvironment.begin(); it != setEnvironment.end(); ++it)
+        environment.insert(it.key(), it.value());
+    for (const QString& name : unsetEnvironment)
+        environment.remove(name);
     process.setProcessEnvironment(environment);
     process.start(qEnvironmentVariable("CALVORIN_PROGRAM"), arguments);
     process.waitForFinished(30000);
@@ -54,6 +60,60 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
         EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
     }
     EXPECT_TRUE(QDir(directory.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+bool NothingWritten(const QTemporaryDir& directory)
+{
+    return QDir(directory.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty();
+}
+
+// Three offscreen monitors at Qt's scale factor 1.5: a 1280 x 1024 one, whose 1024 rows are 682.67
+// points and so come out 1025 rows if multiplied back, and one of 800 x 600 points at two pixels
+// each. A German locale would write "60,0" if the numbers followed it.
+const QMap<QString, QString> kThreeScaledScreens = {
+    {"QT_QPA_PLATFORM",
+     "offscreen:configfile=" + qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/monitors_screens.json"},
+    {"QT_SCALE_FACTOR", "1.5"},
+    {"LC_ALL", "de_DE.UTF-8"},
+};
+
+TEST(CommandLine, ListScreensPrintsEachMonitorInItsOwnPixelsAndTouchesNoSettings)
+{
+    QTemporaryDir directory;
+    const ProgramRun run = RunProgram(directory, {"--list-screens"}, kThreeScaledScreens);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.output, "DP-1\t1280x1024\t60.0\t1.5\t1:1\t\t\t\n"
+                          "HDMI-A-1\t1600x1200\t60.0\t3\t1:1\t\t\t\n"
+                          "HEADLESS-3\t1280x800\t60.0\t1.5\t1:1\t\t\t\n");
+    EXPECT_TRUE(NothingWritten(directory));
+}
+
+TEST(CommandLine, WithoutADisplayListScreensSaysSoInOneLineWithStatus1)
+{
+    QTemporaryDir directory;
+    const ProgramRun run =
+        RunProgram(directory, {"--list-screens"}, {}, {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.startsWith("calvorin: ")) << run.errors.toStdString();
+    EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.output.isEmpty());
+}
+
+TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
+{
+    QTemporaryDir directory;
+    const QStringList cases[] = {
+        {"--pattern", "nonesuch"}, {"--pattern"},       {"--pattern="},        {"--screen"},
+        {"--screen", "9"},         {"--screen", "0"},   {"--screen", "DP-99"}, {"--list-screens=yes"},
+        {"--full-screen=1"},       {"--pattern", "2x"},
+    };
+    for (const QStringList& arguments : cases) {
+        const ProgramRun run = RunProgram(directory, arguments, kThreeScaledScreens);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.errors.startsWith("calvorin: ")) << run.errors.toStdString();
+        EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+    }
+    EXPECT_TRUE(NothingWritten(directory));
 }
 
 }  // namespace

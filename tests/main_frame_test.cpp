@@ -101,6 +101,7 @@ TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
         "&Status Bar",
         "-",
         "&Full screen",
+        "&Monitor",
         "-",
         "F1  Grid",
         "F2  Grid + circle",

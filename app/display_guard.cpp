@@ -1,0 +1,55 @@
+#include "app/display_guard.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+
+QtMessageHandler previous = nullptr;
+QList<HeldMessage> held;
+
+void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        held.append({type, QString::fromUtf8(context.category ? context.category : ""), text});
+        return;
+    }
+    // The platform's own complaint says which display it tried; Qt's closing advice does not.
+    QString why = text;
+    for (const HeldMessage& message : held)
+        if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
+            why = message.text;
+            break;
+        }
+    std::fprintf(stderr, "calvorin: cannot open a display: %s\n", why.simplified().toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+DisplayGuard::DisplayGuard() { previous = qInstallMessageHandler(Hold); }
+
+DisplayGuard::~DisplayGuard()
+{
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : held) {
+        const QByteArray category = message.category.toUtf8();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.isEmpty() ? nullptr : category.constData());
+        if (previous)
+            previous(message.type, context, message.text);
+        else
+            qt_message_output(message.type, context, message.text);
+    }
+    held.clear();
+}

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The full-screen window on X11 fills the monitor pixel for pixel at Qt's scale factors 1 and 1.5:
+# on a 1280 x 1024 screen its screenshot equals calvorin-render's 1280 x 1024 image, also where
+# 1024 rows are not a whole number of points. Also: --list-screens speaks of the monitor's own
+# pixels, and a first run with --pattern --full-screen passes through the Welcome dialog first and
+# saves the pattern at exit.
+#
+#   run_monitors_x11.sh PROGRAM RENDER [SHOT_DIR]
+set -euo pipefail
+
+program=$(realpath "$1")
+render=$(realpath "$2")
+shots=${3:-}
+
+if [ -z "${CALVORIN_E2E_INSIDE:-}" ]; then
+  export CALVORIN_E2E_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program" "$render" "$shots"
+fi
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true' EXIT
+cd "$work"
+export XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "$shots" ] && import -window root "$shots/monitors-failure.png" 2>/dev/null || true
+  [ -s "$work/out.log" ] && sed 's/^/program: /' "$work/out.log" >&2
+  exit 1
+}
+
+wait_window() {
+  local name=$1 id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
+# The program's window that covers the whole screen; prints its id.
+wait_full_screen() {
+  local id info
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+      info=$(xwininfo -id "$id")
+      grep -q 'Absolute upper-left X: *0$' <<<"$info" && grep -q 'Absolute upper-left Y: *0$' <<<"$info" &&
+        grep -q 'Width: 1280$' <<<"$info" && grep -q 'Height: 1024$' <<<"$info" && { echo "$id"; return 0; }
+    done
+    sleep 0.2
+  done
+  return 1
+}
+
+"$render" --pattern grid --size 1280x1024 --output "$work/expected.png" || fail "calvorin-render failed"
+
+for factor in 1 1.5; do
+  echo "== scale factor $factor"
+  export QT_SCALE_FACTOR=$factor
+  rm -f settings.dat
+  listed=$("$program" --list-screens) || fail "--list-screens failed"
+  [ "$(wc -l <<<"$listed")" = 1 ] || fail "--list-screens printed: $listed"
+  IFS=$'\t' read -r name mode _ ratio one _ <<<"$listed"
+  [ "$mode $ratio $one" = "1280x1024 $factor 1:1" ] || fail "--list-screens printed '$listed'"
+  [ -e settings.dat ] && fail "--list-screens wrote settings.dat"
+
+  "$program" --screen "$name" --pattern grid --full-screen >"$work/out.log" 2>&1 &
+  pid=$!
+  welcome=$(wait_window Welcome) || fail "no Welcome dialog before full screen on a first run"
+  xdotool windowfocus --sync "$welcome"
+  xdotool key Return
+  full=$(wait_full_screen) || fail "no full-screen window after the Welcome dialog"
+  differing=
+  for _ in $(seq 40); do
+    import -window root "$work/full-$factor.png"
+    differing=$(compare -metric AE "$work/full-$factor.png" "$work/expected.png" null: 2>&1 || true)
+    [ "$differing" = 0 ] && break
+    sleep 0.25
+  done
+  [ -n "$shots" ] && cp "$work/full-$factor.png" "$shots/" || true
+  [ "$differing" = 0 ] || fail "at scale $factor the full-screen window differs from calvorin-render in $differing pixels"
+
+  xdotool windowfocus --sync "$full"
+  xdotool key Escape
+  frame=$(wait_window Calvorin) || fail "no main window after full screen"
+  xdotool windowfocus --sync "$frame"
+  sleep 0.3
+  xdotool key alt+F4
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$pid" 2>/dev/null && fail "Alt+F4 did not end the program"
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" = 0 ] || fail "the program ended with status $status"
+  [ "$(od -An -t d4 -N 4 settings.dat | tr -d ' ')" = 2 ] || fail "--pattern grid was not saved at exit"
+  [ -e "$XDG_CONFIG_HOME/calvorin/calvorin.conf" ] && fail "--screen was remembered"
+done
+
+echo "monitors (X11) passed"

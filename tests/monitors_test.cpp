@@ -1,0 +1,399 @@
+#include "app/list_screens.h"
+#include "app/main_frame.h"
+#include "app/monitor_preference.h"
+#include "surfaces/calvorin_view.h"
+#include "surfaces/full_screen_wnd.h"
+#include "surfaces/monitor_list.h"
+#include "surfaces/pattern_paint.h"
+#include "surfaces/x11_output_scaling.h"
+#include "tests/support/answer_modal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <gtest/gtest.h>
+
+// CTest runs this program on three offscreen screens (tests/monitors_screens.json) with
+// XDG_CONFIG_HOME pointing at a directory of its own.
+
+namespace {
+
+MonitorInfo Monitor(QString name, QString manufacturer, QString model, QSize size, qreal hz,
+                    std::optional<OutputScaling> scaling)
+{
+    MonitorInfo monitor;
+    monitor.name = std::move(name);
+    monitor.manufacturer = std::move(manufacturer);
+    monitor.model = std::move(model);
+    monitor.deviceSize = size;
+    monitor.refreshRate = hz;
+    monitor.scaling = scaling;
+    return monitor;
+}
+
+constexpr OutputScaling kOneToOne{true, 1.0};
+constexpr OutputScaling kScaled15{false, 1.5};
+
+TEST(MonitorTexts, MenuItemsNameTheMonitorAndSayWhenItIsScaled)
+{
+    struct Case {
+        MonitorInfo monitor;
+        QString expected;
+    };
+    const Case cases[] = {
+        {Monitor("DP-1", "Maker", "View 27", {3840, 2160}, 59.94, kOneToOne),
+         QString::fromUtf8("DP-1 — Maker View 27 — 3840 × 2160, 60 Hz")},
+        {Monitor("HEADLESS-2", "", "", {1600, 1000}, 60, kOneToOne),
+         QString::fromUtf8("HEADLESS-2 — 1600 × 1000, 60 Hz")},
+        {Monitor("HDMI-A-1", "", "Only Model", {1920, 1080}, 74.6, kScaled15),
+         QString::fromUtf8("HDMI-A-1 — Only Model — 1920 × 1080, 75 Hz, scaled")},
+        // an ampersand of the monitor's own must not become a mnemonic
+        {Monitor("DP-2", "A&B", "", {1280, 1024}, 60, std::nullopt),
+         QString::fromUtf8("DP-2 — A&&B — 1280 × 1024, 60 Hz")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MonitorMenuText(c.monitor), c.expected) << c.expected.toStdString();
+}
+
+TEST(MonitorTexts, ListLinesHaveEightTabSeparatedFields)
+{
+    MonitorInfo monitor = Monitor("HEADLESS-3", "Maker", "Model", {1280, 800}, 59.951, kScaled15);
+    monitor.devicePixelRatio = 1.5;
+    EXPECT_EQ(MonitorListLine(monitor), "HEADLESS-3\t1280x800\t60.0\t1.5\tscaled\tMaker\tModel\t");
+    monitor.serial = "SN1";
+    monitor.scaling = kOneToOne;
+    monitor.devicePixelRatio = 2;
+    monitor.refreshRate = 144;
+    EXPECT_EQ(MonitorListLine(monitor), "HEADLESS-3\t1280x800\t144.0\t2\t1:1\tMaker\tModel\tSN1");
+    monitor.scaling.reset();
+    EXPECT_EQ(MonitorListLine(monitor).split('\t').at(4), "unknown");
+}
+
+TEST(MonitorTexts, ControlCharactersFromTheMonitorBecomeSpaces)
+{
+    EXPECT_EQ(ShownMonitorText(QString::fromUtf8("Bad\tName\x1b[31m\nX\x7f\u0085Ü")),
+              QString::fromUtf8("Bad Name [31m X  Ü"));
+}
+
+TEST(MonitorTexts, ScalingIsShownWithTheShortestFactor)
+{
+    EXPECT_EQ(ScalingLabel(kOneToOne), "1:1");
+    EXPECT_EQ(ScalingLabel(kScaled15), QString::fromUtf8("Scaled ×1.5"));
+    EXPECT_EQ(ScalingLabel(OutputScaling{false, 2.0}), QString::fromUtf8("Scaled ×2"));
+    EXPECT_EQ(ScalingLabel(OutputScaling{false, 1.25}), QString::fromUtf8("Scaled ×1.25"));
+    EXPECT_EQ(ScalingLabel(std::nullopt), "Scaling unknown");
+}
+
+TEST(X11Scaling, OnlyTheIdentityTransformIsOneToOne)
+{
+    constexpr std::int32_t one = 1 << 16;
+    struct Case {
+        std::array<std::int32_t, 9> matrix;
+        bool oneToOne;
+        double factor;
+    };
+    const Case cases[] = {
+        {{one, 0, 0, 0, one, 0, 0, 0, one}, true, 1.0},
+        {{one * 3 / 2, 0, 0, 0, one * 3 / 2, 0, 0, 0, one}, false, 1.5}, // xrandr --scale 1.5x1.5
+        {{one / 2, 0, 0, 0, one / 2, 0, 0, 0, one}, false, 0.5},
+        {{3 * one, 0, 0, 0, 3 * one, 0, 0, 0, 2 * one}, false, 1.5}, // the same, written projectively
+        {{one, 0, 0, 0, one, 0, 0, 0, 0}, false, 1.0},               // degenerate, but never 1:1
+    };
+    for (const Case& c : cases) {
+        const OutputScaling scaling = ScalingFromCrtcTransform(c.matrix);
+        EXPECT_EQ(scaling.oneToOne, c.oneToOne) << c.matrix[0];
+        EXPECT_DOUBLE_EQ(scaling.factor, c.factor) << c.matrix[0];
+    }
+}
+
+// The offscreen platform's screens can be changed while the program runs, as monitors are
+// plugged in and out.
+void SetScreens(const QJsonArray& screens)
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+    auto set = reinterpret_cast<SetConfiguration>(native->nativeResourceForIntegration("setConfiguration"));
+    ASSERT_TRUE(set);
+    set(QJsonObject{{"synchronousWindowSystemEvents", false}, {"windowFrameMargins", false}, {"screens", screens}},
+        native);
+}
+
+QJsonArray StartingScreens()
+{
+    QFile file(qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/monitors_screens.json");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QJsonDocument::fromJson(file.readAll()).object()["screens"].toArray();
+}
+
+QScreen* ScreenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+CFullScreenWnd* OpenFullScreenWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<CFullScreenWnd*>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class Monitors : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetScreens(StartingScreens());
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<CFullScreenWnd*>(widget))
+                delete widget;
+        SetScreens(StartingScreens());
+    }
+
+    void MakeFrame()
+    {
+        frame = CMainFrame::Create(settings, 768);
+        ASSERT_TRUE(frame);
+        frame->ChooseMonitor(LoadMonitorPreference(), CMainFrame::Remember::No);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
+
+    QStringList MonitorItems() const
+    {
+        QStringList texts;
+        for (QAction* action : frame->MonitorMenu()->actions())
+            texts << action->text();
+        return texts;
+    }
+
+    QAction* Item(const QString& startingWith) const
+    {
+        for (QAction* action : frame->MonitorMenu()->actions())
+            if (action->text().startsWith(startingWith))
+                return action;
+        return nullptr;
+    }
+
+    QString CheckedItem() const
+    {
+        for (QAction* action : frame->MonitorMenu()->actions())
+            if (action->isChecked())
+                return action->text();
+        return {};
+    }
+
+    DisplaySettings settings;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(Monitors, TheListHasEveryScreenInQtsOrderInItsOwnPixels)
+{
+    const MonitorList list([](const QScreen& screen) {
+        return screen.name() == "HEADLESS-3" ? std::optional<OutputScaling>(kScaled15) : std::nullopt;
+    });
+    ASSERT_EQ(list.Monitors().size(), 3u);
+    const MonitorInfo& hdmi = list.Monitors()[1];
+    EXPECT_EQ(list.Monitors()[0].name, "DP-1");
+    EXPECT_TRUE(list.Monitors()[0].primary);
+    EXPECT_EQ(list.Monitors()[0].deviceSize, QSize(1280, 1024));
+    EXPECT_EQ(hdmi.name, "HDMI-A-1");
+    EXPECT_FALSE(hdmi.primary);
+    EXPECT_EQ(hdmi.deviceSize, QSize(1600, 1200)); // 800 x 600 points at two pixels each
+    EXPECT_EQ(hdmi.devicePixelRatio, 2);
+    EXPECT_EQ(hdmi.screen, ScreenNamed("HDMI-A-1"));
+    EXPECT_FALSE(hdmi.scaling);
+    EXPECT_EQ(list.Monitors()[2].scaling->factor, 1.5);
+    EXPECT_EQ(list.FindByName("HEADLESS-3"), &list.Monitors()[2]);
+    EXPECT_EQ(list.Find(ScreenNamed("DP-1")), &list.Monitors()[0]);
+}
+
+TEST_F(Monitors, TheScreenOptionNamesAMonitorByConnectorOrByNumberFromOne)
+{
+    const MonitorList list;
+    const auto& all = list.Monitors();
+    EXPECT_EQ(FindScreenArgument(list, "HDMI-A-1"), (MonitorKey{"HDMI-A-1", ""}));
+    EXPECT_EQ(FindScreenArgument(list, "1"), KeyOf(all[0]));
+    EXPECT_EQ(FindScreenArgument(list, "3"), KeyOf(all[2]));
+    for (const char* bad : {"0", "4", "-1", "+1", "hdmi-a-1", "", " 1"})
+        EXPECT_FALSE(FindScreenArgument(list, QString::fromLatin1(bad))) << bad;
+}
+
+TEST_F(Monitors, TheListFollowsScreensThatComeAndGo)
+{
+    const MonitorList list;
+    int changes = 0;
+    QObject::connect(&list, &MonitorList::changed, [&changes] { ++changes; });
+
+    QJsonArray screens = StartingScreens();
+    screens.removeAt(1);
+    SetScreens(screens);
+    ASSERT_EQ(list.Monitors().size(), 2u);
+    EXPECT_EQ(list.Monitors()[1].name, "HEADLESS-3");
+    EXPECT_GE(changes, 1);
+
+    screens.append(QJsonObject{{"name", "DP-7"}, {"x", 4160}, {"y", 0}, {"width", 640}, {"height", 480}});
+    SetScreens(screens);
+    ASSERT_EQ(list.Monitors().size(), 3u);
+    EXPECT_EQ(list.Monitors()[2].deviceSize, QSize(640, 480));
+
+    // a new mode shows too, once the platform's event about it is delivered
+    screens[2] = QJsonObject{{"name", "DP-7"}, {"x", 4160}, {"y", 0}, {"width", 1024}, {"height", 768}};
+    SetScreens(screens);
+    EXPECT_TRUE(WaitFor([&list] { return list.FindByName("DP-7")->deviceSize == QSize(1024, 768); }));
+}
+
+TEST_F(Monitors, TheSubmenuFollowsFullScreenAndListsEveryMonitorWithItsPrompt)
+{
+    MakeFrame();
+    QMenu* view = nullptr;
+    for (QAction* action : frame->menuBar()->actions())
+        if (action->text() == "&View")
+            view = action->menu();
+    ASSERT_TRUE(view);
+    const QList<QAction*> items = view->actions();
+    const auto fullScreen = items.indexOf(frame->Action(ID_VIEW_FULLSCREEN));
+    ASSERT_GE(fullScreen, 0);
+    ASSERT_LT(fullScreen + 1, items.size());
+    EXPECT_EQ(items[fullScreen + 1]->menu(), frame->MonitorMenu());
+    EXPECT_EQ(items[fullScreen + 1]->text(), "&Monitor");
+    EXPECT_FALSE(items[fullScreen + 1]->statusTip().isEmpty());
+
+    // the default first, then the monitors in Qt's order (which puts a screen plugged in last)
+    const QMap<QString, QString> texts = {{"DP-1", QString::fromUtf8("DP-1 — 1280 × 1024, 60 Hz")},
+                                          {"HDMI-A-1", QString::fromUtf8("HDMI-A-1 — 1600 × 1200, 60 Hz")},
+                                          {"HEADLESS-3", QString::fromUtf8("HEADLESS-3 — 1280 × 800, 60 Hz")}};
+    QStringList expected{"&Where the main window is"};
+    for (QScreen* screen : QGuiApplication::screens())
+        expected << texts.value(screen->name());
+    EXPECT_EQ(MonitorItems(), expected);
+    EXPECT_EQ(CheckedItem(), "&Where the main window is");
+    for (QAction* action : frame->MonitorMenu()->actions()) {
+        EXPECT_TRUE(action->isCheckable()) << action->text().toStdString();
+        EXPECT_FALSE(action->statusTip().isEmpty()) << action->text().toStdString();
+    }
+    EXPECT_TRUE(Item("HDMI-A-1")->statusTip().contains("HDMI-A-1"));
+    EXPECT_EQ(frame->statusBar()->findChild<QLabel*>("scaling")->text(), "1:1");
+}
+
+TEST_F(Monitors, FullScreenOpensOnTheChosenMonitorAtItsOwnSize)
+{
+    MakeFrame();
+    EXPECT_EQ(frame->FullScreenScreen(), frame->screen()); // the default: where the main window is
+    Item("HDMI-A-1")->trigger();
+    EXPECT_EQ(CheckedItem(), QString::fromUtf8("HDMI-A-1 — 1600 × 1200, 60 Hz"));
+    EXPECT_EQ(frame->FullScreenScreen(), ScreenNamed("HDMI-A-1"));
+
+    // The saw samples two columns per pixel of the screen it is on: the monitor's 1600, not the
+    // primary's 1280.
+    settings.pattern = Pattern::Saw;
+    QImage expected(1600, 1200, QImage::Format_RGB32);
+    DrawSettingsPattern(expected, settings, MapMode::Anisotropic, 1600);
+    frame->View()->OnViewFullScreen();
+    Settle();
+    QPointer<CFullScreenWnd> window = OpenFullScreenWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    EXPECT_EQ(window->screen(), ScreenNamed("HDMI-A-1"));
+    const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(1600, 1200));
+    EXPECT_TRUE(shown == expected);
+    window->close();
+    Settle();
+
+    // Back to the default: the next full screen opens where the main window is.
+    Item("&Where")->trigger();
+    EXPECT_EQ(frame->FullScreenScreen(), ScreenNamed("DP-1"));
+}
+
+TEST_F(Monitors, TheChoiceIsRememberedByNameAndModelOnlyWhenMadeInTheMenu)
+{
+    MakeFrame();
+    frame->ChooseMonitor(MonitorKey{"HEADLESS-3", ""}, CMainFrame::Remember::No); // as --screen does
+    EXPECT_TRUE(CheckedItem().startsWith("HEADLESS-3"));
+    EXPECT_FALSE(LoadMonitorPreference());
+
+    Item("HDMI-A-1")->trigger();
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/calvorin/calvorin.conf";
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("fullScreenMonitor/name").toString(), "HDMI-A-1");
+
+    // the next start finds it again
+    MakeFrame();
+    EXPECT_TRUE(CheckedItem().startsWith("HDMI-A-1"));
+    EXPECT_EQ(frame->FullScreenScreen(), ScreenNamed("HDMI-A-1"));
+
+    // absent, the default applies, and the choice waits for the monitor to come back
+    QJsonArray screens = StartingScreens();
+    const QJsonValue hdmi = screens.takeAt(1);
+    SetScreens(screens);
+    EXPECT_EQ(CheckedItem(), "&Where the main window is");
+    EXPECT_EQ(frame->FullScreenScreen(), frame->screen());
+    screens.append(hdmi);
+    SetScreens(screens);
+    EXPECT_TRUE(CheckedItem().startsWith("HDMI-A-1"));
+
+    Item("&Where")->trigger();
+    EXPECT_FALSE(LoadMonitorPreference());
+}
+
+TEST_F(Monitors, UnpluggingTheFullScreenMonitorClosesOnlyItsWindow)
+{
+    MakeFrame();
+    Item("HEADLESS-3")->trigger();
+    int closed = 0;
+    frame->View()->OnViewFullScreen();
+    Settle();
+    QPointer<CFullScreenWnd> window = OpenFullScreenWindow();
+    ASSERT_TRUE(window);
+    QObject::connect(window.data(), &CFullScreenWnd::closed, [&closed] { ++closed; });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+
+    QJsonArray screens = StartingScreens();
+    screens.removeAt(2);
+    SetScreens(screens);
+    EXPECT_FALSE(window && window->isVisible()); // out of sight at once, on no other screen
+    EXPECT_TRUE(WaitFor([&window] { return window.isNull(); }));
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(MonitorItems().size(), 3);
+    EXPECT_EQ(CheckedItem(), "&Where the main window is");
+
+    // a monitor plugged in appears at once
+    screens.append(QJsonObject{{"name", "DP-9"}, {"x", 2880}, {"y", 0}, {"width", 640}, {"height", 480}});
+    SetScreens(screens);
+    EXPECT_EQ(MonitorItems().size(), 4);
+    EXPECT_TRUE(Item("DP-9"));
+}
+
+} // namespace
