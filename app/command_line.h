@@ -11,6 +11,8 @@ struct StartOptions {
     std::optional<QString> screen;       // a connector name or a number from 1, as given
     std::optional<std::int32_t> pattern; // applied after "settings.dat" is read
     bool fullScreen = false;
+    bool measureRefresh = false;   // measure the display's frame rate and exit
+    std::optional<int> seconds;    // how long, 1 to 60
 };
 
 // The program's own options taken out of argv, and the exit status when the program must end at

@@ -2,6 +2,8 @@
 #include "app/command_line.h"
 #include "app/display_guard.h"
 #include "app/list_screens.h"
+#include "app/monitor_preference.h"
+#include "app/refresh_measurement.h"
 #include "surfaces/monitor_list.h"
 
 #include <QApplication>
@@ -20,6 +22,22 @@ int main(int argc, char** argv)
     }
     if (const auto status = RefuseUnknownArguments(argc, argv))
         return *status;
+
+    if (line.options.measureRefresh) {
+        const MonitorList monitors;
+        MonitorChoice choice(monitors);
+        if (line.options.screen) {
+            const auto key = FindScreenArgument(monitors, *line.options.screen);
+            if (!key)
+                return RefuseOptionValue("--screen", *line.options.screen,
+                                         "no such monitor; calvorin --list-screens lists them");
+            choice.Choose(key);
+        } else {
+            choice.Choose(LoadMonitorPreference());
+        }
+        // With no main window, "where the main window is" is the primary screen.
+        return MeasureRefresh(choice.ScreenForFullScreen(nullptr), line.options.seconds.value_or(5));
+    }
 
     StartChoices choices;
     choices.pattern = line.options.pattern;
