@@ -70,9 +70,17 @@ if [ "$(id -u)" = 0 ]; then
     useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
   as_user=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups)
 fi
+# The user may not be able to reach the build tree: the program and the sanitizers' suppressions
+# are copied where it can.
 mkdir -p "$work/bin" "$work/home" "$work/run"
 cp "$program" "$work/bin/calvorin"
 chmod 755 "$work/bin/calvorin"
+lsan_options=${LSAN_OPTIONS:-}
+if [[ "$lsan_options" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
+  cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+  chmod 644 "$work/lsan.supp"
+  lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
+fi
 chmod 700 "$work/run"
 if [ "$(id -u)" = 0 ]; then chown "$user:" "$work/home" "$work/run"; fi
 cat >"$work/sway.conf" <<'CONF'
@@ -80,8 +88,11 @@ output HEADLESS-1 mode 1280x720@60Hz position 0 0 scale 1
 xwayland disable
 CONF
 chmod 644 "$work/sway.conf"
+# Full stacks for the leak checker, so its suppressions can tell Qt's Wayland objects from ours.
+asan_options=${ASAN_OPTIONS:-}
+asan_options+=${asan_options:+:}fast_unwind_on_malloc=0
 session_env=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8
-  ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}")
+  ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options")
 (cd "$work/home" && exec "${as_user[@]}" env -i "${session_env[@]}" WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 \
   WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.conf") >"$work/sway.log" 2>&1 &
 pids+=($!)
