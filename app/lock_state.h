@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 // Which of the keyboard's lock keys are on, for the status bar's indicators.
 struct LockState {
     bool caps = false;
@@ -9,5 +13,12 @@ struct LockState {
     friend bool operator==(const LockState&, const LockState&) = default;
 };
 
-// The keyboard's lock state where the platform can tell (an X11 display); all off elsewhere.
-LockState ReadLockState();
+// The keyboard's lock state where the platform can tell: an X11 display tells its indicators. A
+// Wayland compositor tells a client nothing of them, so there the keyboards' own lock lights are
+// read as the kernel shows them; nullopt when no keyboard has such lights (a remote or virtual
+// session). Other platforms: all off.
+std::optional<LockState> ReadLockState();
+
+// The lock lights in ledsDir, laid out as the kernel's /sys/class/leds: a lock is on when any
+// keyboard's light for it is lit. nullopt when there is no keyboard lock light at all.
+std::optional<LockState> ReadLockLights(const QString& ledsDir);

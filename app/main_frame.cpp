@@ -3,6 +3,7 @@
 #include "app/monitor_preference.h"
 #include "app/settings_file.h"
 #include "surfaces/calvorin_view.h"
+#include "surfaces/display_server.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -62,7 +63,7 @@ void CMainFrame::FollowChanges()
     connect(qApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::SaveSettings);
     // The lock indicators follow every key and every return to the program.
     qApp->installEventFilter(this);
-    ShowLockState(ReadLockState());
+    ShowLockStateIfKnown(ReadLockState());
     ShowScaling();
     // No menu of bars on a right click: the View menu shows and hides them, with its check marks.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -205,7 +206,9 @@ void CMainFrame::CreateToolBar(const QPixmap& images)
     toolBar_->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setMovable(true);
-    toolBar_->setFloatable(true);
+    // A Wayland client cannot place a window, so a floating toolbar could not follow the pointer
+    // while it is dragged; there the toolbar docks on any side of the frame but never floats.
+    toolBar_->setFloatable(!IsWayland());
     // The buttons take the strip's images one after the other.
     for (int image = 0; image < kToolbarImageCount; ++image) {
         for (const Command& command : Commands()) {
@@ -248,7 +251,9 @@ void CMainFrame::CreateStatusBar()
 // known only once the window manager has framed the window: the client is made smaller then.
 void CMainFrame::PlaceFrame()
 {
-    move(outer_.topLeft());
+    // A Wayland compositor places every window itself; only the size is ours to ask for.
+    if (!IsWayland())
+        move(outer_.topLeft());
     resize(outer_.size());
 }
 
@@ -293,6 +298,16 @@ bool CMainFrame::IsToolBarShown() const { return !toolBar_->isHidden(); }
 void CMainFrame::ShowStatusBar(bool show) { statusBar()->setVisible(show); }
 
 bool CMainFrame::IsStatusBarShown() const { return !statusBar()->isHidden(); }
+
+// Where the platform cannot tell, the indicators are left out: blank ones would claim every lock
+// is off.
+void CMainFrame::ShowLockStateIfKnown(const std::optional<LockState>& state)
+{
+    for (QLabel* indicator : indicators_)
+        indicator->setVisible(state.has_value());
+    if (state)
+        ShowLockState(*state);
+}
 
 void CMainFrame::ShowLockState(const LockState& state)
 {
@@ -339,7 +354,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWindowType()) ||
         event->type() == QEvent::ApplicationActivate;
     if (lockMayHaveChanged)
-        ShowLockState(ReadLockState());
+        ShowLockStateIfKnown(ReadLockState());
     return QMainWindow::eventFilter(watched, event);
 }
 

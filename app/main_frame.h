@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CCalvorinView;
 class QActionGroup;
@@ -83,6 +84,7 @@ private:
 
     void Run(const Command& command);
     void ShowPrompt(const QString& prompt);
+    void ShowLockStateIfKnown(const std::optional<LockState>& state);
     void SaveSettings();
 
     DisplaySettings& settings_;

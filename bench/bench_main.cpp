@@ -26,10 +26,11 @@ constexpr BenchPattern kPatterns[] = {
     {"testcard", 1}, {"grid", 2},    {"colorbar75", 3}, {"colorbar-red", 4},  {"grid-circle", 5},
     {"saw", 6},      {"sweep", 7},   {"bw-bar", 9},     {"colorbar-gray", 10}, {"colorbar100", 11},
 };
-constexpr std::pair<int, int> kSizes[] = {{1920, 1080}, {3840, 2160}};
+// 7680 x 4320 needs 133 MB per buffer; leave it out with --benchmark_filter='-.*/7680x4320'.
+constexpr std::pair<int, int> kSizes[] = {{1920, 1080}, {3840, 2160}, {7680, 4320}};
 
-// Seconds per fill of each size: measured once at start, then replaced by the fill case's own
-// result, which runs just before the patterns of its size.
+// Seconds per fill of each size: the fill case's own result, which runs just before the patterns
+// of its size, or measured when a pattern needs it first (the fill case filtered out).
 std::map<std::pair<int, int>, double>& FillSeconds()
 {
     static std::map<std::pair<int, int>, double> seconds;
@@ -65,8 +66,11 @@ void RunAgainstFill(benchmark::State& state, int width, int height, Body body)
     for (auto _ : state)
         body();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (state.iterations() > 0)
-        state.counters["vs_fill"] = seconds / static_cast<double>(state.iterations()) / FillSeconds()[{width, height}];
+    if (state.iterations() == 0)
+        return;
+    if (!FillSeconds().contains({width, height}))
+        FillSeconds()[{width, height}] = MeasureFill(width, height);
+    state.counters["vs_fill"] = seconds / static_cast<double>(state.iterations()) / FillSeconds()[{width, height}];
 }
 
 void BenchFill(benchmark::State& state, int width, int height)
@@ -124,7 +128,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
 
     for (const auto& [width, height] : kSizes) {
-        FillSeconds()[{width, height}] = MeasureFill(width, height);
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         benchmark::RegisterBenchmark(("fill/" + size).c_str(), BenchFill, width, height)->Unit(benchmark::kMillisecond);
         for (const BenchPattern& pattern : kPatterns)

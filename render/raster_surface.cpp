@@ -9,19 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <cwchar>
 #include <utility>
 
 namespace {
-
-// wmemset fills 32-bit units with the widest stores the processor has, chosen when the program
-// starts; a plain loop is held to what every x86-64 processor can do.
-void FillPixels(std::uint32_t* pixels, std::int64_t count, std::uint32_t value)
-{
-    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-    std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(value), static_cast<std::size_t>(count));
-}
 
 // a * b / c rounded to the nearest integer, halves away from zero, as device mapping rounds.
 std::int64_t MulDivRound(std::int64_t a, std::int64_t b, std::int64_t c)
@@ -52,6 +42,7 @@ RasterSurface::RasterSurface(int width, int height)
       stride_(std::max(width, 0))
 {
     pixels_ = ownPixels_.data();
+    fills_.SetTarget(pixels_, width_, height_, stride_);
     screenWidth_ = width_;
     screenHeight_ = height_;
     // A fresh device context holds a black pen, a white brush and the system font.
@@ -70,6 +61,7 @@ RasterSurface::RasterSurface(std::uint32_t* pixels, int width, int height, int b
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     stride_ = bytesPerLine / 4;
+    fills_.SetTarget(pixels_, width_, height_, stride_);
     screenWidth_ = width_;
     screenHeight_ = height_;
 }
@@ -92,11 +84,7 @@ Colour RasterSurface::PixelAt(int x, int y) const
 
 void RasterSurface::Fill(Colour colour) { FillDeviceRect({0, width_}, {0, height_}, colour); }
 
-void RasterSurface::SetColumnBatching(bool on)
-{
-    Flush();
-    columnBatching_ = on;
-}
+void RasterSurface::SetDeferredFills(bool on) { fills_.SetDeferred(on); }
 
 void RasterSurface::SetScreenSize(int width, int height)
 {
@@ -297,150 +285,17 @@ std::uint32_t RasterSurface::PixelValue(Colour colour) const
 }
 
 
-// Every write to the pixels but text comes through here. A fill on the rows of the waiting
-// columns joins them; a fill taller than wide starts a new batch; anything else writes the batch
-// out first, so the pixels always take the fills in the order they were drawn.
+// Every write to the pixels but text comes through here.
 void RasterSurface::FillDeviceRect(Span xs, Span ys, Colour colour)
 {
     const std::int64_t x0 = std::max<std::int64_t>(xs.begin, 0), x1 = std::min<std::int64_t>(xs.end, width_);
     const std::int64_t y0 = std::max<std::int64_t>(ys.begin, 0), y1 = std::min<std::int64_t>(ys.end, height_);
     if (x0 >= x1 || y0 >= y1)
         return;
-    const std::uint32_t value = PixelValue(colour);
-    if (!columnBatching_) {
-        for (std::int64_t y = y0; y < y1; ++y)
-            FillPixels(Row(y) + x0, x1 - x0, value);
-        return;
-    }
-    const bool sameRows = batchActive_ && y0 == batchTop_ && y1 == batchBottom_;
-    if (sameRows || y1 - y0 > x1 - x0) {
-        if (!sameRows)
-            CloseColumnBatch();
-        BatchColumns(x0, x1, y0, y1, value);
-        return;
-    }
-    CloseColumnBatch();
-    if (x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_) {
-        // Nothing waiting would show under a fill of the whole buffer.
-        pending_.clear();
-        pendingValues_.clear();
-    } else if ((x1 - x0) * (y1 - y0) >= std::int64_t{width_} * height_ / 8) {
-        HideUnder({x0, x1, y0, y1, value, -1});
-    }
-    pending_.push_back({x0, x1, y0, y1, value, -1});
-    if (pending_.size() >= kMaxPendingFills)
-        Flush();
+    fills_.Fill(x0, x1, y0, y1, PixelValue(colour));
 }
 
-// A large fill (a pattern's background or field) takes from the plain fills just before it what it
-// covers, so those pixels are not written twice. What is left of a fill stays in its place in
-// the drawing order, as up to four pieces around the large one.
-void RasterSurface::HideUnder(const PendingFill& cover)
-{
-    constexpr std::size_t kLookBack = 8;
-    const std::size_t stop = pending_.size() > kLookBack ? pending_.size() - kLookBack : 0;
-    for (std::size_t i = pending_.size(); i-- > stop;) {
-        const PendingFill below = pending_[i];
-        if (below.source >= 0 || below.x1 <= cover.x0 || below.x0 >= cover.x1 || below.y1 <= cover.y0 ||
-            below.y0 >= cover.y1)
-            continue;
-        PendingFill pieces[4];
-        std::size_t count = 0;
-        if (below.y0 < cover.y0)
-            pieces[count++] = {below.x0, below.x1, below.y0, cover.y0, below.value, -1};
-        if (below.y1 > cover.y1)
-            pieces[count++] = {below.x0, below.x1, cover.y1, below.y1, below.value, -1};
-        const std::int64_t top = std::max(below.y0, cover.y0), bottom = std::min(below.y1, cover.y1);
-        if (below.x0 < cover.x0)
-            pieces[count++] = {below.x0, cover.x0, top, bottom, below.value, -1};
-        if (below.x1 > cover.x1)
-            pieces[count++] = {cover.x1, below.x1, top, bottom, below.value, -1};
-        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-        pending_.insert(pending_.begin() + static_cast<std::ptrdiff_t>(i), pieces, pieces + count);
-    }
-}
-
-void RasterSurface::BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value)
-{
-    if (!batchActive_) {
-        if (batchValues_.size() != static_cast<std::size_t>(width_)) {
-            batchValues_.assign(static_cast<std::size_t>(width_), 0);
-            batchFlags_.assign(static_cast<std::size_t>(width_), 0);
-        }
-        batchActive_ = true;
-        batchTop_ = y0;
-        batchBottom_ = y1;
-        batchLeft_ = x0;
-        batchRight_ = x1;
-    } else {
-        batchLeft_ = std::min(batchLeft_, x0);
-        batchRight_ = std::max(batchRight_, x1);
-    }
-    std::fill(batchValues_.begin() + x0, batchValues_.begin() + x1, value);
-    std::fill(batchFlags_.begin() + x0, batchFlags_.begin() + x1, std::uint8_t{1});
-}
-
-// The waiting columns join the list as one copy per run of flagged columns, their values kept
-// beside the list, so later fills land on top of them in drawing order.
-void RasterSurface::CloseColumnBatch() const
-{
-    if (!batchActive_)
-        return;
-    batchActive_ = false;
-    const auto offset = static_cast<std::int64_t>(pendingValues_.size());
-    pendingValues_.insert(pendingValues_.end(), batchValues_.begin(), batchValues_.end());
-    for (std::int64_t x = batchLeft_; x < batchRight_;) {
-        if (!batchFlags_[x]) {
-            ++x;
-            continue;
-        }
-        const std::int64_t begin = x;
-        for (; x < batchRight_ && batchFlags_[x]; ++x)
-            batchFlags_[x] = 0;
-        pending_.push_back({begin, x, batchTop_, batchBottom_, 0, offset});
-    }
-}
-
-// Replays the waiting fills band by band: every fill in drawing order, clipped to the band. A
-// band stays in the cache while a pattern paints over it again and again, so memory sees each
-// pixel about once however much the pattern overdraws.
-void RasterSurface::Flush() const
-{
-    CloseColumnBatch();
-    if (pending_.empty())
-        return;
-    const std::int64_t bands = (height_ + kBandRows - 1) / kBandRows;
-    // The fills of each band, in drawing order, as one list with a start per band.
-    bandStarts_.assign(static_cast<std::size_t>(bands) + 1, 0);
-    for (const PendingFill& fill : pending_)
-        for (std::int64_t band = fill.y0 / kBandRows; band <= (fill.y1 - 1) / kBandRows; ++band)
-            ++bandStarts_[band + 1];
-    for (std::int64_t band = 0; band < bands; ++band)
-        bandStarts_[band + 1] += bandStarts_[band];
-    bandFills_.resize(bandStarts_[bands]);
-    bandCursor_.assign(bandStarts_.begin(), bandStarts_.end() - 1);
-    for (std::uint32_t index = 0; index < pending_.size(); ++index)
-        for (std::int64_t band = pending_[index].y0 / kBandRows; band <= (pending_[index].y1 - 1) / kBandRows; ++band)
-            bandFills_[bandCursor_[band]++] = index;
-
-    for (std::int64_t band = 0; band < bands; ++band) {
-        const std::int64_t bandTop = band * kBandRows, bandBottom = std::min<std::int64_t>(bandTop + kBandRows, height_);
-        for (std::size_t i = bandStarts_[band]; i < bandStarts_[band + 1]; ++i) {
-            const PendingFill& fill = pending_[bandFills_[i]];
-            const std::int64_t top = std::max(fill.y0, bandTop), bottom = std::min(fill.y1, bandBottom);
-            if (fill.source < 0) {
-                for (std::int64_t y = top; y < bottom; ++y)
-                    FillPixels(Row(y) + fill.x0, fill.x1 - fill.x0, fill.value);
-            } else {
-                const std::uint32_t* values = pendingValues_.data() + fill.source;
-                for (std::int64_t y = top; y < bottom; ++y)
-                    std::memcpy(Row(y) + fill.x0, values + fill.x0, static_cast<std::size_t>(fill.x1 - fill.x0) * 4);
-            }
-        }
-    }
-    pending_.clear();
-    pendingValues_.clear();
-}
+void RasterSurface::Flush() const { fills_.Flush(); }
 
 // ---- Figures ----
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/deferred_fills.h"
 #include "render/drawing_surface.h"
 
 #include <QFont>
@@ -23,14 +24,8 @@
 //   the ellipse's edge for solid and geometric pens and kept inside for inside-frame pens.
 // - Everything is clipped to the buffer, which stands for the window's client area.
 //
-// Drawing is deferred, with the same pixels as drawing at once:
-// - Tall, narrow fills (vertical lines, bars) that share one range of rows wait in a buffer of
-//   device columns, the last one per column winning as if drawn at once: a screen of column lines
-//   costs about one fill instead of a strided walk per column.
-// - Every fill then waits in a list that reaches the pixels a band of rows at a time, so a
-//   pattern that paints over the same rows many times writes memory about once.
-// Whatever reads or draws otherwise first brings the pixels up to date: Image, PixelAt, text,
-// Flush and the destructor.
+// Fills wait in DeferredFills, with the same pixels as drawing at once. Whatever reads or draws
+// otherwise first brings the pixels up to date: Image, PixelAt, text, Flush and the destructor.
 class RasterSurface final : public DrawingSurface {
 public:
     // A surface with a buffer of its own, filled with white.
@@ -52,8 +47,8 @@ public:
     // Writes the waiting fills into the buffer, for callers that read memory given to the
     // surface directly.
     void Flush() const;
-    // Off writes every fill at once, column by column; the pixels come out the same.
-    void SetColumnBatching(bool on);
+    // Off writes every fill at once; the pixels come out the same.
+    void SetDeferredFills(bool on);
 
     // What GetSystemMetrics and GetDeviceCaps report.
     void SetScreenSize(int width, int height);
@@ -123,14 +118,9 @@ private:
     void AdjustIsotropicExtent();
 
     std::uint32_t PixelValue(Colour colour) const;
-    // Writes through Row other than FillDeviceRect's must Flush first, or waiting columns would
-    // later land on top of them.
+    // Writes through Row must Flush first, or waiting fills would later land on top of them.
     std::uint32_t* Row(std::int64_t y) const { return pixels_ + y * stride_; }
     void FillDeviceRect(Span xs, Span ys, Colour colour);
-    void BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
-    void CloseColumnBatch() const;
-    struct PendingFill;
-    void HideUnder(const PendingFill& cover);
     Span LogicalToDeviceX(std::int64_t begin, std::int64_t end) const;
     std::pair<Span, Span> DeviceBox(int left, int top, int right, int bottom) const;
     Span LogicalToDeviceY(std::int64_t begin, std::int64_t end) const;
@@ -168,28 +158,6 @@ private:
     int screenWidth_ = 0, screenHeight_ = 0;
     int paletteSize_ = 0;
 
-    // Columns waiting to be written: rows [batchTop_, batchBottom_) of every column whose flag
-    // is set take that column's value. Mutable because reading the pixels writes them out first.
-    bool columnBatching_ = true;
-    mutable bool batchActive_ = false;
-    mutable std::int64_t batchTop_ = 0, batchBottom_ = 0;
-    mutable std::int64_t batchLeft_ = 0, batchRight_ = 0;  // the columns flagged lie in here
-    mutable std::vector<std::uint32_t> batchValues_;
-    mutable std::vector<std::uint8_t> batchFlags_;
-
-    // Fills waiting to be written, in drawing order: rows [y0, y1) of columns [x0, x1) take value,
-    // or, when source is not negative, the values pendingValues_[source + x] of a column batch.
-    struct PendingFill {
-        std::int64_t x0, x1, y0, y1;
-        std::uint32_t value;
-        std::int64_t source;
-    };
-    static constexpr std::int64_t kBandRows = 16;
-    static constexpr std::size_t kMaxPendingFills = 1 << 16;
-    mutable std::vector<PendingFill> pending_;
-    mutable std::vector<std::uint32_t> pendingValues_;
-    mutable std::vector<std::size_t> bandStarts_;
-    mutable std::vector<std::size_t> bandCursor_;
-    mutable std::vector<std::uint32_t> bandFills_;
-
+    // Mutable because reading the pixels writes what waits first.
+    mutable DeferredFills fills_;
 };

@@ -2,6 +2,7 @@
 
 #include "render/panel/motion_geometry.h"
 #include "surfaces/device_size.h"
+#include "surfaces/display_server.h"
 #include "surfaces/key_table.h"
 #include "surfaces/motion_repaint.h"
 #include "surfaces/pattern_paint.h"
@@ -20,11 +21,13 @@
 namespace {
 
 // The window is never erased, so it starts from what the screen showed; where the platform
-// cannot take a screenshot (Wayland, for one) it starts black.
+// cannot take a screenshot it starts black. A Wayland client may not read the screen at all.
 QImage WhatTheScreenShows(QScreen* screen)
 {
     QImage image(ScreenDeviceSize(screen), QImage::Format_RGB32);
     image.fill(Qt::black);
+    if (IsWayland())
+        return image;
     const QPixmap shot = screen->grabWindow(0);
     if (!shot.isNull()) {
         QPainter painter(&image);

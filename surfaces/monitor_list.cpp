@@ -58,6 +58,8 @@ void MonitorList::Refresh()
         monitor.model = ShownMonitorText(screen->model());
         monitor.serial = ShownMonitorText(screen->serialNumber());
         monitor.deviceSize = ScreenDeviceSize(screen);
+        if (const auto mode = WaylandOutputMode(screen->name()))
+            monitor.deviceSize = *mode;
         monitor.refreshRate = screen->refreshRate();
         monitor.physicalSize = screen->physicalSize();
         monitor.devicePixelRatio = screen->devicePixelRatio();

@@ -1,3 +1,4 @@
+#include "render/deferred_fills.h"
 #include "render/draw_pattern.h"
 #include "render/raster_surface.h"
 #include "tests/support/render_probe.h"
@@ -8,8 +9,9 @@
 #include <random>
 #include <vector>
 
-// Tall fills wait in a column buffer and reach the pixels row by row. These tests draw the same
-// calls once that way and once with every fill written at once, and want the same pixels.
+// Fills wait in a column buffer and a list replayed band by band before they reach the pixels.
+// These tests draw the same calls once that way and once with every fill written at once, and
+// want the same pixels.
 
 namespace {
 
@@ -36,7 +38,7 @@ constexpr Mapping kCanvasMappings[] = {
 std::unique_ptr<RasterSurface> MakeSurface(const Mapping& mapping, bool batching)
 {
     auto surface = std::make_unique<RasterSurface>(mapping.width, mapping.height);
-    surface->SetColumnBatching(batching);
+    surface->SetDeferredFills(batching);
     surface->Fill(RGB(0x12, 0x34, 0x56));
     surface->SetMapMode(mapping.isotropic ? MapMode::Isotropic : MapMode::Anisotropic);
     surface->SetWindowExt(mapping.extentX, mapping.extentY);
@@ -151,7 +153,7 @@ private:
     int lastLineX_ = 0, lastLineTop_ = 0, lastLineBottom_ = 0;
 };
 
-TEST(ColumnBatching, RandomDrawingMatchesDrawingAtOnce)
+TEST(DeferredFills, RandomDrawingMatchesDrawingAtOnce)
 {
     for (const Mapping& mapping : kRandomMappings) {
         for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -165,7 +167,7 @@ TEST(ColumnBatching, RandomDrawingMatchesDrawingAtOnce)
     }
 }
 
-TEST(ColumnBatching, EveryPatternMatchesDrawingAtOnce)
+TEST(DeferredFills, EveryPatternMatchesDrawingAtOnce)
 {
     for (const Mapping& mapping : kCanvasMappings) {
         for (int pattern = 1; pattern <= 11; ++pattern) {
@@ -191,11 +193,39 @@ TEST(ColumnBatching, EveryPatternMatchesDrawingAtOnce)
     }
 }
 
+// Short lists of small fills that overlap, touch or just miss each other, written straight to a
+// buffer: what a band writes out of order must never share a pixel with anything else.
+TEST(DeferredFills, SmallOverlappingFillsMatchWritingAtOnce)
+{
+    constexpr int kWidth = 24, kHeight = 20;
+    std::mt19937 random(7);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::uint32_t> deferredPixels(kWidth * kHeight, 0), directPixels(kWidth * kHeight, 0);
+        DeferredFills deferred, direct;
+        deferred.SetTarget(deferredPixels.data(), kWidth, kHeight, kWidth);
+        direct.SetTarget(directPixels.data(), kWidth, kHeight, kWidth);
+        direct.SetDeferred(false);
+        for (int i = pick(1, 12); i > 0; --i) {
+            const int x0 = pick(0, kWidth - 1), y0 = pick(0, kHeight - 1);
+            const int x1 = std::min(kWidth, x0 + pick(1, pick(0, 3) ? 6 : kWidth));
+            const int y1 = std::min(kHeight, y0 + pick(1, pick(0, 3) ? 6 : kHeight));
+            const std::uint32_t value = 0xFF000000u | static_cast<std::uint32_t>(pick(1, 5));
+            for (DeferredFills* fills : {&deferred, &direct})
+                fills->Fill(x0, x1, y0, y1, value);
+            if (pick(0, 7) == 0)
+                deferred.Flush();
+        }
+        deferred.Flush();
+        ASSERT_EQ(deferredPixels, directPixels) << "round " << round;
+    }
+}
+
 constexpr std::uint32_t kCleared = 0xFF123456u;
 
 // The columns really do wait, so the comparisons above cover the batch; memory given to the
 // surface holds them once it is flushed or the surface is gone.
-TEST(ColumnBatching, MemoryGivenToTheSurfaceIsCompleteAfterFlushOrDestruction)
+TEST(DeferredFills, MemoryGivenToTheSurfaceIsCompleteAfterFlushOrDestruction)
 {
     std::vector<std::uint32_t> memory(64 * 32, kCleared);
     auto drawColumns = [](RasterSurface& surface) {
@@ -222,7 +252,7 @@ TEST(ColumnBatching, MemoryGivenToTheSurfaceIsCompleteAfterFlushOrDestruction)
     EXPECT_EQ(memory[31 * 64 + 20], kCleared);
 }
 
-TEST(ColumnBatching, AnEarlierImageShowsColumnsOnceTheSurfaceIsRead)
+TEST(DeferredFills, AnEarlierImageShowsColumnsOnceTheSurfaceIsRead)
 {
     RasterSurface surface(64, 32);
     surface.Fill(RGB(0, 0, 0));
