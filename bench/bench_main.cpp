@@ -134,7 +134,7 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPatternCase,
                                          pattern.number, width, height)
                 ->Unit(benchmark::kMillisecond);
-        if (width < 3840)
+        if (width != 3840)
             continue;
         for (const BenchPattern& pattern : kMotionPatterns)
             benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchMotionCase,
