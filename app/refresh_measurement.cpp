@@ -47,6 +47,11 @@ int MeasureRefresh(QScreen* screen, int seconds, const std::function<void(Refres
         loop.quit();
     });
     QObject::connect(window, &RefreshMeasurementWnd::cancelled, &loop, &QEventLoop::quit);
+    QObject::connect(window, &RefreshMeasurementWnd::stalled, &loop, [&] {
+        std::fprintf(stderr, "calvorin: the display showed no frame of the measurement for %d seconds\n",
+                     RefreshMeasurementWnd::kStallSeconds);
+        loop.quit();
+    });
     window->show();
     window->raise();
     window->activateWindow();

@@ -46,7 +46,7 @@ QRegion LogicalRegion(const QRegion& device, qreal ratio)
 
 } // namespace
 
-RefreshMeasurementWnd::RefreshMeasurementWnd(QScreen* screen, int seconds, DrawFrame draw)
+RefreshMeasurementWnd::RefreshMeasurementWnd(QScreen* screen, int seconds, DrawFrame draw, int stallSeconds)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), screen_(screen),
       seconds_(seconds), draw_(std::move(draw)), animator_(this)
 {
@@ -59,6 +59,17 @@ RefreshMeasurementWnd::RefreshMeasurementWnd(QScreen* screen, int seconds, DrawF
     setGeometry(screen->geometry());
     setWindowState(Qt::WindowFullScreen);
     connect(&animator_, &MotionAnimator::frameAdvanced, this, &RefreshMeasurementWnd::OnFrameAdvanced);
+    watchdog_ = new QTimer(this);
+    watchdog_->setSingleShot(true);
+    watchdog_->setInterval(stallSeconds * 1000);
+    connect(watchdog_, &QTimer::timeout, this, [this] {
+        if (done_)
+            return;
+        done_ = true;
+        close();
+        emit stalled();
+    });
+    watchdog_->start();
     // The monitor went away: there is nothing left to measure.
     connect(screen, &QObject::destroyed, this, &RefreshMeasurementWnd::Cancel);
 }
@@ -98,6 +109,8 @@ void RefreshMeasurementWnd::OnFrameAdvanced(qint64)
     if (done_)
         return;
     const FrameClock& clock = animator_.Clock();
+    if (counting_)
+        watchdog_->start();
     if (counting_ && clock.Elapsed() >= seconds_ * 1'000'000'000) {
         done_ = true;
         RefreshResult result;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -32,7 +33,8 @@ QString RefreshResultLine(const RefreshResult& result);
 // Shows a moving test full screen on one screen and measures the display's frame rate from the
 // frames it shows, for a number of seconds counted from the first frame shown at the screen's full
 // size (a compositor may show the window smaller first). It then emits finished(); any key, a click
-// or Cancel() ends it early with cancelled(). It closes itself either way.
+// or Cancel() ends it early with cancelled(), and a display that shows no frame of it at full size
+// for stallSeconds with stalled(). It closes itself in every case.
 class RefreshMeasurementWnd : public QWidget {
     Q_OBJECT
 public:
@@ -40,13 +42,18 @@ public:
     // frame in the image's device pixels (an empty region: everything).
     using DrawFrame = std::function<QRegion(QImage& image, const MotionStatus& status)>;
 
-    RefreshMeasurementWnd(QScreen* screen, int seconds, DrawFrame draw);
+    static constexpr int kStallSeconds = 5;
+
+    RefreshMeasurementWnd(QScreen* screen, int seconds, DrawFrame draw, int stallSeconds = kStallSeconds);
 
     void Cancel();
 
 signals:
     void finished(const RefreshResult& result);
     void cancelled();
+    // No frame came at full size for stallSeconds: the window is hidden, or never covered the
+    // screen, or the display sends no frames.
+    void stalled();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,5 +73,6 @@ private:
     std::int64_t drawnFrame_ = -1;
     bool counting_ = false; // the clock counts from the first frame at full size
     bool done_ = false;
+    QTimer* watchdog_;
 };
 Q_DECLARE_METATYPE(RefreshResult)

@@ -78,4 +78,20 @@ TEST(RefreshMeasurementWnd, AKeyOrAClickEndsItWithoutAResult)
     }
 }
 
+TEST(RefreshMeasurementWnd, GivesUpWhenNoFrameComesAtFullSize)
+{
+    std::vector<std::int64_t> frames;
+    QPointer<RefreshMeasurementWnd> window = new RefreshMeasurementWnd(
+        QGuiApplication::primaryScreen(), 5,
+        [&](QImage& image, const MotionStatus& status) { return DrawMarker(image, status, frames); }, 1);
+    QSignalSpy stalled(window.data(), &RefreshMeasurementWnd::stalled);
+    QSignalSpy finished(window.data(), &RefreshMeasurementWnd::finished);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frames.empty(); }, 2000));
+    window->hide(); // a hidden window is shown no frames
+    ASSERT_TRUE(stalled.wait(3000));
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 1000));
+}
+
 } // namespace
