@@ -14,10 +14,11 @@ constexpr const char* kUsageHead =
     "usage: calvorin [options] [Qt options]\n"
     "\n"
     "Fills a window, or the whole screen, with test patterns for judging and adjusting a monitor.\n"
-    "F1 to F9 choose the pattern; R, G and B switch the colour channels; A or T the texts; L the\n"
-    "line thickness; F or a double click shows the pattern full screen, where any other key or a\n"
-    "click returns. The choices are kept in \"settings.dat\" in the current directory; the monitor\n"
-    "for full screen in ~/.config/calvorin/calvorin.conf.\n"
+    "F1 to F9 choose the pattern, Page Down and Page Up step through every pattern and panel test\n"
+    "(the Tests menu); R, G and B switch the colour channels; A or T the texts and the tests'\n"
+    "legend; L the line thickness; F or a double click shows the pattern full screen, where any\n"
+    "other key or a click returns. The choices are kept in \"settings.dat\" in the current\n"
+    "directory; the monitor for full screen in ~/.config/calvorin/calvorin.conf.\n"
     "\n";
 
 constexpr const char* kUsageTail = "Qt's standard options, such as -platform, are accepted too.\n";

@@ -41,6 +41,15 @@ bool SawAllowed(const Context& c) { return !c.settings.lowColour; }
 constexpr bool kSep = true;
 constexpr bool kNoSep = false;
 
+// A panel test's item: its title from the pattern table, no toolbar button, checked while shown.
+template <std::int32_t pattern> constexpr Command PanelTest(Menu menu, bool separatorBefore, const char* prompt)
+{
+    // clang-format off
+    return {PanelTestCommand(pattern), menu, separatorBefore, PatternTitle(pattern), prompt, nullptr, -1, kNoSep,
+            Select<pattern>, Current<pattern>, nullptr};
+    // clang-format on
+}
+
 // clang-format off
 constexpr std::array<Command, 46> kCommands = {{
     // id                      menu           menu sep  text                          prompt                                                         tooltip                  image  gap     run                       checked         enabled
@@ -67,31 +76,31 @@ constexpr std::array<Command, 46> kCommands = {{
     {ID_HELP_WELCOME,         Menu::Help,    kNoSep, "&Welcome...",                nullptr,                                                        nullptr,                 -1, kNoSep, Welcome,                  nullptr,        nullptr},
     // Served like the other patterns, but nothing in the menus or on the toolbar issues it.
     {ID_VIEW_SWEEP,           Menu::None,    kNoSep, "",                           "Sweep",                                                        "Sweep",                 -1, kNoSep, Select<Pattern::Sweep>,       nullptr, nullptr},
-    // The panel tests: the menu shows their titles from the pattern table and marks the current one.
-    {PanelTestCommand(101), Menu::SolidColour, kNoSep, PatternTitle(101), "Every pixel white; dark dots are dead pixels", nullptr, -1, kNoSep, Select<101>, Current<101>, nullptr},
-    {PanelTestCommand(102), Menu::SolidColour, kNoSep, PatternTitle(102), "Every pixel black; lit dots are stuck pixels", nullptr, -1, kNoSep, Select<102>, Current<102>, nullptr},
-    {PanelTestCommand(103), Menu::SolidColour, kNoSep, PatternTitle(103), "Every pixel red; dots of another colour are stuck subpixels", nullptr, -1, kNoSep, Select<103>, Current<103>, nullptr},
-    {PanelTestCommand(104), Menu::SolidColour, kNoSep, PatternTitle(104), "Every pixel green; dots of another colour are stuck subpixels", nullptr, -1, kNoSep, Select<104>, Current<104>, nullptr},
-    {PanelTestCommand(105), Menu::SolidColour, kNoSep, PatternTitle(105), "Every pixel blue; dots of another colour are stuck subpixels", nullptr, -1, kNoSep, Select<105>, Current<105>, nullptr},
-    {PanelTestCommand(106), Menu::SolidColour, kNoSep, PatternTitle(106), "Every pixel cyan; dots of another colour are stuck subpixels", nullptr, -1, kNoSep, Select<106>, Current<106>, nullptr},
-    {PanelTestCommand(107), Menu::SolidColour, kNoSep, PatternTitle(107), "Every pixel magenta; dots of another colour are stuck subpixels", nullptr, -1, kNoSep, Select<107>, Current<107>, nullptr},
-    {PanelTestCommand(108), Menu::SolidColour, kNoSep, PatternTitle(108), "Every pixel yellow; dots of another colour are stuck subpixels", nullptr, -1, kNoSep, Select<108>, Current<108>, nullptr},
-    {PanelTestCommand(109), Menu::Uniformity, kNoSep, PatternTitle(109), "Dark grey field for backlight bleed and clouding", nullptr, -1, kNoSep, Select<109>, Current<109>, nullptr},
-    {PanelTestCommand(110), Menu::Uniformity, kNoSep, PatternTitle(110), "Dark grey field for backlight bleed and clouding", nullptr, -1, kNoSep, Select<110>, Current<110>, nullptr},
-    {PanelTestCommand(111), Menu::Uniformity, kNoSep, PatternTitle(111), "Grey field for clouding and tint", nullptr, -1, kNoSep, Select<111>, Current<111>, nullptr},
-    {PanelTestCommand(112), Menu::Uniformity, kNoSep, PatternTitle(112), "Mid grey field for uniformity and tint", nullptr, -1, kNoSep, Select<112>, Current<112>, nullptr},
-    {PanelTestCommand(113), Menu::Uniformity, kNoSep, PatternTitle(113), "Light grey field for uniformity and tint", nullptr, -1, kNoSep, Select<113>, Current<113>, nullptr},
-    {PanelTestCommand(114), Menu::Tests, kSep  , PatternTitle(114), "Steps just above black; missing steps mean crushed blacks", nullptr, -1, kNoSep, Select<114>, Current<114>, nullptr},
-    {PanelTestCommand(115), Menu::Tests, kNoSep, PatternTitle(115), "Steps just below white; missing steps mean clipped whites", nullptr, -1, kNoSep, Select<115>, Current<115>, nullptr},
-    {PanelTestCommand(116), Menu::Tests, kNoSep, PatternTitle(116), "Squares against line patterns show the display's gamma", nullptr, -1, kNoSep, Select<116>, Current<116>, nullptr},
-    {PanelTestCommand(117), Menu::Tests, kNoSep, PatternTitle(117), "Grey, red, green and blue ramps show banding", nullptr, -1, kNoSep, Select<117>, Current<117>, nullptr},
-    {PanelTestCommand(118), Menu::Tests, kNoSep, PatternTitle(118), "Single pixel checkerboard shows flicker and scaling", nullptr, -1, kNoSep, Select<118>, Current<118>, nullptr},
-    {PanelTestCommand(119), Menu::Tests, kNoSep, PatternTitle(119), "Single pixel columns show scaling and phase errors", nullptr, -1, kNoSep, Select<119>, Current<119>, nullptr},
-    {PanelTestCommand(120), Menu::Tests, kNoSep, PatternTitle(120), "Single pixel rows show scaling and flicker", nullptr, -1, kNoSep, Select<120>, Current<120>, nullptr},
-    {PanelTestCommand(121), Menu::Tests, kNoSep, PatternTitle(121), "A grid to the last pixel shows cropping and overscan", nullptr, -1, kNoSep, Select<121>, Current<121>, nullptr},
-    {PanelTestCommand(122), Menu::Tests, kNoSep, PatternTitle(122), "Small text shows sharpness and scaling blur", nullptr, -1, kNoSep, Select<122>, Current<122>, nullptr},
-    {PanelTestCommand(131), Menu::Motion, kNoSep, PatternTitle(131), "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames", nullptr, -1, kNoSep, Select<131>, Current<131>, nullptr},
-    {PanelTestCommand(132), Menu::Motion, kNoSep, PatternTitle(132), "A part lit in turn each frame; a photograph shows skipped and repeated frames", nullptr, -1, kNoSep, Select<132>, Current<132>, nullptr},
+    // The Tests menu.
+    PanelTest<101>(Menu::SolidColour, kNoSep, "Every pixel white; dark dots are dead pixels"),
+    PanelTest<102>(Menu::SolidColour, kNoSep, "Every pixel black; lit dots are stuck pixels"),
+    PanelTest<103>(Menu::SolidColour, kNoSep, "Every pixel red; dots of another colour are stuck subpixels"),
+    PanelTest<104>(Menu::SolidColour, kNoSep, "Every pixel green; dots of another colour are stuck subpixels"),
+    PanelTest<105>(Menu::SolidColour, kNoSep, "Every pixel blue; dots of another colour are stuck subpixels"),
+    PanelTest<106>(Menu::SolidColour, kNoSep, "Every pixel cyan; dots of another colour are stuck subpixels"),
+    PanelTest<107>(Menu::SolidColour, kNoSep, "Every pixel magenta; dots of another colour are stuck subpixels"),
+    PanelTest<108>(Menu::SolidColour, kNoSep, "Every pixel yellow; dots of another colour are stuck subpixels"),
+    PanelTest<109>(Menu::Uniformity,  kNoSep, "Dark grey field for backlight bleed and clouding"),
+    PanelTest<110>(Menu::Uniformity,  kNoSep, "Dark grey field for backlight bleed and clouding"),
+    PanelTest<111>(Menu::Uniformity,  kNoSep, "Grey field for clouding and tint"),
+    PanelTest<112>(Menu::Uniformity,  kNoSep, "Mid grey field for uniformity and tint"),
+    PanelTest<113>(Menu::Uniformity,  kNoSep, "Light grey field for uniformity and tint"),
+    PanelTest<114>(Menu::Tests,       kSep,   "Steps just above black; missing steps mean crushed blacks"),
+    PanelTest<115>(Menu::Tests,       kNoSep, "Steps just below white; missing steps mean clipped whites"),
+    PanelTest<116>(Menu::Tests,       kNoSep, "Squares against line patterns show the display's gamma"),
+    PanelTest<117>(Menu::Tests,       kNoSep, "Grey, red, green and blue ramps show banding"),
+    PanelTest<118>(Menu::Tests,       kNoSep, "Single pixel checkerboard shows flicker and scaling"),
+    PanelTest<119>(Menu::Tests,       kNoSep, "Single pixel columns show scaling and phase errors"),
+    PanelTest<120>(Menu::Tests,       kNoSep, "Single pixel rows show scaling and flicker"),
+    PanelTest<121>(Menu::Tests,       kNoSep, "A grid to the last pixel shows cropping and overscan"),
+    PanelTest<122>(Menu::Tests,       kNoSep, "Small text shows sharpness and scaling blur"),
+    PanelTest<131>(Menu::Motion,      kNoSep, "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames"),
+    PanelTest<132>(Menu::Motion,      kNoSep, "A part lit in turn each frame; a photograph shows skipped and repeated frames"),
 }};
 // clang-format on
 

@@ -2,6 +2,9 @@
 // same buffer once. Every case reports its time and, as "vs_fill", its ratio to the baseline.
 
 #include "render/draw_pattern.h"
+#include "render/panel/motion_geometry.h"
+#include "render/panel/panel_tests.h"
+#include "render/pattern_table.h"
 #include "render/raster_surface.h"
 #include "render/render_pattern.h"
 #include "surfaces/pattern_paint.h"
@@ -101,6 +104,20 @@ void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, 
     });
 }
 
+// A panel test through the one entry every surface draws with, its legend on as at first start.
+void BenchPanelCase(benchmark::State& state, std::int32_t pattern, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    DisplaySettings settings;
+    settings.pattern = pattern;
+    const PatternRequest request = RequestFromSettings(settings, nullptr);
+    const CanvasMapping mapping{MapMode::Anisotropic, width};
+    RunAgainstFill(state, width, height, [&] {
+        RenderPattern(image, request, mapping);
+        benchmark::DoNotOptimize(image.constBits());
+    });
+}
+
 // A test that moves, at frame 100 with nothing measured, the legend as the initial settings draw it.
 void BenchMotionCase(benchmark::State& state, std::int32_t pattern, int width, int height)
 {
@@ -115,8 +132,6 @@ void BenchMotionCase(benchmark::State& state, std::int32_t pattern, int width, i
         benchmark::DoNotOptimize(image.constBits()[0]);
     });
 }
-
-constexpr BenchPattern kMotionPatterns[] = {{"motion-bars", 131}, {"frame-counter", 132}};
 
 }  // namespace
 
@@ -134,12 +149,17 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPatternCase,
                                          pattern.number, width, height)
                 ->Unit(benchmark::kMillisecond);
-        if (width != 3840)
-            continue;
-        for (const BenchPattern& pattern : kMotionPatterns)
-            benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchMotionCase,
-                                         pattern.number, width, height)
-                ->Unit(benchmark::kMillisecond);
+        for (const PatternInfo& pattern : AllPatterns())
+            if (IsPanelTest(pattern.number) && !IsMotionTest(pattern.number))
+                benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPanelCase,
+                                             pattern.number, width, height)
+                    ->Unit(benchmark::kMillisecond);
+        if (width == 3840)
+            for (const PatternInfo& pattern : AllPatterns())
+                if (IsMotionTest(pattern.number))
+                    benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchMotionCase,
+                                                 pattern.number, width, height)
+                        ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// Pattern numbers as the settings file stores them. 8 has no pattern; neither has any number
-// outside 1 to 11, which can only come from a settings file and is kept as it is.
+// Pattern numbers as the settings file stores them. 101 to 122 are the panel tests (the pattern
+// table names them). 8 has no pattern; neither has any other number outside 1 to 11, which can
+// only come from a settings file and is kept as it is.
 namespace Pattern {
 constexpr std::int32_t Testcard = 1;
 constexpr std::int32_t Grid = 2;

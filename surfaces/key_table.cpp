@@ -37,7 +37,7 @@ constexpr std::array<std::int32_t, 34> kCycle = [] {
     return cycle;
 }();
 
-} // namespace
+}  // namespace
 
 std::int32_t NextInCycle(const DisplaySettings& settings, bool forward)
 {
@@ -96,7 +96,4 @@ KeyResult ApplyKey(DisplaySettings& settings, int key, bool autoRepeat)
     }
 }
 
-bool IsSystemKey(int key, bool altHeld)
-{
-    return altHeld || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_F10;
-}
+bool IsSystemKey(int key, bool altHeld) { return altHeld || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_F10; }

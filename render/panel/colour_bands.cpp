@@ -1,7 +1,6 @@
 #include "render/panel/panel_context.h"
 
 #include <array>
-#include <vector>
 
 namespace {
 
@@ -31,13 +30,10 @@ void DrawGammaBands(const PanelContext& context)
 {
     const PixelBuffer& target = context.target;
     const int cellCount = static_cast<int>(kGammaLevels.size());
-    // The lit and the dark line of a band, kept aside because a square may start on a band's first
-    // rows.
-    std::vector<std::uint32_t> litLine(target.width), darkLine(target.width, context.Grey(0));
     for (int j = 0; j < 4; ++j) {
         const int top = PartStart(j, 4, target.height), bottom = PartStart(j + 1, 4, target.height);
         const int bandHeight = bottom - top;
-        std::fill(litLine.begin(), litLine.end(), BandLevel(context, kBands[j], 255));
+        const std::uint32_t lit = BandLevel(context, kBands[j], 255), dark = context.Grey(0);
         std::array<Square, 5> squares{};
         for (int k = 0; k < cellCount; ++k) {
             const int left = PartStart(k, cellCount, target.width);
@@ -46,7 +42,7 @@ void DrawGammaBands(const PanelContext& context)
             squares[k] = {left + (cellWidth - side) / 2, top + (bandHeight - side) / 2, side};
         }
         for (int y = top; y < bottom; ++y) {
-            target.CopyRow(y, y % 2 == 0 ? litLine.data() : darkLine.data());
+            target.FillRows(y, y + 1, y % 2 == 0 ? lit : dark);
             for (int k = 0; k < cellCount; ++k) {
                 const Square& square = squares[k];
                 if (y >= square.top && y < square.top + square.side)

@@ -6,6 +6,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
+#include <string>
 
 namespace {
 
@@ -15,6 +18,7 @@ constexpr int kBoxHeight = 64;
 constexpr int kPadding = 10;
 // Ends every hint, and survives when the hint must be cut short to fit.
 constexpr const char* kHowToHide = ". A hides this";
+constexpr const char* kCutHowToHide = " A hides this";
 
 QFont LegendFont(int pixelSize, bool bold)
 {
@@ -25,38 +29,78 @@ QFont LegendFont(int pixelSize, bool bold)
     return font;
 }
 
+// The box as it is drawn onto a buffer maxWidth pixels wide at most.
+QImage LegendBox(const QString& title, const QString& hint, int maxWidth)
+{
+    const QFont titleFont = LegendFont(20, true), hintFont = LegendFont(14, false);
+    const QFontMetrics titleMetrics(titleFont), hintMetrics(hintFont);
+    const QString howToHide = QString::fromLatin1(kHowToHide);
+    // Measured apart, as they are put together; a pixel to spare against rounding.
+    const int hintWidth = hintMetrics.horizontalAdvance(hint) + hintMetrics.horizontalAdvance(howToHide) + 1;
+    const int textWidth = std::max(titleMetrics.horizontalAdvance(title) + 1, hintWidth);
+    const int boxWidth = std::min(maxWidth, textWidth + 2 * kPadding);
+    const int room = boxWidth - 2 * kPadding;
+    const QString shownHint =
+        hintWidth <= room
+            ? hint + howToHide
+            : hintMetrics.elidedText(hint, Qt::ElideRight,
+                                     room - hintMetrics.horizontalAdvance(QString::fromLatin1(kCutHowToHide))) +
+                  QString::fromLatin1(kCutHowToHide);
+
+    QImage box(boxWidth, kBoxHeight, QImage::Format_RGB32);
+    box.fill(Qt::black);
+    QPainter painter(&box);
+    painter.setPen(Qt::white);
+    painter.setFont(titleFont);
+    painter.drawText(QPoint(kPadding, kPadding + titleMetrics.ascent()),
+                     titleMetrics.elidedText(title, Qt::ElideRight, room));
+    painter.setFont(hintFont);
+    painter.drawText(QPoint(kPadding, kBoxHeight - kPadding - hintMetrics.descent()), shownHint);
+    return box;
+}
+
+// Laying out text costs more than filling a screen with a solid field, and the legend is drawn
+// again at every paint: the last few boxes are kept.
+class LegendCache {
+public:
+    QImage Box(const char* title, const char* hint, int maxWidth)
+    {
+        const std::lock_guard lock(mutex_);
+        for (const Entry& entry : entries_)
+            if (entry.title == title && entry.hint == hint && entry.maxWidth == maxWidth)
+                return entry.box;
+        if (entries_.size() == kEntries)
+            entries_.pop_front();
+        entries_.push_back(
+            {title, hint, maxWidth, LegendBox(QString::fromUtf8(title), QString::fromUtf8(hint), maxWidth)});
+        return entries_.back().box;
+    }
+
+private:
+    struct Entry {
+        std::string title;
+        std::string hint;
+        int maxWidth;
+        QImage box;
+    };
+    static constexpr std::size_t kEntries = 8;
+    std::mutex mutex_;
+    std::deque<Entry> entries_;
+};
+
 } // namespace
 
 // The legend is the program's voice, not part of the test: its colours ignore the channel masks,
-// so it stays readable with any channel off. It is never wider than 60 % of the buffer, eliding
-// its texts to fit, and keeps to the bottom left corner.
+// so it stays readable with any channel off. It is never wider than 60 % of the buffer, cutting
+// its texts short to fit, and keeps to the bottom left corner.
 void DrawLegend(const PixelBuffer& target, const char* title, const char* hint)
 {
     if (target.width < kMinWidth || target.height < kMinHeight)
         return;
-    const QFont titleFont = LegendFont(20, true), hintFont = LegendFont(14, false);
-    const QFontMetrics titleMetrics(titleFont), hintMetrics(hintFont);
-    const QString titleText = QString::fromUtf8(title), hintText = QString::fromUtf8(hint);
-    const QString howToHide = QString::fromLatin1(kHowToHide);
-
+    static LegendCache cache;
     const int maxWidth = static_cast<int>(static_cast<std::int64_t>(target.width) * 60 / 100);
-    const int textWidth =
-        std::max(titleMetrics.horizontalAdvance(titleText), hintMetrics.horizontalAdvance(hintText + howToHide));
-    const int boxWidth = std::min(maxWidth, textWidth + 2 * kPadding);
-    const int boxTop = target.height - kBoxHeight;
-    target.FillRect(0, boxTop, boxWidth, target.height, PixelValue(RGB(0, 0, 0)));
-
-    QImage image(reinterpret_cast<uchar*>(target.pixels), target.width, target.height,
-                 static_cast<qsizetype>(target.stride) * 4, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setClipRect(0, boxTop, boxWidth, kBoxHeight);
-    painter.setPen(Qt::white);
-    const int room = boxWidth - 2 * kPadding;
-    painter.setFont(titleFont);
-    painter.drawText(QPoint(kPadding, boxTop + kPadding + titleMetrics.ascent()),
-                     titleMetrics.elidedText(titleText, Qt::ElideRight, room));
-    painter.setFont(hintFont);
-    painter.drawText(QPoint(kPadding, target.height - kPadding - hintMetrics.descent()),
-                     hintMetrics.elidedText(hintText, Qt::ElideRight, room - hintMetrics.horizontalAdvance(howToHide)) +
-                         howToHide);
+    const QImage box = cache.Box(title, hint, maxWidth);
+    const int top = target.height - box.height();
+    for (int y = 0; y < box.height(); ++y)
+        std::memcpy(target.Row(top + y), box.constScanLine(y), sizeof(std::uint32_t) * box.width());
 }

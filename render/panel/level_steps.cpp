@@ -17,9 +17,9 @@ void DrawLevelSteps(const PanelContext& context)
     target.FillRows(bandBottom, target.height, context.Grey(ground));
     if (bandTop >= bandBottom)
         return;
-    for (int k = 0; k < 32; ++k)
-        target.FillRect(PartStart(k, 32, target.width), bandTop, PartStart(k + 1, 32, target.width), bandTop + 1,
-                        context.Grey(firstStep + direction * k));
-    for (int y = bandTop + 1; y < bandBottom; ++y)
-        target.CopyRow(y, target.Row(bandTop));
+    // Each row filled step by step: plain stores write a screen faster than copies of a row do.
+    for (int y = bandTop; y < bandBottom; ++y)
+        for (int k = 0; k < 32; ++k)
+            target.FillRect(PartStart(k, 32, target.width), y, PartStart(k + 1, 32, target.width), y + 1,
+                            context.Grey(firstStep + direction * k));
 }

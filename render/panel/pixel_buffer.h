@@ -6,8 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 
 class QImage;
+
+// count pixels of one value. wmemset writes 32-bit units with the C library's fastest stores, as the
+// rasteriser's fills do, so a panel test's fill costs what theirs does.
+inline void FillSpan(std::uint32_t* pixels, int count, std::uint32_t value)
+{
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(value), static_cast<std::size_t>(count));
+}
 
 // Device pixels as 0xFFRRGGBB words (the layout of QImage::Format_RGB32), row y starting stride
 // words after row y - 1. The panel tests write whole pixels here with plain fills and copies.
@@ -28,7 +37,7 @@ struct PixelBuffer {
         x1 = std::min(x1, width);
         y1 = std::min(y1, height);
         for (int y = y0; y < y1 && x0 < x1; ++y)
-            std::fill(Row(y) + x0, Row(y) + x1, value);
+            FillSpan(Row(y) + x0, x1 - x0, value);
     }
     void FillRows(int y0, int y1, std::uint32_t value) const { FillRect(0, y0, width, y1, value); }
     // Copies a whole row's worth of pixels (width of them) to row y.

@@ -1,31 +1,41 @@
 #include "render/panel/panel_context.h"
 
-#include <vector>
+#include <algorithm>
 
 // Patterns of single pixels: any scaling between the program and the panel turns them into grey
 // mush or moiré, and panels with a weak inversion scheme flicker on them.
+
+namespace {
+
+// Pixels alternating first, second, first, ... along a row: stores only, which the compiler turns
+// into wide writes, so a screen of them costs about what a plain fill does.
+void FillAlternating(std::uint32_t* row, int width, std::uint32_t first, std::uint32_t second)
+{
+    int x = 0;
+    for (; x + 1 < width; x += 2) {
+        row[x] = first;
+        row[x + 1] = second;
+    }
+    if (x < width)
+        row[x] = first;
+}
+
+} // namespace
 
 void DrawCheckerboard(const PanelContext& context)
 {
     const PixelBuffer& target = context.target;
     const std::uint32_t white = context.Grey(255), black = context.Grey(0);
-    std::vector<std::uint32_t> even(target.width), odd(target.width);
-    for (int x = 0; x < target.width; ++x) {
-        even[x] = x % 2 == 0 ? white : black;
-        odd[x] = x % 2 == 0 ? black : white;
-    }
     for (int y = 0; y < target.height; ++y)
-        target.CopyRow(y, y % 2 == 0 ? even.data() : odd.data());
+        FillAlternating(target.Row(y), target.width, y % 2 == 0 ? white : black, y % 2 == 0 ? black : white);
 }
 
 void DrawVerticalStripes(const PanelContext& context)
 {
     const PixelBuffer& target = context.target;
-    std::uint32_t* first = target.Row(0);
-    for (int x = 0; x < target.width; ++x)
-        first[x] = context.Grey(x % 2 == 0 ? 255 : 0);
-    for (int y = 1; y < target.height; ++y)
-        target.CopyRow(y, first);
+    const std::uint32_t white = context.Grey(255), black = context.Grey(0);
+    for (int y = 0; y < target.height; ++y)
+        FillAlternating(target.Row(y), target.width, white, black);
 }
 
 void DrawHorizontalStripes(const PanelContext& context)
@@ -42,13 +52,21 @@ void DrawPixelGrid(const PanelContext& context)
     const PixelBuffer& target = context.target;
     const int w = target.width, h = target.height;
     const std::uint32_t white = context.Grey(255), black = context.Grey(0), red = context.Masked(255, 0, 0);
-    std::vector<std::uint32_t> plain(w, black), lined(w, white), centre(w, red);
-    for (int x = 0; x < w; x += 32)
-        plain[x] = white;
-    plain[w - 1] = white;
-    plain[w / 2] = lined[w / 2] = red;
+    // Rows are filled and then dotted, not copied: plain stores write a screen fastest.
     for (int y = 0; y < h; ++y) {
-        const std::uint32_t* row = y == h / 2 ? centre.data() : y % 32 == 0 || y == h - 1 ? lined.data() : plain.data();
-        target.CopyRow(y, row);
+        std::uint32_t* row = target.Row(y);
+        if (y == h / 2) {
+            FillSpan(row, w, red);
+            continue;
+        }
+        if (y % 32 == 0 || y == h - 1) {
+            FillSpan(row, w, white);
+        } else {
+            FillSpan(row, w, black);
+            for (int x = 0; x < w; x += 32)
+                row[x] = white;
+            row[w - 1] = white;
+        }
+        row[w / 2] = red;
     }
 }
