@@ -3,7 +3,9 @@
 #include "app/dialogs.h"
 #include "app/monitor_preference.h"
 #include "app/settings_file.h"
+#include "app/termination_signals.h"
 #include "surfaces/calvorin_view.h"
+#include "surfaces/full_screen_wnd.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +17,31 @@ CCalvorinApp::CCalvorinApp(DisplaySettings& settings, StartChoices choices)
 {
     // The name captions the message boxes that are not the program's own.
     QCoreApplication::setApplicationName(QStringLiteral("calvorin"));
+    if (TerminationSignals* ending = TerminationSignals::Instance())
+        QObject::connect(ending, &TerminationSignals::terminationRequested, &lifetime_, [this] { EndInOrder(); });
+}
+
+void CCalvorinApp::EndInOrder()
+{
+    // A modal dialog runs a loop of its own: it is ended first, and the rest waits until that
+    // loop has returned and its caller has finished (Change text copies its texts back then).
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        auto* welcome = qobject_cast<CWelcomeDlg*>(modal);
+        if (welcome && frame_)
+            welcome->accept();
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QMetaObject::invokeMethod(
+            &lifetime_, [this] { EndInOrder(); }, Qt::QueuedConnection);
+        return;
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* fullScreen = qobject_cast<CFullScreenWnd*>(widget))
+            fullScreen->close();
+    if (frame_)
+        frame_->close();
 }
 
 bool CCalvorinApp::InitInstance(int screenHeight)

@@ -4,6 +4,8 @@
 #include "surfaces/display_settings.h"
 #include "surfaces/monitor_choice.h"
 
+#include <QObject>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +24,9 @@ class CCalvorinApp {
 public:
     explicit CCalvorinApp(DisplaySettings& settings = TheDisplaySettings(), StartChoices choices = {});
 
+    CCalvorinApp(const CCalvorinApp&) = delete;
+    CCalvorinApp& operator=(const CCalvorinApp&) = delete;
+
     // Returns false when the program must end at once: the disclaimer was refused, or the frame
     // could not be made (which is reported). screenHeight is in Qt's logical pixels; 0 means the
     // primary screen's.
@@ -31,8 +36,16 @@ public:
 
     static void OnAppAbout();
 
+    // A signal to end (TerminationSignals) closes what is open as the user would: a dialog or
+    // message box is cancelled, the Welcome dialog shown again from the Help menu is agreed to
+    // (refusing would end without saving), full-screen windows close, then the main window
+    // closes as its close box does, which writes the settings. Before the main window exists,
+    // the first-run Welcome dialog is refused, so nothing is written.
+    void EndInOrder();
+
 private:
     DisplaySettings& settings_;
     StartChoices choices_;
     std::unique_ptr<CMainFrame> frame_;
+    QObject lifetime_; // ends the calls queued for this object when it goes
 };

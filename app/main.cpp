@@ -4,6 +4,8 @@
 #include "app/list_screens.h"
 #include "app/monitor_preference.h"
 #include "app/refresh_measurement.h"
+#include "app/termination_signals.h"
+#include "surfaces/refresh_measurement_wnd.h"
 #include "surfaces/monitor_list.h"
 
 #include <QApplication>
@@ -35,8 +37,15 @@ int main(int argc, char** argv)
         } else {
             choice.Choose(LoadMonitorPreference());
         }
+        // A first signal to end stops the measurement early, like Escape; a second ends at once.
+        TerminationSignals* termination = TerminationSignals::Install();
         // With no main window, "where the main window is" is the primary screen.
-        return MeasureRefresh(choice.ScreenForFullScreen(nullptr), line.options.seconds.value_or(5));
+        return MeasureRefresh(choice.ScreenForFullScreen(nullptr), line.options.seconds.value_or(5),
+                              [termination](RefreshMeasurementWnd* window) {
+                                  if (termination)
+                                      QObject::connect(termination, &TerminationSignals::terminationRequested, window,
+                                                       &RefreshMeasurementWnd::Cancel);
+                              });
     }
 
     StartChoices choices;
@@ -53,6 +62,8 @@ int main(int argc, char** argv)
                                          "no such monitor; calvorin --list-screens lists them");
         }
     }
+    // Before the first-run Welcome dialog, which a signal refuses.
+    TerminationSignals::Install();
     CCalvorinApp app(TheDisplaySettings(), choices);
     if (!app.InitInstance())
         return 0;

@@ -349,6 +349,9 @@ bool CMainFrame::event(QEvent* event)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // A floating toolbar is a window of its own, where its buttons' prompts would stop.
+    if (event->type() == QEvent::StatusTip && watched == toolBar_ && toolBar_->isWindow())
+        return QCoreApplication::sendEvent(this, event);
     // Key events pass through their window before reaching a widget: asking there asks once.
     const bool lockMayHaveChanged =
         ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWindowType()) ||

@@ -20,5 +20,6 @@ void SaveSettingsFile(const DisplaySettings& settings);
 // the Welcome dialog before, and the next save replaces the damage.
 bool LoadSettingsFile(DisplaySettings& settings, const QString& path);
 
-// Returns whether the file was written. The old file stays whole until the new one is complete.
+// Returns whether the file was written. The old file stays whole until the new one is complete;
+// a file with more than one hard link is rewritten in place, so every link sees the new contents.
 bool SaveSettingsFile(const DisplaySettings& settings, const QString& path);

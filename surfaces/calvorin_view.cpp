@@ -100,7 +100,7 @@ void CCalvorinView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    switch (ApplyKey(settings_, event->key(), event->isAutoRepeat())) {
+    switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat())) {
     case KeyResult::Changed:
         Changed();
         break;
@@ -118,7 +118,9 @@ void CCalvorinView::keyPressEvent(QKeyEvent* event)
 
 void CCalvorinView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    OnViewFullScreen();
+    // Only the left button's double click asks for full screen.
+    if (event->button() == Qt::LeftButton)
+        OnViewFullScreen();
     QWidget::mouseDoubleClickEvent(event);
 }
 
@@ -151,13 +153,6 @@ QImage PixelsInBackingStore(QPainter& painter, QSize devicePixels, qreal ratio)
     // Opaque 0xFFRRGGBB pixels mean the same in all three formats.
     uchar* first = store->bits() + area.y() * store->bytesPerLine() + area.x() * 4;
     return QImage(first, area.width(), area.height(), store->bytesPerLine(), QImage::Format_RGB32);
-}
-
-// Every pattern covers every pixel of its canvas, so erasing under it only costs a pass over the
-// whole area; only the numbers without a pattern leave the canvas to the erase.
-bool PaintsWholeCanvas(std::int32_t pattern)
-{
-    return pattern >= Pattern::Testcard && pattern <= Pattern::Colorbar100 && pattern != 8;
 }
 
 void Fill(QImage& image, const QRect& area, const QColor& colour)
@@ -221,15 +216,17 @@ void CCalvorinView::paintEvent(QPaintEvent*)
         motion_->Restart();
     animatedPattern_ = moving ? settings_.pattern : 0;
     const QColor windowColour = palette().color(QPalette::Base);
-    // A panel test covers the whole client area, so nothing needs erasing under it.
+    const int screenWidth = ScreenDeviceWidth(QGuiApplication::primaryScreen());
+    // A panel test covers the whole client area and a classic pattern its canvas, unless the
+    // Saw's or the Sweep's sample columns leave gaps: only then is the canvas erased under it.
     if (!drawing)
         target.fill(windowColour);
-    else if (PaintsWholeCanvas(settings_.pattern))
+    else if (PatternCoversCanvas(target, settings_, MapMode::Isotropic, screenWidth))
         EraseBesideCanvas(target, windowColour);
     else if (!IsPanelTest(settings_.pattern))
         target.fill(windowColour);
     if (drawing)
-        DrawSettingsPattern(target, settings_, MapMode::Isotropic, ScreenDeviceWidth(QGuiApplication::primaryScreen()),
+        DrawSettingsPattern(target, settings_, MapMode::Isotropic, screenWidth,
                             moving ? motion_->Status() : MotionStatus{});
 
     if (direct.isNull()) {

@@ -208,7 +208,7 @@ void CFullScreenWnd::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    switch (ApplyKey(settings_, event->key(), event->isAutoRepeat())) {
+    switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat())) {
     case KeyResult::Changed:
         update();
         break;

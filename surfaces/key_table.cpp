@@ -1,6 +1,7 @@
 #include "surfaces/key_table.h"
 
-#include <Qt>
+#include <QKeyEvent>
+#include <QtGui/private/qkeymapper_p.h>
 
 #include <array>
 #include <cstdint>
@@ -37,7 +38,49 @@ constexpr std::array<std::int32_t, 34> kCycle = [] {
     return cycle;
 }();
 
+// The letters of a US keyboard by key code: the Linux input code plus 8, as X11 and Wayland
+// number keys.
+constexpr std::array<int, 26> kUsLetterCodes = {
+    38, 56, 54, 40, 26, 41, 42, 43, 31, 44, 45, 46, 58, // A to M
+    57, 32, 33, 24, 27, 39, 28, 30, 55, 25, 53, 29, 52, // N to Z
+};
+
+// Keys that type text in some script; below 0x100 that script is Latin.
+bool TypesText(int key) { return key > 0 && key < Qt::Key_Escape; }
+
+int UsLetterAt(quint32 keyCode)
+{
+    for (std::size_t i = 0; i < kUsLetterCodes.size(); ++i)
+        if (static_cast<quint32>(kUsLetterCodes[i]) == keyCode)
+            return Qt::Key_A + static_cast<int>(i);
+    return 0;
+}
+
 }  // namespace
+
+QList<int> PlatformPossibleKeys(const QKeyEvent& event)
+{
+    // Qt's shortcut matching knows the keyboard's layouts on X11 and Wayland alike; it asks only
+    // for reading.
+    return QKeyMapper::possibleKeys(const_cast<QKeyEvent*>(&event));
+}
+
+int LatinKeyFor(const QKeyEvent& event, const PossibleKeys& possibleKeys)
+{
+    const int key = event.key();
+    if (!TypesText(key) || key <= 0xFF)
+        return key;
+    for (int possible : possibleKeys(event)) {
+        possible &= ~Qt::KeyboardModifierMask;
+        if (possible >= 'a' && possible <= 'z')
+            possible += Qt::Key_A - 'a';
+        if (possible != key && TypesText(possible) && possible <= 0xFF)
+            return possible; // what the first Latin layout types there, a letter or not
+    }
+    const int usLetter = UsLetterAt(event.nativeScanCode());
+    return usLetter ? usLetter : key;
+}
+
 
 std::int32_t NextInCycle(const DisplaySettings& settings, bool forward)
 {

@@ -2,6 +2,12 @@
 
 #include "surfaces/display_settings.h"
 
+#include <QList>
+
+#include <functional>
+
+class QKeyEvent;
+
 // The keys both surfaces share: F1 to F9 select patterns, Page Down and Page Up step through
 // every pattern, R, G and B toggle the channels, A and T the texts, L the line thickness, F asks
 // for full screen. Letters are matched by key code, so Shift, Ctrl and Caps Lock make no
@@ -12,6 +18,19 @@ enum class KeyResult {
     FullScreen, // F
     NotInTable,
 };
+
+// The keys that a key event may also stand for, as the platform's shortcut matching sees them:
+// the event's own key first, then what the same physical key types in the other keyboard
+// layouts; each may carry modifier bits.
+using PossibleKeys = std::function<QList<int>(const QKeyEvent&)>;
+QList<int> PlatformPossibleKeys(const QKeyEvent& event);
+
+// The key code the tables match for a key event. Letters act by the key, not by what it types
+// in the active layout: a key that types no Latin letter counts as the Latin letter it types in
+// the first Latin layout the keyboard has, or, with no Latin layout at all, as the letter at its
+// place on a US keyboard. A Latin layout (AZERTY, say) keeps the letters it types; function and
+// other special keys stay as they are.
+int LatinKeyFor(const QKeyEvent& event, const PossibleKeys& possibleKeys = PlatformPossibleKeys);
 
 // Applies a Qt key code (Qt::Key) to the settings. autoRepeat marks the presses a held key
 // repeats.

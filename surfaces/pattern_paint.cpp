@@ -1,9 +1,13 @@
 #include "surfaces/pattern_paint.h"
 
+#include "render/column_sampling.h"
+#include "render/raster_surface.h"
 #include "render/render_pattern.h"
 #include "surfaces/device_size.h"
 
 #include <QScreen>
+
+#include <algorithm>
 
 PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurface* surface)
 {
@@ -20,10 +24,64 @@ PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurfa
     return request;
 }
 
+namespace {
+
+void MapCanvasOnto(RasterSurface& surface, const QImage& image, MapMode mode, int screenWidth)
+{
+    surface.SetScreenSize(screenWidth, image.height());
+    surface.SetMapMode(mode);
+    surface.SetViewportOrg(0, 0);
+    surface.SetWindowExt(3199, 2399);
+    surface.SetViewportExt(image.width(), image.height());
+}
+
+RasterSurface SurfaceOn(QImage& image)
+{
+    return RasterSurface(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                         static_cast<int>(image.bytesPerLine()));
+}
+
+// A full-height line on logical column x covers the device columns from mapped x to mapped x + 1,
+// at least one. The sample columns leave none of the canvas's device columns out when each line
+// starts no further right than where the lines before it end.
+bool SampleColumnsCoverCanvas(const RasterSurface& surface, std::int32_t screenWidth)
+{
+    const ColumnSampling sampling = ColumnSampling::ForScreenWidth(screenWidth);
+    if (sampling.columnCount <= 0)
+        return false;
+    std::int64_t coveredTo = surface.DeviceX(0);
+    std::int32_t previousX = -1;
+    for (std::int32_t i = 0; i < sampling.columnCount; ++i) {
+        const std::int32_t x = sampling.X(i);
+        if (x == previousX)
+            continue;
+        previousX = x;
+        const std::int64_t begin = surface.DeviceX(x);
+        if (begin > coveredTo)
+            return false;
+        coveredTo = std::max({coveredTo, surface.DeviceX(x + 1), begin + 1});
+    }
+    return coveredTo >= surface.DeviceX(3199);
+}
+
+} // namespace
+
 void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth,
                          const MotionStatus& motion)
 {
     RenderPattern(image, RequestFromSettings(settings, nullptr), CanvasMapping{mode, screenWidth}, motion);
+}
+
+bool PatternCoversCanvas(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth)
+{
+    const std::int32_t pattern = settings.pattern;
+    if (pattern < Pattern::Testcard || pattern > Pattern::Colorbar100 || pattern == 8 || image.isNull())
+        return false;
+    if (pattern != Pattern::Saw && pattern != Pattern::Sweep)
+        return true;
+    RasterSurface surface = SurfaceOn(image); // only for its mapping: nothing is drawn
+    MapCanvasOnto(surface, image, mode, screenWidth);
+    return SampleColumnsCoverCanvas(surface, screenWidth);
 }
 
 int ScreenDeviceWidth(const QScreen* screen) { return ScreenDeviceSize(screen).width(); }

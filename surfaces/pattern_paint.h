@@ -20,6 +20,12 @@ PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurfa
 void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth,
                          const MotionStatus& motion = {});
 
+// Whether drawing the settings' pattern as DrawSettingsPattern does sets every pixel of the
+// canvas, so that only what lies beside the canvas needs erasing first. The Saw and the Sweep
+// draw one line per sample column and leave gaps between them on a canvas wider than the
+// sampling; numbers without a pattern draw nothing.
+bool PatternCoversCanvas(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth);
+
 // A screen's width in device pixels, as the column sampling counts it.
 int ScreenDeviceWidth(const QScreen* screen);
 

@@ -1,6 +1,8 @@
 #include "app/calvorin_app.h"
 
+#include "app/change_text_dlg.h"
 #include "app/settings_file.h"
+#include "app/termination_signals.h"
 #include "surfaces/full_screen_wnd.h"
 #include "tests/support/answer_modal.h"
 
@@ -8,10 +10,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -21,6 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        ASSERT_NE(TerminationSignals::Install(), nullptr);
         previous = QDir::currentPath();
         QDir::setCurrent(dir.path());
     }
@@ -33,6 +39,16 @@ protected:
                 return true;
         return false;
     }
+
+    static bool AnyFullScreenWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<CFullScreenWnd*>(widget) && widget->isVisible())
+                return true;
+        return false;
+    }
+
+    static void RequestTermination() { emit TerminationSignals::Instance()->terminationRequested(SIGTERM); }
 
     QTemporaryDir dir;
     QString previous;
@@ -83,6 +99,67 @@ TEST_F(StartUp, FirstRunAsksBeforeAnyWindowAndAcceptingStartsWithTheInitialSetti
     EXPECT_TRUE(app.MainFrame()->isVisible());
     EXPECT_EQ(settings, DisplaySettings());
     EXPECT_FALSE(QFile::exists("settings.dat")); // written only when the frame closes
+}
+
+// A real SIGTERM, the only one this program may get (a second one would end it), comes while
+// Change text is open over a full-screen window: the dialog is cancelled, so what was typed is
+// dropped, the full-screen window closes, then the frame closes and writes the settings.
+TEST_F(StartUp, ASignalToEndCancelsTheDialogAndClosesEverythingInOrder)
+{
+    SaveSettingsFile(DisplaySettings{});
+    CCalvorinApp app(settings);
+    ASSERT_TRUE(app.InitInstance(768));
+    CMainFrame* frame = app.MainFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    frame->Action(ID_VIEW_GRID)->trigger();
+    frame->Action(ID_VIEW_FULLSCREEN)->trigger();
+    ASSERT_TRUE(WaitFor(AnyFullScreenWindow));
+
+    bool dialogOpen = false;
+    AnswerNextModal([&dialogOpen](QWidget* dialog) {
+        dialogOpen = qobject_cast<CChangeTextDlg*>(dialog) != nullptr;
+        if (auto* edit = dialog->findChild<QLineEdit*>())
+            edit->setText("Typed");
+        std::raise(SIGTERM);
+    });
+    frame->Action(ID_OPTIONS_CHANGE_TEXT)->trigger(); // returns once the dialog has ended
+    EXPECT_TRUE(dialogOpen);
+    ASSERT_TRUE(WaitFor([frame] { return !frame->isVisible(); }));
+    EXPECT_FALSE(AnyFullScreenWindow());
+    DisplaySettings stored;
+    stored.pattern = 0;
+    ASSERT_TRUE(LoadSettingsFile(stored));
+    EXPECT_EQ(stored.pattern, Pattern::Grid);
+    EXPECT_EQ(stored.text1, "Calvorin");
+}
+
+// Refusing the Welcome dialog shown again from the Help menu would end without saving, so a
+// signal agrees to it instead and the frame closes as usual.
+TEST_F(StartUp, ASignalAgreesToTheWelcomeFromTheHelpMenu)
+{
+    SaveSettingsFile(DisplaySettings{});
+    CCalvorinApp app(settings);
+    ASSERT_TRUE(app.InitInstance(768));
+    CMainFrame* frame = app.MainFrame();
+    frame->Action(ID_VIEW_GRID)->trigger();
+    AnswerNextModal([](QWidget*) { RequestTermination(); });
+    frame->Action(ID_HELP_WELCOME)->trigger();
+    ASSERT_TRUE(WaitFor([frame] { return !frame->isVisible(); }));
+    DisplaySettings stored;
+    ASSERT_TRUE(LoadSettingsFile(stored));
+    EXPECT_EQ(stored.pattern, Pattern::Grid);
+}
+
+// At the first run a signal refuses the Welcome dialog: no window, no file. Refusing posts a
+// quit of the whole program, which would end every later test's dialog at once; it is dropped.
+TEST_F(StartUp, ASignalDuringTheFirstRunWelcomeRefusesIt)
+{
+    AnswerNextModal([](QWidget*) { RequestTermination(); });
+    CCalvorinApp app(settings);
+    EXPECT_FALSE(app.InitInstance(768));
+    EXPECT_FALSE(AnyMainFrame());
+    EXPECT_FALSE(QFile::exists("settings.dat"));
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 }
 
 TEST_F(StartUp, TheCommandLinesPatternReplacesTheStoredOneAndFullScreenOpensOnceTheFrameIsUp)

@@ -1,5 +1,6 @@
 #include "surfaces/calvorin_view.h"
 
+#include "surfaces/full_screen_wnd.h"
 #include "surfaces/pattern_paint.h"
 
 #include "tests/support/answer_modal.h"
@@ -151,6 +152,29 @@ TEST_F(ViewTest, PageKeysStepThroughThePatternsButNotWhileHeld)
     EXPECT_EQ(paints.count, 3);
 }
 
+int OpenFullScreenWindows()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += qobject_cast<CFullScreenWnd*>(widget) && widget->isVisible();
+    return count;
+}
+
+TEST_F(ViewTest, OnlyALeftDoubleClickOpensFullScreen)
+{
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseDClick(&view, button, Qt::NoModifier, QPoint(50, 50));
+        QTest::qWait(50);
+        EXPECT_EQ(OpenFullScreenWindows(), 0) << button;
+    }
+    QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    ASSERT_TRUE(WaitFor([] { return OpenFullScreenWindows() == 1; }));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<CFullScreenWnd*>(widget))
+            widget->close();
+    ASSERT_TRUE(WaitFor([] { return OpenFullScreenWindows() == 0; }));
+}
+
 // 644 x 480 is relatively wider than the canvas: the canvas fills the height, 640 pixels wide,
 // and the 4 columns to its right keep the window colour.
 TEST_F(ViewTest, CanvasKeepsItsShapeWithTheWindowColourBeside)
@@ -180,10 +204,13 @@ TEST_F(ViewTest, CanvasKeepsItsShapeWithTheWindowColourBeside)
 // Whatever was shown before, the view then shows exactly the window colour with the pattern
 // drawn over it: in the window (drawn straight into its backing store) and in a grab (drawn
 // through an image of the view's own), at sizes that leave a strip beside or below the canvas.
+// On the 800-pixel-wide test screen the Saw and the Sweep have 1600 sample columns, so a
+// 2000-pixel-wide canvas shows the window colour between their lines.
 TEST_F(ViewTest, ShowsTheWindowColourWithThePatternOverItWhateverCameBefore)
 {
+    ASSERT_EQ(ScreenDeviceWidth(QGuiApplication::primaryScreen()), 800);
     const std::int32_t patterns[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 8, 0, 12};
-    for (const QSize size : {QSize(644, 480), QSize(400, 480), QSize(333, 250), QSize(801, 601)}) {
+    for (const QSize size : {QSize(644, 480), QSize(400, 480), QSize(333, 250), QSize(801, 601), QSize(2000, 1500)}) {
         view.resize(size);
         for (std::int32_t pattern : patterns) {
             settings.pattern = pattern == Pattern::Testcard ? Pattern::Colorbar75 : Pattern::Testcard;

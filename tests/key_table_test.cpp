@@ -1,10 +1,15 @@
 #include "surfaces/key_table.h"
 
-#include <Qt>
+#include <QKeyEvent>
+#include <QtGui/private/qxkbcommon_p.h>
 
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <xkbcommon/xkbcommon.h>
+
+#include <memory>
 
 namespace {
 
@@ -148,4 +153,90 @@ TEST(KeyTable, AHeldPageKeyActsOnlyOnItsFirstPress)
     EXPECT_EQ(ApplyKey(settings, Qt::Key_R, true), KeyResult::Changed);
 }
 
-} // namespace
+
+// A keyboard with the given layouts, one of them active, as X11 and Wayland describe it; key
+// events come out of it as the platform makes them, and the other layouts are looked up the way
+// Qt's shortcut matching does.
+class Keyboard {
+public:
+    Keyboard(const char* layouts, xkb_layout_index_t active)
+    {
+        const xkb_rule_names names{"evdev", "pc105", layouts, "", ""};
+        keymap_.reset(xkb_keymap_new_from_names(context_.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS));
+        if (keymap_)
+            state_.reset(xkb_state_new(keymap_.get()));
+        active_ = active;
+    }
+
+    bool Valid() const { return state_ != nullptr; }
+
+    QKeyEvent Press(xkb_keycode_t code, bool shift = false)
+    {
+        const xkb_mod_mask_t mods = shift ? 1u << xkb_keymap_mod_get_index(keymap_.get(), XKB_MOD_NAME_SHIFT) : 0;
+        xkb_state_update_mask(state_.get(), mods, 0, 0, 0, 0, active_);
+        const xkb_keysym_t sym = xkb_state_key_get_one_sym(state_.get(), code);
+        const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+        return QKeyEvent(QEvent::KeyPress, QXkbCommon::keysymToQtKey(sym, modifiers), modifiers, code, sym, mods,
+                         QXkbCommon::lookupString(state_.get(), code));
+    }
+
+    PossibleKeys Lookup()
+    {
+        return [this](const QKeyEvent& event) { return QXkbCommon::possibleKeys(state_.get(), &event); };
+    }
+
+private:
+    std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context_{xkb_context_new(XKB_CONTEXT_NO_FLAGS),
+                                                                        &xkb_context_unref};
+    std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap_{nullptr, &xkb_keymap_unref};
+    std::unique_ptr<xkb_state, decltype(&xkb_state_unref)> state_{nullptr, &xkb_state_unref};
+    xkb_layout_index_t active_ = 0;
+};
+
+struct LayoutCase {
+    const char* layouts;
+    xkb_layout_index_t active;
+    xkb_keycode_t code; // the key's place: the Linux input code plus 8
+    bool shift;
+    int expected;
+};
+
+TEST(KeyTable, LettersActByTheirKeyUnderEveryLayout)
+{
+    const LayoutCase cases[] = {
+        // Cyrillic: the letter the same key types in the first Latin layout.
+        {"us,ru", 1, 27, false, Qt::Key_R},
+        {"us,ru", 1, 42, false, Qt::Key_G},
+        {"us,ru", 1, 56, false, Qt::Key_B},
+        {"us,ru", 1, 38, false, Qt::Key_A},
+        {"us,ru", 1, 28, false, Qt::Key_T},
+        {"us,ru", 1, 46, false, Qt::Key_L},
+        {"us,ru", 1, 41, false, Qt::Key_F},
+        {"ru,us", 0, 27, true, Qt::Key_R},
+        // Greek.
+        {"gr,us", 0, 27, false, Qt::Key_R},
+        // The first Latin layout decides, even where it differs from a US keyboard.
+        {"ru,fr", 0, 38, false, Qt::Key_Q},
+        // No Latin layout at all: the letter at the key's place on a US keyboard.
+        {"ru", 0, 27, false, Qt::Key_R},
+        {"ru", 0, 56, false, Qt::Key_B},
+        // A Latin layout keeps the letters it types.
+        {"fr", 0, 24, false, Qt::Key_A},
+        {"fr", 0, 38, false, Qt::Key_Q},
+        // Keys that are no letter in the Latin layout stay what they are.
+        {"ru,us", 0, 34, false, Qt::Key_BracketLeft},
+        {"us,ru", 1, 67, false, Qt::Key_F1},
+        {"ru", 0, 9, false, Qt::Key_Escape},
+        {"ru", 0, 10, false, Qt::Key_1},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.layouts << " (layout " << c.active << "), key " << c.code
+                                        << (c.shift ? " with Shift" : ""));
+        Keyboard keyboard(c.layouts, c.active);
+        ASSERT_TRUE(keyboard.Valid());
+        const QKeyEvent event = keyboard.Press(c.code, c.shift);
+        EXPECT_EQ(LatinKeyFor(event, keyboard.Lookup()), c.expected);
+    }
+}
+
+}  // namespace

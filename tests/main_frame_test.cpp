@@ -226,17 +226,27 @@ TEST_F(FrameTest, HighlightedItemsShowTheirPromptAndReadyComesBack)
     }
 }
 
+// Docked, and floating in a window of its own as the frame makes it when it is dragged out.
 TEST_F(FrameTest, ToolbarButtonsShowTheirPromptWhileTheMouseRests)
 {
     Show();
-    QWidget* red = frame->ToolBar()->widgetForAction(frame->Action(ID_RGB_RED));
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(red, &enter);
-    EXPECT_EQ(frame->Prompt(), "Toggles red on/off");
-    EXPECT_EQ(red->toolTip(), "Red");
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(red, &leave);
-    EXPECT_EQ(frame->Prompt(), "Ready");
+    QToolBar* toolBar = frame->ToolBar();
+    QWidget* red = toolBar->widgetForAction(frame->Action(ID_RGB_RED));
+    for (bool floating : {false, true}) {
+        if (floating) {
+            toolBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+            toolBar->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(toolBar));
+            ASSERT_TRUE(toolBar->isFloating());
+        }
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(red, &enter);
+        EXPECT_EQ(frame->Prompt(), "Toggles red on/off") << floating;
+        EXPECT_EQ(red->toolTip(), "Red");
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(red, &leave);
+        EXPECT_EQ(frame->Prompt(), "Ready") << floating;
+    }
 }
 
 struct PatternCommand {

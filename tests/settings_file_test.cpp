@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <climits>
 #include <csignal>
@@ -327,27 +328,65 @@ TEST_F(SettingsFileTest, ImpossibleLengthsLoadNothing)
     }
 }
 
+// A file size limit stands in for a full disk: writing past it fails with EFBIG, also for root,
+// whom permissions would not stop.
+bool SaveUnderSizeLimit(const DisplaySettings& settings, rlim_t limit)
+{
+    rlimit previous{};
+    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = limit;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool written = SaveSettingsFile(settings, QStringLiteral("settings.dat"));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    return written;
+}
+
 TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFileWhole)
 {
     Write("settings.dat", kInitialFile);
     DisplaySettings bigger;
     bigger.text1 = std::string(5000, 'n');
 
-    // A file size limit stands in for a full disk: writing past it fails with EFBIG, also for
-    // root, whom permissions would not stop.
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = previous;
-    limited.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = SaveSettingsFile(bigger, QStringLiteral("settings.dat"));
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(SaveUnderSizeLimit(bigger, 1000));
     EXPECT_EQ(Read("settings.dat"), kInitialFile);
-    EXPECT_EQ(Entries(), QStringList{"settings.dat"});  // no temporary file left behind
+    EXPECT_EQ(Entries(), QStringList{"settings.dat"}); // no temporary file left behind
+}
+
+// A second hard link must go on naming the settings: the file is rewritten where it lies, also
+// when reached through a symbolic link, and a longer old file is cut to the new length.
+TEST_F(SettingsFileTest, HardLinkedFileIsRewrittenInPlace)
+{
+    for (const char* name : {"settings.dat", "alias.dat"}) {
+        SCOPED_TRACE(name);
+        QDir().remove("settings.dat");
+        QDir().remove("other.dat");
+        QDir().remove("alias.dat");
+        Write("settings.dat", kInitialFile + "extra bytes");
+        ASSERT_EQ(::link("settings.dat", "other.dat"), 0);
+        ASSERT_TRUE(QFile::link("settings.dat", "alias.dat"));
+        DisplaySettings changed;
+        changed.pattern = 9;
+        EXPECT_TRUE(SaveSettingsFile(changed, QString::fromLatin1(name)));
+        const std::string expected = Int32(9) + kInitialFile.substr(4);
+        EXPECT_EQ(Read("settings.dat"), expected);
+        EXPECT_EQ(Read("other.dat"), expected);
+        EXPECT_TRUE(QFileInfo("alias.dat").isSymLink());
+    }
+}
+
+TEST_F(SettingsFileTest, HardLinkedFileKeepsItsOldBytesWhenTheDiskIsFull)
+{
+    Write("settings.dat", kInitialFile);
+    ASSERT_EQ(::link("settings.dat", "other.dat"), 0);
+    DisplaySettings bigger;
+    bigger.text1 = std::string(5000, 'n');
+
+    EXPECT_FALSE(SaveUnderSizeLimit(bigger, 1000));
+    EXPECT_EQ(Read("settings.dat"), kInitialFile);
+    EXPECT_EQ(Read("other.dat"), kInitialFile);
 }
 
 TEST_F(SettingsFileTest, DirectoryOfThatNameIsAFirstRunAndIsNotWritten)

@@ -2,12 +2,13 @@
 # Drives the real program under a virtual X server with a window manager, as a user would: first
 # run with the Welcome dialog (refused, then accepted), the frame's place and size, the test card,
 # a pattern key, Alt+F4 writing "settings.dat", a second start that remembers, the lock lights,
-# the full-screen window, File > Exit, and Help > Welcome... refused, which ends the program
-# without saving.
+# the full-screen window, File > Exit, Help > Welcome... refused, which ends the program
+# without saving, a signal to end, which saves, a second signal, which ends at once, and the
+# letter keys under a Cyrillic keyboard layout.
 #
 #   run_e2e.sh PROGRAM [SHOT_DIR]
 #
-# Needs xvfb-run, openbox, xdotool, x11-utils and ImageMagick. Screenshots are kept in SHOT_DIR
+# Needs xvfb-run, openbox, xdotool, x11-utils, setxkbmap and ImageMagick. Screenshots are kept in SHOT_DIR
 # when it is given.
 set -euo pipefail
 
@@ -147,6 +148,7 @@ shows_grid_in() {
 }
 shows_grid() { shows_grid_in "$1" "#FFFFFF"; }
 shows_blue_grid() { shows_grid_in "$1" "#0000FF"; }
+shows_cyan_grid() { shows_grid_in "$1" "#00FFFF"; }
 
 full_screen_grid() {
   at_least "$(share "$1" 1280x1024+0+0 "#000000")" 80 || { echo "the full-screen window is not mostly black"; return 1; }
@@ -273,5 +275,45 @@ focus "$welcome"
 xdotool key Escape
 wait_gone || fail "refusing the Welcome dialog from the Help menu did not end the program"
 cmp -s settings.dat saved.dat || fail "refusing from the Help menu wrote settings.dat"
+
+echo "== SIGTERM"
+start
+frame=$(wait_window Calvorin) || fail "no main window at the fourth start"
+focus "$frame"
+xdotool key F1
+until_shown before-sigterm shows_grid
+kill -TERM "$pid"
+wait_gone || fail "SIGTERM did not end the program"
+[ "$(first_pattern)" = 2 ] || fail "SIGTERM wrote pattern $(first_pattern), not 2"
+
+echo "== a second signal"
+start
+frame=$(wait_window Calvorin) || fail "no main window at the fifth start"
+cp settings.dat saved.dat
+focus "$frame"
+xdotool key F7
+sleep 0.5
+# Stopped, the program gets both signals at once when it goes on, in an order of the system's
+# choosing: the second ends it at once with 128 + its number.
+kill -STOP "$pid"
+kill -INT "$pid"
+kill -TERM "$pid"
+kill -CONT "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" = 130 ] || [ "$status" = 143 ] || fail "two signals ended the program with status $status, not 130 or 143"
+cmp -s settings.dat saved.dat || fail "a second signal still wrote settings.dat"
+
+echo "== Cyrillic keyboard layout"
+setxkbmap -layout ru,us
+start
+frame=$(wait_window Calvorin) || fail "no main window under the Cyrillic layout"
+focus "$frame"
+xdotool key Cyrillic_ka # the R key
+until_shown cyrillic-red-off shows_cyan_grid
+xdotool key alt+F4
+wait_gone || fail "Alt+F4 did not end the program under the Cyrillic layout"
+setxkbmap -layout us
 
 echo "e2e passed"

@@ -4,7 +4,7 @@
 #   60 to 62.5 times a second); three seconds must give 58 to 63.5 Hz, synchronised, at least 150
 #   frames and at most 6 dropped.
 # - X11: a virtual X server, whose Present extension keeps a simulated clock: a well-formed line;
-#   Escape ends the measurement early with no line and status 1.
+#   Escape, and a signal to end, end the measurement early with no line and status 1.
 #
 #   run_measure_refresh.sh PROGRAM
 #
@@ -46,21 +46,23 @@ xvfb_run "$program" --measure-refresh --seconds 1 >"$work/x11.out" 2>"$work/x11.
 grep -Eq "$well_formed" "$work/x11.out" || fail "X11: malformed line '$(cat "$work/x11.out")'"
 echo "X11: $(cat "$work/x11.out")"
 
-# Escape ends it early: no line, status 1.
-cat >"$work/escape.sh" <<'SCRIPT'
+# Escape or a signal to end stops it early: no line, status 1.
+cat >"$work/early.sh" <<'SCRIPT'
 "$1" --measure-refresh --seconds 30 >"$2" &
 pid=$!
 for _ in $(seq 50); do xdotool search --onlyvisible --class calvorin >/dev/null 2>&1 && break; sleep 0.1; done
 sleep 0.5
-xdotool key Escape
+if [ "$3" = escape ]; then xdotool key Escape; else kill -TERM "$pid"; fi
 status=0
 wait "$pid" || status=$?
 exit "$status"
 SCRIPT
-status=0
-xvfb_run bash "$work/escape.sh" "$program" "$work/escape.out" 2>"$work/escape.log" || status=$?
-[ "$status" = 1 ] || fail "X11: Escape gave status $status, not 1"
-[ ! -s "$work/escape.out" ] || fail "X11: Escape still printed '$(cat "$work/escape.out")'"
+for how in escape signal; do
+  status=0
+  xvfb_run bash "$work/early.sh" "$program" "$work/$how.out" "$how" 2>"$work/$how.log" || status=$?
+  [ "$status" = 1 ] || fail "X11: ending by $how gave status $status, not 1"
+  [ ! -s "$work/$how.out" ] || fail "X11: ending by $how still printed '$(cat "$work/$how.out")'"
+done
 
 echo "== Wayland"
 as_user=()
