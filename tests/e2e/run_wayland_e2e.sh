@@ -28,10 +28,21 @@ done
 work=$(mktemp -d)
 chmod 755 "$work"
 pids=()
+# Whatever is left is asked to end, and made to after five seconds, so a stuck process fails the
+# test instead of holding it until its time runs out.
 cleanup() {
-  local pid
+  local pid alive
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for _ in $(seq 50); do
+    alive=0
+    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    [ "$alive" = 0 ] && break
+    sleep 0.1
+  done
+  for pid in "${pids[@]}"; do
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -80,7 +91,7 @@ asan_options=${ASAN_OPTIONS:-}
 asan_options+=${asan_options:+:}fast_unwind_on_malloc=0
 session_env=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8
   ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options")
-run() { (cd "$work/home" && exec "${as_user[@]}" env -i "${session_env[@]}" "$@"); }
+run() { (cd "$work/home" && exec timeout 60 "${as_user[@]}" env -i "${session_env[@]}" "$@"); }
 # Runs in the background; $! is then the command itself, so it can be ended and waited for.
 spawn() {
   (cd "$work/home" && exec "${as_user[@]}" env -i "${session_env[@]}" "$@") &
