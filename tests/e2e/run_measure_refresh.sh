@@ -20,10 +20,21 @@ done
 work=$(mktemp -d)
 chmod 755 "$work"
 pids=()
+# Whatever is left is asked to end, and made to after five seconds, so a stuck process fails the
+# test instead of holding it until its time runs out.
 cleanup() {
-  local pid
+  local pid alive
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for _ in $(seq 50); do
+    alive=0
+    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    [ "$alive" = 0 ] && break
+    sleep 0.1
+  done
+  for pid in "${pids[@]}"; do
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,7 +49,8 @@ fail() {
 well_formed='^[^[:space:]]+	[0-9]+\.[0-9]{2}	[0-9]+\.[0-9]{2}	[0-9]+	[0-9]+	(synchronised|not synchronised)$'
 
 echo "== X11"
-xvfb_run() { xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@"; }
+# Every run is bounded: a measurement that hangs fails the test rather than holding it.
+xvfb_run() { timeout 60 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@"; }
 status=0
 xvfb_run "$program" --measure-refresh --seconds 1 >"$work/x11.out" 2>"$work/x11.log" || status=$?
 [ "$status" = 0 ] || fail "X11: status $status"
@@ -102,8 +114,8 @@ for _ in $(seq 100); do [ -S "$work/run/wayland-1" ] && break; sleep 0.1; done
 [ -S "$work/run/wayland-1" ] || fail "sway did not start"
 
 status=0
-(cd "$work/home" && exec "${as_user[@]}" env -i "${session_env[@]}" WAYLAND_DISPLAY=wayland-1 QT_QPA_PLATFORM=wayland \
-  "$work/bin/calvorin" --measure-refresh --seconds 3) >"$work/wayland.out" 2>"$work/wayland.log" || status=$?
+(cd "$work/home" && exec timeout 60 "${as_user[@]}" env -i "${session_env[@]}" WAYLAND_DISPLAY=wayland-1 \
+  QT_QPA_PLATFORM=wayland "$work/bin/calvorin" --measure-refresh --seconds 3) >"$work/wayland.out" 2>"$work/wayland.log" || status=$?
 [ "$status" = 0 ] || fail "Wayland: status $status"
 line=$(cat "$work/wayland.out")
 grep -Eq "$well_formed" <<<"$line" || fail "Wayland: malformed line '$line'"
