@@ -86,9 +86,6 @@ private:
 
 std::unique_ptr<DisplayPacer::Backend> MakePresentPacer(QWidget* window, FrameDelivery deliver)
 {
-    // A way to try the timer where Present works, as on a server whose Present misbehaves.
-    if (qEnvironmentVariableIntValue("CALVORIN_NO_PRESENT"))
-        return nullptr;
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
