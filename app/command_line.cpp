@@ -82,6 +82,22 @@ constexpr std::array kOptions = {
                o.idleMinutes = minutes;
                return {};
            }},
+    Option{"--measure-refresh", nullptr, "show the frame counter full screen (on --screen, else the chosen\n"
+                                         "monitor) for --seconds, then print one line and exit\n"
+                                         "(tab-separated: connector, measured Hz, the mode's Hz,\n"
+                                         "frames shown, frames dropped, synchronised or not);\n"
+                                         "a key, a click or a signal ends it early with status 1",
+           [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.measureRefresh = true; return {}; }},
+    Option{"--seconds", "N", "how long --measure-refresh measures: 1 to 60 seconds, 5 if not given",
+           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
+               int seconds = 0;
+               const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+               if (value.empty() || error != std::errc() || end != value.data() + value.size() || seconds < 1 ||
+                   seconds > 60)
+                   return "bad --seconds '" + std::string(value) + "': give a whole number from 1 to 60";
+               o.seconds = seconds;
+               return {};
+           }},
 };
 // clang-format on
 
@@ -166,6 +182,13 @@ CommandLine ReadOwnOptions(int& argc, char** argv)
     }
     argc = kept;
     argv[argc] = nullptr;
+
+    // The measurement is a run of its own: it shows no main window, so nothing else applies.
+    const StartOptions& o = line.options;
+    if (o.measureRefresh && (o.listScreens || o.pattern || o.fullScreen || o.checkup || o.report))
+        line.exitStatus = Refuse("--measure-refresh takes only --screen and --seconds");
+    else if (o.seconds && !o.measureRefresh)
+        line.exitStatus = Refuse("--seconds goes with --measure-refresh");
     return line;
 }
 

@@ -14,6 +14,8 @@ struct StartOptions {
     bool checkup = false;
     std::optional<QString> report; // ends in .json or .html
     int idleMinutes = 3;           // 0 to 1440; 0 never pauses
+    bool measureRefresh = false;   // measure the display's frame rate and exit
+    std::optional<int> seconds;    // how long, 1 to 60
 };
 
 // The program's own options taken out of argv, and the exit status when the program must end at

@@ -52,7 +52,7 @@ template <std::int32_t pattern> constexpr Command PanelTest(Menu menu, bool sepa
 }
 
 // clang-format off
-constexpr std::array<Command, 45> kCommands = {{
+constexpr std::array<Command, 47> kCommands = {{
     // id                      menu           menu sep  text                          prompt                                                         tooltip                  image  gap     run                       checked         enabled
     {ID_APP_EXIT,             Menu::File,    kNoSep, "E&xit",                      "Quit the application; prompts to save documents",              "Exit",                  -1, kNoSep, Exit,                     nullptr,        nullptr},
     {ID_VIEW_TOOLBAR,         Menu::View,    kNoSep, "&Toolbar",                   "Show or hide the toolbar",                                     "Toggle ToolBar",        -1, kNoSep, ToggleToolBar,            ToolBarShown,   nullptr},
@@ -100,16 +100,19 @@ constexpr std::array<Command, 45> kCommands = {{
     PanelTest<120>(Menu::Tests,       kNoSep, "Single pixel rows show scaling and flicker"),
     PanelTest<121>(Menu::Tests,       kNoSep, "A grid to the last pixel shows cropping and overscan"),
     PanelTest<122>(Menu::Tests,       kNoSep, "Small text shows sharpness and scaling blur"),
+    PanelTest<131>(Menu::Motion,      kNoSep, "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames"),
+    PanelTest<132>(Menu::Motion,      kNoSep, "A part lit in turn each frame; a photograph shows skipped and repeated frames"),
     {ID_TESTS_CHECKUP,        Menu::Tests,   kSep,   "&Checkup...",                "Walk through the panel tests full screen, mark defects and save a report", nullptr, -1, kNoSep, Checkup, nullptr, nullptr},
 }};
 // clang-format on
 
-constexpr std::array<MenuTitle, 8> kMenuTitles = {{
+constexpr std::array<MenuTitle, 9> kMenuTitles = {{
     {Menu::File, "&File"},
     {Menu::View, "&View"},
     {Menu::Tests, "&Tests"},
     {Menu::SolidColour, "&Solid colour", Menu::Tests},
     {Menu::Uniformity, "&Uniformity", Menu::Tests},
+    {Menu::Motion, "&Motion", Menu::Tests},
     {Menu::RGB, "&RGB"},
     {Menu::Options, "&Options"},
     {Menu::Help, "&Help"},

@@ -36,13 +36,13 @@ enum CommandId : std::uint16_t {
     ID_HELP_WELCOME = 32803,
     // The Tests menu: 33000 plus the panel test's pattern number.
     ID_TESTS_FIRST = 33101,
-    ID_TESTS_LAST = 33122,
+    ID_TESTS_LAST = 33132,
     ID_TESTS_CHECKUP = 33200,
 };
 
 constexpr CommandId PanelTestCommand(std::int32_t pattern) { return static_cast<CommandId>(33000 + pattern); }
 
-enum class Menu { None, File, View, RGB, Options, Help, Tests, SolidColour, Uniformity };
+enum class Menu { None, File, View, RGB, Options, Help, Tests, SolidColour, Uniformity, Motion };
 
 // What a command's handler and its state functions work on.
 struct CommandContext {

@@ -2,7 +2,10 @@
 #include "app/command_line.h"
 #include "app/display_guard.h"
 #include "app/list_screens.h"
+#include "app/monitor_preference.h"
+#include "app/refresh_measurement.h"
 #include "app/termination_signals.h"
+#include "surfaces/refresh_measurement_wnd.h"
 #include "surfaces/monitor_list.h"
 
 #include <QApplication>
@@ -21,6 +24,29 @@ int main(int argc, char** argv)
     }
     if (const auto status = RefuseUnknownArguments(argc, argv))
         return *status;
+
+    if (line.options.measureRefresh) {
+        const MonitorList monitors;
+        MonitorChoice choice(monitors);
+        if (line.options.screen) {
+            const auto key = FindScreenArgument(monitors, *line.options.screen);
+            if (!key)
+                return RefuseOptionValue("--screen", *line.options.screen,
+                                         "no such monitor; calvorin --list-screens lists them");
+            choice.Choose(key);
+        } else {
+            choice.Choose(LoadMonitorPreference());
+        }
+        // A first signal to end stops the measurement early, like Escape; a second ends at once.
+        TerminationSignals* termination = TerminationSignals::Install();
+        // With no main window, "where the main window is" is the primary screen.
+        return MeasureRefresh(choice.ScreenForFullScreen(nullptr), line.options.seconds.value_or(5),
+                              [termination](RefreshMeasurementWnd* window) {
+                                  if (termination)
+                                      QObject::connect(termination, &TerminationSignals::terminationRequested, window,
+                                                       &RefreshMeasurementWnd::Cancel);
+                              });
+    }
 
     StartChoices choices;
     choices.pattern = line.options.pattern;

@@ -92,17 +92,30 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
-    // Submenus are made with their titles, so they come before the items of the menu they open from.
+    // The menu bar's menus come in the order of their titles; a submenu takes its place among the
+    // items of the menu it opens from where its first item comes in the command table.
     QHash<int, QMenu*> menus;
-    for (const MenuTitle& title : MenuTitles()) {
+    auto add = [&](const MenuTitle& title, QMenu* parent) {
         const QString text = QString::fromLatin1(title.title);
-        QMenu* parent = menus.value(static_cast<int>(title.parent));
         QMenu* menu = parent ? parent->addMenu(text) : menuBar()->addMenu(text);
         menus.insert(static_cast<int>(title.menu), menu);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-    }
+        return menu;
+    };
+    for (const MenuTitle& title : MenuTitles())
+        if (title.parent == Menu::None)
+            add(title, nullptr);
+    auto menuFor = [&](Menu id) -> QMenu* {
+        if (QMenu* made = menus.value(static_cast<int>(id)))
+            return made;
+        for (const MenuTitle& title : MenuTitles())
+            if (title.menu == id)
+                if (QMenu* parent = menus.value(static_cast<int>(title.parent)))
+                    return add(title, parent);
+        return nullptr;
+    };
     for (const Command& command : Commands()) {
-        QMenu* menu = menus.value(static_cast<int>(command.menu));
+        QMenu* menu = menuFor(command.menu);
         if (!menu)
             continue;
         if (command.separatorBefore)

@@ -2,6 +2,7 @@
 // same buffer once. Every case reports its time and, as "vs_fill", its ratio to the baseline.
 
 #include "render/draw_pattern.h"
+#include "render/panel/motion_geometry.h"
 #include "render/panel/panel_tests.h"
 #include "render/pattern_table.h"
 #include "render/raster_surface.h"
@@ -117,6 +118,21 @@ void BenchPanelCase(benchmark::State& state, std::int32_t pattern, int width, in
     });
 }
 
+// A test that moves, at frame 100 with nothing measured, the legend as the initial settings draw it.
+void BenchMotionCase(benchmark::State& state, std::int32_t pattern, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    DisplaySettings settings;
+    settings.pattern = pattern;
+    const PatternRequest request = RequestFromSettings(settings, nullptr);
+    MotionStatus motion;
+    motion.frame = 100;
+    RunAgainstFill(state, width, height, [&] {
+        RenderPattern(image, request, CanvasMapping{}, motion);
+        benchmark::DoNotOptimize(image.constBits()[0]);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -134,10 +150,16 @@ int main(int argc, char** argv)
                                          pattern.number, width, height)
                 ->Unit(benchmark::kMillisecond);
         for (const PatternInfo& pattern : AllPatterns())
-            if (IsPanelTest(pattern.number))
+            if (IsPanelTest(pattern.number) && !IsMotionTest(pattern.number))
                 benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPanelCase,
                                              pattern.number, width, height)
                     ->Unit(benchmark::kMillisecond);
+        if (width == 3840)
+            for (const PatternInfo& pattern : AllPatterns())
+                if (IsMotionTest(pattern.number))
+                    benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchMotionCase,
+                                                 pattern.number, width, height)
+                        ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -50,6 +50,9 @@ inline constexpr std::array kPatternTable = {
     PatternInfo{120, "stripes-horizontal", "Horizontal stripes"},
     PatternInfo{121, "pixel-grid", "Pixel grid"},
     PatternInfo{122, "text", "Text"},
+    // Tests that move, one step per frame the display shows.
+    PatternInfo{131, "motion-bars", "Motion bars"},
+    PatternInfo{132, "frame-counter", "Frame counter"},
 };
 
 // A pattern's title as a C string, for tables built at compile time; nullptr for a number that is

@@ -9,7 +9,7 @@
 #include <utility>
 
 void RenderPattern(const PixelBuffer& target, const PatternRequest& request, const CanvasMapping& mapping,
-                   std::int64_t frame)
+                   const MotionStatus& motion)
 {
     if (target.IsEmpty())
         return;
@@ -20,7 +20,7 @@ void RenderPattern(const PixelBuffer& target, const PatternRequest& request, con
         panel.greenMask = request.greenMask;
         panel.blueMask = request.blueMask;
         panel.legend = request.textOn != 0;
-        panel.frame = frame;
+        panel.motion = motion;
         DrawPanelTest(panel, target);
         return;
     }
@@ -36,7 +36,8 @@ void RenderPattern(const PixelBuffer& target, const PatternRequest& request, con
     DrawPattern(std::move(classic));
 }
 
-void RenderPattern(QImage& image, const PatternRequest& request, const CanvasMapping& mapping, std::int64_t frame)
+void RenderPattern(QImage& image, const PatternRequest& request, const CanvasMapping& mapping,
+                   const MotionStatus& motion)
 {
-    RenderPattern(PixelBufferOf(image), request, mapping, frame);
+    RenderPattern(PixelBufferOf(image), request, mapping, motion);
 }

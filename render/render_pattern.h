@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/drawing_surface.h"
+#include "render/motion_status.h"
 #include "render/panel/pixel_buffer.h"
 #include "render/pattern_request.h"
 
@@ -20,9 +21,10 @@ struct CanvasMapping {
 // The one way every caller draws a pattern number into device pixels. The panel tests cover every
 // pixel of the buffer, one program pixel per device pixel, with their legend while the request's
 // textOn is on; every other number goes to DrawPattern on the mapped canvas, and what it leaves
-// undrawn keeps the buffer's pixels. The request's surface is not used. frame counts the frames
-// of the tests that move.
+// undrawn keeps the buffer's pixels. The request's surface is not used. motion gives the tests
+// that move their frame number, counted from 0, and the timing their legend shows.
 void RenderPattern(const PixelBuffer& target, const PatternRequest& request, const CanvasMapping& mapping,
-                   std::int64_t frame = 0);
+                   const MotionStatus& motion = {});
 // The same into a 32-bit image (RGB32 or ARGB32); other formats are left alone.
-void RenderPattern(QImage& image, const PatternRequest& request, const CanvasMapping& mapping, std::int64_t frame = 0);
+void RenderPattern(QImage& image, const PatternRequest& request, const CanvasMapping& mapping,
+                   const MotionStatus& motion = {});

@@ -2,8 +2,10 @@
 
 #include "render/panel/panel_tests.h"
 #include "surfaces/full_screen_wnd.h"
+#include "render/panel/motion_geometry.h"
 #include "surfaces/key_table.h"
 #include "surfaces/monitor_choice.h"
+#include "surfaces/motion_repaint.h"
 #include "surfaces/pattern_paint.h"
 
 #include <QGuiApplication>
@@ -20,6 +22,13 @@ CCalvorinView::CCalvorinView(DisplaySettings& settings, QWidget* parent) : QWidg
     setFocusPolicy(Qt::StrongFocus);
     // Every paint fills the whole client area itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    motion_ = new MotionAnimator(this);
+    connect(motion_, &MotionAnimator::frameAdvanced, this, [this](qint64 shown) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize device(static_cast<int>(std::lround(width() * ratio)),
+                           static_cast<int>(std::lround(height() * ratio)));
+        update(MotionRepaintRegion(settings_, device, ratio, shown + 1));
+    });
 }
 
 void CCalvorinView::SetPaletteSizeSource(std::function<int()> source) { paletteSize_ = std::move(source); }
@@ -68,10 +77,21 @@ void CCalvorinView::OnOptionsThickLines()
 
 void CCalvorinView::OnViewFullScreen()
 {
-    // The window lives on its own; the view only wants to show what was changed in it.
+    // The window lives on its own; the view only wants to show what was changed in it. The view
+    // stands still from before the window starts, which takes a while (it reads the screen).
+    motion_->SetSuspended(true);
     QScreen* target = monitorChoice_ ? monitorChoice_->ScreenForFullScreen(window()) : screen();
-    if (CFullScreenWnd* window = CFullScreenWnd::Open(settings_, target, this))
-        connect(window, &CFullScreenWnd::closed, this, &CCalvorinView::Changed);
+    CFullScreenWnd* fullScreen = CFullScreenWnd::Open(settings_, target, this);
+    if (!fullScreen) {
+        motion_->SetSuspended(coveringWindows_ > 0);
+        return;
+    }
+    ++coveringWindows_;
+    connect(fullScreen, &CFullScreenWnd::closed, this, [this] {
+        if (--coveringWindows_ == 0)
+            motion_->SetSuspended(false);
+        Changed();
+    });
 }
 
 void CCalvorinView::keyPressEvent(QKeyEvent* event)
@@ -191,6 +211,10 @@ void CCalvorinView::paintEvent(QPaintEvent*)
         return;
 
     const bool drawing = !warningPending_;
+    const bool moving = drawing && IsMotionTest(settings_.pattern);
+    if (moving && settings_.pattern != animatedPattern_)
+        motion_->Restart();
+    animatedPattern_ = moving ? settings_.pattern : 0;
     const QColor windowColour = palette().color(QPalette::Base);
     const int screenWidth = ScreenDeviceWidth(QGuiApplication::primaryScreen());
     // A panel test covers the whole client area and a classic pattern its canvas, unless the
@@ -202,12 +226,15 @@ void CCalvorinView::paintEvent(QPaintEvent*)
     else if (!IsPanelTest(settings_.pattern))
         target.fill(windowColour);
     if (drawing)
-        DrawSettingsPattern(target, settings_, MapMode::Isotropic, screenWidth);
+        DrawSettingsPattern(target, settings_, MapMode::Isotropic, screenWidth,
+                            moving ? motion_->Status() : MotionStatus{});
 
     if (direct.isNull()) {
         image_.setDevicePixelRatio(ratio);
         painter.drawImage(QPoint(0, 0), image_);
     }
+    if (moving)
+        motion_->FramePainted();
 }
 
 void CCalvorinView::ShowLowColourWarning()

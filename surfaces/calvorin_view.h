@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surfaces/display_settings.h"
+#include "surfaces/motion_animator.h"
 
 #include <QImage>
 #include <QWidget>
@@ -32,6 +33,8 @@ public:
     void OnRgbBlue();
     void OnOptionsText();
     void OnOptionsThickLines();
+    // The frames and timing of the test that moves, while one is shown.
+    const MotionAnimator& Motion() const { return *motion_; }
     // Opens a new full-screen window; the view itself does not repaint.
     void OnViewFullScreen();
 
@@ -55,4 +58,10 @@ private:
     const MonitorChoice* monitorChoice_ = nullptr;
     QImage image_; // kept between paints so a repaint of the same size allocates nothing
     bool warningPending_ = false;
+    // A test that moves draws one new frame per frame the display shows; the frame numbers start
+    // again when such a test becomes current, and stand still while a full-screen window covers
+    // the view.
+    MotionAnimator* motion_;
+    std::int32_t animatedPattern_ = 0;  // the test that moves whose frames are counted, or 0
+    int coveringWindows_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "surfaces/full_screen_wnd.h"
 
+#include "render/panel/motion_geometry.h"
 #include "surfaces/device_size.h"
 #include "surfaces/display_server.h"
 #include "surfaces/key_table.h"
+#include "surfaces/motion_repaint.h"
 #include "surfaces/pattern_paint.h"
 
 #include <QApplication>
@@ -122,6 +124,10 @@ CFullScreenWnd::CFullScreenWnd(DisplaySettings& settings, QScreen* screen)
     setFocusPolicy(Qt::StrongFocus);
     setScreen(screen);
     setGeometry(screen->geometry());
+    motion_ = new MotionAnimator(this);
+    connect(motion_, &MotionAnimator::frameAdvanced, this, [this](qint64 shown) {
+        update(MotionRepaintRegion(settings_, DeviceSize(), devicePixelRatioF(), shown + 1));
+    });
     // A window manager keeps its panels above a merely stay-on-top window; the full-screen state
     // lets the window cover them too.
     setWindowState(Qt::WindowFullScreen);
@@ -175,14 +181,25 @@ void CFullScreenWnd::FitFrameToWindow()
 void CFullScreenWnd::paintEvent(QPaintEvent*)
 {
     FitFrameToWindow();  // the device pixel ratio may have changed with the screen
-    // The same settings draw the same pixels, so an uncovered window only shows the frame again.
-    if (drawnFor_ != settings_) {
+    const bool moving = IsMotionTest(settings_.pattern);
+    if (moving && settings_.pattern != animatedPattern_)
+        motion_->Restart();
+    animatedPattern_ = moving ? settings_.pattern : 0;
+    const std::int64_t frame = moving ? motion_->Clock().FrameNumber() : -1;
+    // The same settings draw the same pixels, so an uncovered window only shows the frame again;
+    // a test that moves has a new picture for every frame.
+    if (drawnFor_ != settings_ || drawnFrame_ != frame) {
         DrawSettingsPattern(frame_, settings_, MapMode::Anisotropic,
-                            ScreenDeviceWidth(screen_ ? screen_.data() : screen()));
+                            ScreenDeviceWidth(screen_ ? screen_.data() : screen()),
+                            moving ? motion_->Status() : MotionStatus{});
         drawnFor_ = settings_;
+        drawnFrame_ = frame;
     }
     frame_.setDevicePixelRatio(devicePixelRatioF());
+    // Qt clips the painter to what needs repainting, so only that is copied.
     QPainter(this).drawImage(QPoint(0, 0), frame_);
+    if (moving)
+        motion_->FramePainted();
 }
 
 void CFullScreenWnd::keyPressEvent(QKeyEvent* event)

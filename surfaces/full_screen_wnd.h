@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surfaces/display_settings.h"
+#include "surfaces/motion_animator.h"
 
 #include <QImage>
 #include <QPointer>
@@ -48,6 +49,11 @@ private:
     // undrawn keeps what was there, which at first is what the screen showed.
     QImage frame_;
     std::optional<DisplaySettings> drawnFor_;  // the settings frame_ shows, if any
+    // A test that moves is drawn again for every frame the display shows, from frame 0 when the
+    // window opens or the test becomes current.
+    MotionAnimator* motion_;
+    std::int32_t animatedPattern_ = 0;
+    std::int64_t drawnFrame_ = -1;  // the frame of a test that moves that frame_ shows
     QPointer<QWidget> returnTo_;                // the window to give the keyboard back to
     QPointer<QScreen> screen_;                  // the monitor it opened on
 };

@@ -25,13 +25,16 @@ constexpr std::array<PatternKey, 9> kPatternKeys = {{
     {Qt::Key_F9, Pattern::BwBar},
 }};
 
-// The classic patterns in the order of their keys, the Sweep, then the panel tests 101 to 122.
-constexpr std::array<std::int32_t, 32> kCycle = [] {
-    std::array<std::int32_t, 32> cycle{
+// The classic patterns in the order of their keys, the Sweep, the panel tests 101 to 122, then
+// the tests that move.
+constexpr std::array<std::int32_t, 34> kCycle = [] {
+    std::array<std::int32_t, 34> cycle{
         Pattern::Grid,         Pattern::GridCircle,  Pattern::Testcard, Pattern::Colorbar75, Pattern::Colorbar100,
         Pattern::ColorbarGray, Pattern::ColorbarRed, Pattern::Saw,      Pattern::BwBar,      Pattern::Sweep};
     for (std::int32_t i = 0; i < 22; ++i)
         cycle[10 + i] = 101 + i;
+    cycle[32] = 131;
+    cycle[33] = 132;
     return cycle;
 }();
 

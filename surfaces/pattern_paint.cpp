@@ -66,9 +66,10 @@ bool SampleColumnsCoverCanvas(const RasterSurface& surface, std::int32_t screenW
 
 } // namespace
 
-void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth)
+void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth,
+                         const MotionStatus& motion)
 {
-    RenderPattern(image, RequestFromSettings(settings, nullptr), CanvasMapping{mode, screenWidth});
+    RenderPattern(image, RequestFromSettings(settings, nullptr), CanvasMapping{mode, screenWidth}, motion);
 }
 
 bool PatternCoversCanvas(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/drawing_surface.h"
+#include "render/motion_status.h"
 #include "render/pattern_request.h"
 #include "surfaces/display_settings.h"
 
@@ -15,7 +16,9 @@ PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurfa
 // the client area. A panel test covers every pixel; a classic pattern's canvas is mapped onto it
 // isotropically (the view) or anisotropically (full screen), the column sampling following a
 // screen screenWidth device pixels wide, and what it leaves undrawn keeps the image's pixels.
-void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth);
+// A test that moves draws the frame and legend figures that motion gives.
+void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth,
+                         const MotionStatus& motion = {});
 
 // Whether drawing the settings' pattern as DrawSettingsPattern does sets every pixel of the
 // canvas, so that only what lies beside the canvas needs erasing first. The Saw and the Sweep

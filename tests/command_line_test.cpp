@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -93,12 +94,34 @@ TEST(CommandLine, ListScreensPrintsEachMonitorInItsOwnPixelsAndTouchesNoSettings
 TEST(CommandLine, WithoutADisplayListScreensSaysSoInOneLineWithStatus1)
 {
     QTemporaryDir directory;
+    for (const QStringList& arguments : {QStringList{"--list-screens"}, QStringList{"--measure-refresh"}}) {
+        const ProgramRun run = RunProgram(directory, arguments, {}, {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+        EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.errors.startsWith("calvorin: ")) << run.errors.toStdString();
+        EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.output.isEmpty());
+    }
+}
+
+// The offscreen platform paces frames with a timer, so the line says "not synchronised"; the
+// German locale must not turn its full stops into commas.
+TEST(CommandLine, MeasureRefreshPrintsOneLineForTheMonitorAndTouchesNoSettings)
+{
+    QTemporaryDir directory;
     const ProgramRun run =
-        RunProgram(directory, {"--list-screens"}, {}, {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.errors.startsWith("calvorin: ")) << run.errors.toStdString();
-    EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
-    EXPECT_TRUE(run.output.isEmpty());
+        RunProgram(directory, {"--measure-refresh", "--screen", "HDMI-A-1", "--seconds", "1"}, kThreeScaledScreens);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QList<QByteArray> fields = run.output.chopped(run.output.endsWith('\n') ? 1 : 0).split('\t');
+    ASSERT_EQ(fields.size(), 6) << run.output.toStdString();
+    EXPECT_EQ(run.output.count('\n'), 1);
+    EXPECT_EQ(fields[0], "HDMI-A-1");
+    EXPECT_TRUE(QRegularExpression("^[0-9]+\\.[0-9]{2}$").match(QString::fromLatin1(fields[1])).hasMatch())
+        << fields[1].toStdString();
+    EXPECT_EQ(fields[2], "60.00");
+    EXPECT_GE(fields[3].toInt(), 30) << "about 60 frames in a second";
+    EXPECT_GE(fields[4].toInt(), 0);
+    EXPECT_EQ(fields[5], "not synchronised");
+    EXPECT_TRUE(NothingWritten(directory));
 }
 
 TEST(CommandLine, CheckupOptionsCombineAndTheirLimitsAreAccepted)
@@ -136,6 +159,13 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
         {"--report", ".json"},     {"--report", "r.json.bak"},            {"--idle-minutes", "1441"},
         {"--idle-minutes", "2.5"}, {"--checkup", "--idle-minutes", "-1"}, {"--idle-minutes="},
         {"--idle-minutes", "3m"},  {"--checkup", "--screen", "DP-99"},
+        // The refresh measurement takes --screen and --seconds (1 to 60), and nothing else.
+        {"--measure-refresh", "--seconds", "0"}, {"--measure-refresh", "--seconds", "61"},
+        {"--measure-refresh", "--seconds", "2.5"}, {"--measure-refresh", "--seconds"},
+        {"--seconds", "3"}, {"--measure-refresh", "--pattern", "grid"}, {"--measure-refresh", "--full-screen"},
+        {"--list-screens", "--measure-refresh"}, {"--measure-refresh", "--screen", "DP-99"},
+        {"--measure-refresh", "--bogus"}, {"--measure-refresh=1"},
+        {"--measure-refresh", "--checkup"}, {"--measure-refresh", "--report", "r.json"},
     };
     for (const QStringList& arguments : cases) {
         const ProgramRun run = RunProgram(directory, arguments, kThreeScaledScreens);

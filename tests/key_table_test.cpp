@@ -106,15 +106,17 @@ TEST(KeyTable, PageKeysStepThroughEveryPatternAndRoundAgain)
     std::vector<std::int32_t> cycle = {2, 5, 1, 3, 11, 10, 4, 6, 9, 7};
     for (std::int32_t n = 101; n <= 122; ++n)
         cycle.push_back(n);
+    cycle.push_back(131);
+    cycle.push_back(132);
     DisplaySettings settings;
-    settings.pattern = 122;
-    EXPECT_EQ(Walk(settings, Qt::Key_PageDown, 32), cycle);
+    settings.pattern = 132;
+    EXPECT_EQ(Walk(settings, Qt::Key_PageDown, 34), cycle);
     EXPECT_EQ(ApplyKey(settings, Qt::Key_PageDown), KeyResult::Changed);
     EXPECT_EQ(settings.pattern, 2);
 
     settings.pattern = 2;
     std::vector<std::int32_t> back(cycle.rbegin(), cycle.rend());
-    EXPECT_EQ(Walk(settings, Qt::Key_PageUp, 32), back);
+    EXPECT_EQ(Walk(settings, Qt::Key_PageUp, 34), back);
 }
 
 TEST(KeyTable, PageKeysSkipTheSawUnderLowColourAndEnterTheCycleFromOutside)
@@ -127,8 +129,9 @@ TEST(KeyTable, PageKeysSkipTheSawUnderLowColourAndEnterTheCycleFromOutside)
     };
     const Case cases[] = {
         {4, true, Qt::Key_PageDown, 9},   {9, true, Qt::Key_PageUp, 4},      {4, false, Qt::Key_PageDown, 6},
-        {8, false, Qt::Key_PageDown, 2},  {8, false, Qt::Key_PageUp, 122},   {0, false, Qt::Key_PageDown, 2},
-        {-3, false, Qt::Key_PageUp, 122}, {100, false, Qt::Key_PageDown, 2}, {123, false, Qt::Key_PageUp, 122},
+        {8, false, Qt::Key_PageDown, 2},  {8, false, Qt::Key_PageUp, 132},   {0, false, Qt::Key_PageDown, 2},
+        {-3, false, Qt::Key_PageUp, 132}, {100, false, Qt::Key_PageDown, 2}, {123, false, Qt::Key_PageUp, 132},
+        {130, false, Qt::Key_PageDown, 2}, {122, false, Qt::Key_PageDown, 131}, {131, false, Qt::Key_PageUp, 122},
         {6, true, Qt::Key_PageDown, 9}, // a settings file may hold the Saw under low colour
     };
     for (const Case& c : cases) {

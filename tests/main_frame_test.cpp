@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct GeometryCase {
@@ -125,6 +127,7 @@ TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
         "Horizontal stripes",
         "Pixel grid",
         "Text",
+        "&Motion",
         "-",
         "&Checkup...",
         "&RGB",
@@ -286,28 +289,34 @@ TEST_F(FrameTest, TestsMenuSelectsPanelTestsAndMarksTheCurrentOne)
     };
     QMenu* solid = tests->actions().at(0)->menu();
     QMenu* uniformity = tests->actions().at(1)->menu();
-    ASSERT_TRUE(solid && uniformity);
+    QMenu* motion = tests->actions().last()->menu();
+    ASSERT_TRUE(solid && uniformity && motion);
+    EXPECT_EQ(titles(motion), QStringList({"Motion bars", "Frame counter"}));
     EXPECT_EQ(titles(solid),
               QStringList({"White", "Black", "Red", "Green", "Blue", "Cyan", "Magenta", "Yellow"}));
     EXPECT_EQ(titles(uniformity), QStringList({"Grey 5%", "Grey 10%", "Grey 25%", "Grey 50%", "Grey 75%"}));
 
-    for (std::int32_t pattern = 101; pattern <= 122; ++pattern) {
+    std::vector<std::int32_t> all;
+    for (std::int32_t pattern = 101; pattern <= 122; ++pattern)
+        all.push_back(pattern);
+    all.insert(all.end(), {131, 132});
+    for (const std::int32_t pattern : all) {
         QAction* action = frame->Action(PanelTestCommand(pattern));
         ASSERT_NE(action, nullptr) << pattern;
         EXPECT_FALSE(action->statusTip().isEmpty()) << pattern;
         action->trigger();
         EXPECT_EQ(settings.pattern, pattern);
-        for (std::int32_t other = 101; other <= 122; ++other)
+        for (const std::int32_t other : all)
             ASSERT_EQ(frame->Action(PanelTestCommand(other))->isChecked(), other == pattern)
                 << other << " while " << pattern << " is shown";
     }
 
     // A key in the view moves the mark; a classic pattern leaves none.
     QTest::keyClick(frame->View(), Qt::Key_PageUp);
-    EXPECT_EQ(settings.pattern, 121);
-    EXPECT_TRUE(frame->Action(PanelTestCommand(121))->isChecked());
+    EXPECT_EQ(settings.pattern, 131);
+    EXPECT_TRUE(frame->Action(PanelTestCommand(131))->isChecked());
     frame->Action(ID_VIEW_GRID)->trigger();
-    for (std::int32_t pattern = 101; pattern <= 122; ++pattern)
+    for (const std::int32_t pattern : all)
         EXPECT_FALSE(frame->Action(PanelTestCommand(pattern))->isChecked()) << pattern;
 
     uniformity->popup(QPoint(0, 0));

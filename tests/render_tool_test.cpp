@@ -64,6 +64,9 @@ TEST_F(RenderToolTest, RefusesBadArgumentsWithOneLineAndNoFile)
         {"--pattern", "grid", "--bogus", "--output", file},
         {"--pattern", "grid", "--channels", "rx", "--output", file},
         {"--pattern", "grid", "--fit", "squash", "--output", file},
+        {"--pattern", "motion-bars", "--frame", "-1", "--output", file},
+        {"--pattern", "motion-bars", "--frame", "2.5", "--output", file},
+        {"--pattern", "motion-bars", "--frame", "", "--output", file},
         {"--pattern", "grid", "--text1", "\xE2\x82\xAC\xE2\x98\x83", "--output", file},
         {"--pattern", "grid"},
         {"--pattern", "grid", "--output", Output("no/such/dir/x.png")},
@@ -103,11 +106,13 @@ TEST_F(RenderToolTest, ListsEveryPatternByNumberNameAndTitle)
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 32);
+    ASSERT_EQ(lines.size(), 34);
     EXPECT_EQ(lines.first(), "1\ttestcard\tTestcard");
     EXPECT_TRUE(lines.contains("9\tbw-bar\tB&W Bar"));
     EXPECT_TRUE(lines.contains("117\tgradient\tGradients"));
-    EXPECT_EQ(lines.last(), "122\ttext\tText");
+    EXPECT_TRUE(lines.contains("122\ttext\tText"));
+    EXPECT_TRUE(lines.contains("131\tmotion-bars\tMotion bars"));
+    EXPECT_EQ(lines.last(), "132\tframe-counter\tFrame counter");
     for (const QString& line : lines) {
         const QStringList fields = line.split('\t');
         ASSERT_EQ(fields.size(), 3) << line.toStdString();
@@ -132,4 +137,19 @@ TEST_F(RenderToolTest, PanelTestsIgnoreTheCanvasOptions)
     EXPECT_EQ(image.pixel(322, 10), qRgb(255, 0, 0));
 }
 
-}  // namespace
+TEST_F(RenderToolTest, DrawsTheFrameOfATestThatMovesAndOtherPatternsIgnoreIt)
+{
+    const QString counter = Output("counter.png");
+    ToolRun run = RenderTool({"--pattern", "frame-counter", "--size", "160x64", "--frame", "21", "--output", counter});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage image(counter);
+    EXPECT_EQ(image.pixel(55, 31), qRgb(255, 255, 255)) << "part 21 mod 16 = 5 is lit";
+    EXPECT_EQ(image.pixel(5, 31), qRgb(64, 64, 64));
+
+    const QString still = Output("still.png"), framed = Output("framed.png");
+    ASSERT_EQ(RenderTool({"--pattern", "gamma", "--size", "400x300", "--output", still}).exitCode, 0);
+    ASSERT_EQ(RenderTool({"--pattern", "gamma", "--size", "400x300", "--frame", "7", "--output", framed}).exitCode, 0);
+    EXPECT_EQ(QImage(still), QImage(framed));
+}
+
+} // namespace

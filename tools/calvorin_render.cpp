@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kUsageHead =
     "usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]\n"
     "                      [--channels CH] [--thick] [--no-text] [--text1 T] [--text2 T]\n"
+    "                      [--frame N]\n"
     "                      --output FILE.png\n"
     "       calvorin-render --list-patterns\n"
     "\n"
@@ -35,11 +36,14 @@ constexpr const char* kUsageTail =
     "  --thick            thick lines\n"
     "  --no-text          the test card's texts off, and the panel tests' legend\n"
     "  --text1 T, --text2 T  the test card's texts (UTF-8, characters of Windows-1252 only)\n"
+    "  --frame N          the frame of a test that moves, a whole number from 0 (default 0);\n"
+    "                     other patterns ignore it\n"
     "  --output FILE.png  the file to write\n"
     "  --list-patterns    print every pattern as number, name and title, tab-separated\n"
     "\n"
-    "The panel tests (101 to 122) are drawn one pixel per pixel over the whole --size;\n"
-    "--fit, --screen-width and --thick do not change them.\n";
+    "The panel tests (101 to 122) and the tests that move (131, 132) are drawn one pixel per\n"
+    "pixel over the whole --size; --fit, --screen-width and --thick do not change them. Nothing\n"
+    "is measured here, so the legend of a test that moves gives its speeds at 60 Hz.\n";
 
 // The usage, with the pattern names wrapped from the table.
 void PrintUsage()
@@ -79,6 +83,7 @@ struct Options {
     std::string text1 = "Calvorin";
     std::string text2 = "\xA9Sollumar";
     std::string output;
+    std::int64_t frame = 0;
 };
 
 template <typename Number>
@@ -164,7 +169,7 @@ int main(int argc, char** argv)
             options.textOn = false;
         } else if (argument == "--pattern" || argument == "--size" || argument == "--screen-width" ||
                    argument == "--fit" || argument == "--channels" || argument == "--text1" ||
-                   argument == "--text2" || argument == "--output") {
+                   argument == "--text2" || argument == "--output" || argument == "--frame") {
             if (!hasValue)
                 return Fail(needsValue(argument));
             const char* value = argv[++i];
@@ -179,6 +184,11 @@ int main(int argc, char** argv)
                 options.screenWidth = ParseNumber<int>(value);
                 if (!options.screenWidth || *options.screenWidth <= 0 || *options.screenWidth > kMaxSide)
                     return Fail(std::string("bad screen width '") + value + "': give 1 to " + std::to_string(kMaxSide));
+            } else if (argument == "--frame") {
+                const auto frame = ParseNumber<std::int64_t>(value);
+                if (!frame || *frame < 0)
+                    return Fail(std::string("bad frame '") + value + "': give a whole number from 0");
+                options.frame = *frame;
             } else if (argument == "--fit") {
                 if (std::string_view(value) != "stretch" && std::string_view(value) != "keep")
                     return Fail(std::string("bad fit '") + value + "': give stretch or keep");
@@ -221,7 +231,9 @@ int main(int argc, char** argv)
     request.text2 = options.text2;
     const CanvasMapping mapping{options.keepShape ? MapMode::Isotropic : MapMode::Anisotropic,
                                 options.screenWidth.value_or(options.width)};
-    RenderPattern(image, request, mapping);
+    MotionStatus motion;
+    motion.frame = options.frame;
+    RenderPattern(image, request, mapping, motion);
 
     // Written whole or not at all: a failed write leaves no file behind.
     QSaveFile file(QString::fromLocal8Bit(options.output.c_str()));

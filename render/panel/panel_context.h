@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/colour.h"
+#include "render/motion_status.h"
 #include "render/panel/pixel_buffer.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@ struct PanelContext {
     const PixelBuffer& target;
     ChannelMasks masks;
     std::int32_t pattern;
-    std::int64_t frame;
+    const MotionStatus& motion; // the frame to draw, and the timing the legend of a moving test shows
 
     std::uint32_t Grey(int level) const { return PixelValue(masks.Grey(level)); }
     std::uint32_t Masked(int red, int green, int blue) const { return PixelValue(masks.Apply(red, green, blue)); }
@@ -27,7 +28,13 @@ void DrawVerticalStripes(const PanelContext& context);
 void DrawHorizontalStripes(const PanelContext& context);
 void DrawPixelGrid(const PanelContext& context);
 void DrawSharpnessText(const PanelContext& context);
+void DrawMotionBars(const PanelContext& context);
+void DrawFrameCounter(const PanelContext& context);
 
 // The opaque black box at the bottom left with the title and the hint in white, unmasked; drawn
 // only on buffers of at least 320 x 200 pixels.
 void DrawLegend(const PixelBuffer& target, const char* title, const char* hint);
+// The legend of a moving test: its title and speeds, the measured rate and dropped frames (a dash
+// where nothing is measured), and a graph of the latest frame intervals with the late ones marked.
+// The same box, place and limits as the still tests' legend.
+void DrawMotionLegend(const PixelBuffer& target, std::int32_t pattern, const MotionStatus& motion);

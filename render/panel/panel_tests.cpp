@@ -19,7 +19,7 @@ constexpr const char* kSolidHint = "Look for dots of another colour: stuck or de
 constexpr const char* kGreyHint = "Look for clouds, bright corners or a tint: it should be even";
 
 // clang-format off
-constexpr std::array<PanelTest, 22> kPanelTests = {{
+constexpr std::array<PanelTest, 24> kPanelTests = {{
     {101, DrawSolidField, "Look for dark or coloured dots: dead or stuck pixels"},
     {102, DrawSolidField, "Look for lit dots and light bleeding in at the edges"},
     {103, DrawSolidField, kSolidHint},
@@ -42,6 +42,8 @@ constexpr std::array<PanelTest, 22> kPanelTests = {{
     {120, DrawHorizontalStripes, "Sharp lines, no grey mush, moire or flicker"},
     {121, DrawPixelGrid, "Every edge line must show; a missing one means cropping"},
     {122, DrawSharpnessText, "The smallest text should be sharp, without coloured fringes"},
+    {131, DrawMotionBars, nullptr},   // the tests that move have a legend of their own
+    {132, DrawFrameCounter, nullptr},
 }};
 // clang-format on
 
@@ -63,10 +65,12 @@ bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target)
     if (!test || target.IsEmpty())
         return false;
     const PanelContext context{target, ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask),
-                               request.pattern, request.frame};
+                               request.pattern, request.motion};
     test->draw(context);
-    if (request.legend)
+    if (request.legend && test->hint)
         DrawLegend(target, PatternTitle(request.pattern), test->hint);
+    else if (request.legend)
+        DrawMotionLegend(target, request.pattern, request.motion);
     return true;
 }
 

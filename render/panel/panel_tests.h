@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/motion_status.h"
 #include "render/panel/pixel_buffer.h"
 
 #include <cstdint>
@@ -16,8 +17,9 @@ struct PanelRequest {
     // The box at the bottom left that names the test and says what to look for; off, nothing but
     // the test itself is drawn, so every pixel can be inspected.
     bool legend = true;
-    // For tests that move: the frame being shown, counted from 0. The still tests ignore it.
-    std::int64_t frame = 0;
+    // For tests that move: the frame being shown, counted from 0, and the display's timing for
+    // their legend. The still tests ignore it.
+    MotionStatus motion;
 };
 
 // Whether a pattern number is one of the panel tests.

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# calvorin --measure-refresh on real display servers:
+# - Wayland: a headless compositor whose one 1280 x 720 output runs at 60 Hz (its frames come
+#   60 to 62.5 times a second); three seconds must give 58 to 63.5 Hz, synchronised, at least 150
+#   frames and at most 6 dropped.
+# - X11: a virtual X server, whose Present extension keeps a simulated clock: a well-formed line;
+#   Escape, and a signal to end, end the measurement early with no line and status 1.
+#
+#   run_measure_refresh.sh PROGRAM
+#
+# Needs sway, xvfb-run and xdotool (scripts/packages). The compositor refuses to run as root, so
+# as root it and the program run as an unprivileged user, made once for the end-to-end tests.
+set -euo pipefail
+
+program=$(realpath "$1")
+for tool in sway xvfb-run xdotool setpriv; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (bash scripts/setup.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+chmod 755 "$work"
+pids=()
+# Whatever is left is asked to end, and made to after five seconds, so a stuck process fails the
+# test instead of holding it until its time runs out.
+cleanup() {
+  local pid alive
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for _ in $(seq 50); do
+    alive=0
+    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    [ "$alive" = 0 ] && break
+    sleep 0.1
+  done
+  for pid in "${pids[@]}"; do
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do [ -s "$log" ] && tail -5 "$log" | sed "s|^|$(basename "$log"): |" >&2; done
+  exit 1
+}
+
+# One line: connector, measured Hz, mode Hz (two decimals), frames, dropped, synchronised or not.
+well_formed='^[^[:space:]]+	[0-9]+\.[0-9]{2}	[0-9]+\.[0-9]{2}	[0-9]+	[0-9]+	(synchronised|not synchronised)$'
+
+echo "== X11"
+# Every run is bounded: a measurement that hangs fails the test rather than holding it.
+xvfb_run() { timeout 60 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@"; }
+status=0
+xvfb_run "$program" --measure-refresh --seconds 1 >"$work/x11.out" 2>"$work/x11.log" || status=$?
+[ "$status" = 0 ] || fail "X11: status $status"
+[ "$(wc -l <"$work/x11.out")" = 1 ] || fail "X11: $(wc -l <"$work/x11.out") lines"
+grep -Eq "$well_formed" "$work/x11.out" || fail "X11: malformed line '$(cat "$work/x11.out")'"
+echo "X11: $(cat "$work/x11.out")"
+
+# Escape or a signal to end stops it early: no line, status 1.
+cat >"$work/early.sh" <<'SCRIPT'
+"$1" --measure-refresh --seconds 30 >"$2" &
+pid=$!
+for _ in $(seq 50); do xdotool search --onlyvisible --class calvorin >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 0.5
+if [ "$3" = escape ]; then xdotool key Escape; else kill -TERM "$pid"; fi
+status=0
+wait "$pid" || status=$?
+exit "$status"
+SCRIPT
+for how in escape signal; do
+  status=0
+  xvfb_run bash "$work/early.sh" "$program" "$work/$how.out" "$how" 2>"$work/$how.log" || status=$?
+  [ "$status" = 1 ] || fail "X11: ending by $how gave status $status, not 1"
+  [ ! -s "$work/$how.out" ] || fail "X11: ending by $how still printed '$(cat "$work/$how.out")'"
+done
+
+echo "== Wayland"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  user=calvorin-e2e
+  id -u "$user" >/dev/null 2>&1 ||
+    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
+  as_user=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups)
+fi
+# The user may not be able to reach the build tree: the program and the sanitizers' suppressions
+# are copied where it can.
+mkdir -p "$work/bin" "$work/home" "$work/run"
+cp "$program" "$work/bin/calvorin"
+chmod 755 "$work/bin/calvorin"
+lsan_options=${LSAN_OPTIONS:-}
+if [[ "$lsan_options" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
+  cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+  chmod 644 "$work/lsan.supp"
+  lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
+fi
+chmod 700 "$work/run"
+if [ "$(id -u)" = 0 ]; then chown "$user:" "$work/home" "$work/run"; fi
+cat >"$work/sway.conf" <<'CONF'
+output HEADLESS-1 mode 1280x720@60Hz position 0 0 scale 1
+xwayland disable
+CONF
+chmod 644 "$work/sway.conf"
+# Full stacks for the leak checker, so its suppressions can tell Qt's Wayland objects from ours.
+asan_options=${ASAN_OPTIONS:-}
+asan_options+=${asan_options:+:}fast_unwind_on_malloc=0
+session_env=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8
+  ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options")
+(cd "$work/home" && exec "${as_user[@]}" env -i "${session_env[@]}" WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 \
+  WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.conf") >"$work/sway.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -S "$work/run/wayland-1" ] && break; sleep 0.1; done
+[ -S "$work/run/wayland-1" ] || fail "sway did not start"
+
+status=0
+(cd "$work/home" && exec timeout 60 "${as_user[@]}" env -i "${session_env[@]}" WAYLAND_DISPLAY=wayland-1 \
+  QT_QPA_PLATFORM=wayland "$work/bin/calvorin" --measure-refresh --seconds 3) >"$work/wayland.out" 2>"$work/wayland.log" || status=$?
+[ "$status" = 0 ] || fail "Wayland: status $status"
+line=$(cat "$work/wayland.out")
+grep -Eq "$well_formed" <<<"$line" || fail "Wayland: malformed line '$line'"
+echo "Wayland: $line"
+IFS=$'\t' read -r connector measured mode frames dropped synchronised <<<"$line"
+[ "$connector" = HEADLESS-1 ] || fail "Wayland: measured on '$connector', not HEADLESS-1"
+awk -v hz="$measured" 'BEGIN { exit !(hz >= 58 && hz <= 63.5) }' || fail "Wayland: $measured Hz is not 58 to 63.5"
+[ "$synchronised" = synchronised ] || fail "Wayland: '$synchronised'"
+[ "$frames" -ge 150 ] || fail "Wayland: only $frames frames"
+[ "$dropped" -le 6 ] || fail "Wayland: $dropped frames dropped"
+echo "passed"
