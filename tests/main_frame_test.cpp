@@ -289,7 +289,10 @@ TEST_F(FrameTest, TestsMenuSelectsPanelTestsAndMarksTheCurrentOne)
     };
     QMenu* solid = tests->actions().at(0)->menu();
     QMenu* uniformity = tests->actions().at(1)->menu();
-    QMenu* motion = tests->actions().last()->menu();
+    QMenu* motion = nullptr; // after the tests' own items; the checkup comes last
+    for (QAction* item : tests->actions())
+        if (item->text() == "&Motion")
+            motion = item->menu();
     ASSERT_TRUE(solid && uniformity && motion);
     EXPECT_EQ(titles(motion), QStringList({"Motion bars", "Frame counter"}));
     EXPECT_EQ(titles(solid),
