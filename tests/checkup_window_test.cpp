@@ -3,7 +3,9 @@
 #include "surfaces/device_size.h"
 #include "tests/support/answer_modal.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -16,8 +18,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // CTest runs this program on two offscreen screens (tests/full_screen_wnd_screens.json): a
 // 1280 x 1024 primary and an 800 x 600 one at two device pixels per point.
@@ -44,6 +49,26 @@ void Settle()
 
 // What the window shows, in device pixels.
 QImage Shown(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Calls answer with the next shown modal of type T other than after: a dialog on its way out can
+// still be the active modal for a moment. Gives up after ten seconds.
+template <typename T> void AnswerNext(std::function<void(T*)> answer, QPointer<QWidget> after = nullptr)
+{
+    auto* timer = new QTimer;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, answer = std::move(answer), after] {
+        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        const bool found = modal && modal != after && modal->isVisible();
+        if (!found && clock.elapsed() < 10000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (found)
+            answer(modal);
+    });
+    timer->start(10);
+}
 
 class CheckupWindowTest : public ::testing::Test {
 protected:
@@ -248,21 +273,18 @@ TEST_F(CheckupSessionTest, DialogProposesANameAndAFailedWriteAsksAgain)
     ASSERT_TRUE(Start({}));
     QString proposed;
     const QString chosen = dir_.filePath(QStringLiteral("chosen")); // no ending: .html is added
-    AnswerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_TRUE(dialog);
+    AnswerNext<QFileDialog>([&](QFileDialog* dialog) {
         proposed = dialog->selectedFiles().value(0);
         dialog->selectFile(dir_.filePath(QStringLiteral("no/such/folder.html")));
         // The write fails: a message, then the dialog again.
-        AnswerNextModal([&](QWidget* message) {
-            ASSERT_TRUE(qobject_cast<QMessageBox*>(message));
-            AnswerNextModal([&](QWidget* again) {
-                auto* second = qobject_cast<QFileDialog*>(again);
-                ASSERT_TRUE(second);
-                second->selectFile(chosen);
-                static_cast<QDialog*>(second)->accept();
-            });
-            qobject_cast<QMessageBox*>(message)->accept();
+        AnswerNext<QMessageBox>([&, first = QPointer<QWidget>(dialog)](QMessageBox* message) {
+            AnswerNext<QFileDialog>(
+                [&](QFileDialog* second) {
+                    second->selectFile(chosen);
+                    static_cast<QDialog*>(second)->accept();
+                },
+                first);
+            message->accept();
         });
         static_cast<QDialog*>(dialog)->accept();
     });
