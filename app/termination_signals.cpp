@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -15,15 +16,17 @@ constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 TerminationSignals* instance = nullptr;
 int writeEnd = -1;
-volatile std::sig_atomic_t signalled = 0;
+// Two signals at once may land on two threads together: only an atomic exchange tells them apart
+// as first and second.
+std::atomic<int> signalled{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free flag");
 
 // Only async-signal-safe calls here: the number goes down a pipe that the main thread's event
 // loop watches.
 extern "C" void OnEndingSignal(int number)
 {
-    if (signalled)
+    if (signalled.exchange(1) != 0)
         _exit(128 + number);
-    signalled = 1;
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
@@ -45,7 +48,7 @@ TerminationSignals* TerminationSignals::Install()
     struct sigaction action {};
     action.sa_handler = OnEndingSignal;
     action.sa_flags = SA_RESTART;
-    // One handler at a time, so two signals at once still count as first and second.
+    // One handler at a time on each thread; the flag sorts out signals that land on two at once.
     sigemptyset(&action.sa_mask);
     for (int number : kEndingSignals)
         sigaddset(&action.sa_mask, number);
