@@ -6,6 +6,7 @@
 #include "surfaces/checkup_panels.h"
 #include "surfaces/device_size.h"
 #include "surfaces/key_table.h"
+#include "surfaces/native_picture.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -61,6 +62,8 @@ CheckupWindow::CheckupWindow(QScreen* screen, Options options)
     setGeometry(screen->geometry());
     setWindowState(Qt::WindowFullScreen);
     setWindowTitle(QStringLiteral("Calvorin checkup"));
+    picture_ = new NativePicture(this);
+    connect(picture_, &NativePicture::changed, this, [this] { state_->crosshair.Resize(DeviceSize()); });
 
     idleTimer_.setSingleShot(true);
     connect(&idleTimer_, &QTimer::timeout, this, &CheckupWindow::OnIdleTimer);
@@ -81,6 +84,8 @@ CheckupWindow::CheckupWindow(QScreen* screen, Options options)
 
 QSize CheckupWindow::DeviceSize() const
 {
+    if (const auto native = picture_->DeviceSize())
+        return *native;
     if (const QWindow* window = windowHandle(); window && window->handle())
         return WindowDeviceSize(window);
     return ScreenDeviceSize(screen_ ? screen_.data() : screen());
@@ -175,7 +180,7 @@ bool CheckupWindow::event(QEvent* event)
 
 void CheckupWindow::resizeEvent(QResizeEvent*)
 {
-    state_->crosshair.Resize(ScreenDeviceSize(screen_ ? screen_.data() : screen()));
+    state_->crosshair.Resize(picture_->DeviceSize().value_or(ScreenDeviceSize(screen_ ? screen_.data() : screen())));
     patternStep_ = -1;
 }
 
@@ -209,7 +214,7 @@ void CheckupWindow::mousePressEvent(QMouseEvent* event)
     }
     // The click marks where it was made, even when no movement came before it.
     if (!Steps().Paused() && !Steps().PanelShown())
-        state_->crosshair.PointAt(event->position(), devicePixelRatioF());
+        state_->crosshair.PointAt(event->position(), picture_->PixelRatio());
     const CheckupOutcome outcome = ApplyCheckupClick(*state_);
     Touch();
     Apply(outcome);
@@ -223,7 +228,7 @@ void CheckupWindow::mouseMoveEvent(QMouseEvent* event)
     if (Steps().Ended() || Steps().Paused())
         return;
     const DevicePoint before = state_->crosshair.Position();
-    state_->crosshair.PointAt(event->position(), devicePixelRatioF());
+    state_->crosshair.PointAt(event->position(), picture_->PixelRatio());
     Touch();
     if (state_->crosshair.Position() != before && state_->overlayShown)
         update();
@@ -269,7 +274,7 @@ void CheckupWindow::DrawStep(int step)
 
 void CheckupWindow::paintEvent(QPaintEvent*)
 {
-    const qreal scale = devicePixelRatioF();
+    const qreal scale = picture_->PixelRatio();
     const CheckupSteps& steps = Steps();
     if (steps.Ended() || steps.Paused()) {
         frame_ = QImage(DeviceSize(), QImage::Format_RGB32);
@@ -288,6 +293,10 @@ void CheckupWindow::paintEvent(QPaintEvent*)
         if (steps.PanelShown())
             DrawInstructionPanel(frame_, step, steps.StepCount(), CheckupStepTable()[step],
                                  step == 0 ? options_.notice : QString(), scale);
+    }
+    if (picture_->Show(frame_)) {
+        QPainter(this).fillRect(rect(), Qt::black);
+        return;
     }
     frame_.setDevicePixelRatio(scale);
     QPainter(this).drawImage(QPoint(0, 0), frame_);

@@ -14,6 +14,8 @@
 #include <chrono>
 #include <memory>
 
+class NativePicture;
+
 // The guided checkup over one whole screen: frameless, above all ordinary windows, drawing every
 // step in the monitor's own pixels with its own key table (the classic full-screen window and its
 // keys are another thing). It only shows and steers the checkup; whoever opened it saves the
@@ -82,4 +84,5 @@ private:
     QString reportStatus_;
     bool closing_ = false;
     bool closedEmitted_ = false; // a close that is asked twice is still one close
+    NativePicture* picture_;     // the picture in the monitor's own pixels
 };

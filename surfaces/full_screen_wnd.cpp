@@ -5,6 +5,7 @@
 #include "surfaces/display_server.h"
 #include "surfaces/key_table.h"
 #include "surfaces/motion_repaint.h"
+#include "surfaces/native_picture.h"
 #include "surfaces/pattern_paint.h"
 
 #include <QApplication>
@@ -124,6 +125,7 @@ CFullScreenWnd::CFullScreenWnd(DisplaySettings& settings, QScreen* screen)
     setFocusPolicy(Qt::StrongFocus);
     setScreen(screen);
     setGeometry(screen->geometry());
+    picture_ = new NativePicture(this);
     motion_ = new MotionAnimator(this);
     connect(motion_, &MotionAnimator::frameAdvanced, this, [this](qint64 shown) {
         update(MotionRepaintRegion(settings_, DeviceSize(), devicePixelRatioF(), shown + 1));
@@ -145,6 +147,8 @@ CFullScreenWnd::CFullScreenWnd(DisplaySettings& settings, QScreen* screen)
 
 QSize CFullScreenWnd::DeviceSize() const
 {
+    if (const auto native = picture_->DeviceSize())
+        return *native;
     if (const QWindow* window = windowHandle(); window && window->handle())
         return WindowDeviceSize(window);
     return ScreenDeviceSize(screen_ ? screen_.data() : screen());
@@ -190,14 +194,19 @@ void CFullScreenWnd::paintEvent(QPaintEvent*)
     // a test that moves has a new picture for every frame.
     if (drawnFor_ != settings_ || drawnFrame_ != frame) {
         DrawSettingsPattern(frame_, settings_, MapMode::Anisotropic,
-                            ScreenDeviceWidth(screen_ ? screen_.data() : screen()),
+                            picture_->Active() ? frame_.width()
+                                               : ScreenDeviceWidth(screen_ ? screen_.data() : screen()),
                             moving ? motion_->Status() : MotionStatus{});
         drawnFor_ = settings_;
         drawnFrame_ = frame;
     }
-    frame_.setDevicePixelRatio(devicePixelRatioF());
-    // Qt clips the painter to what needs repainting, so only that is copied.
-    QPainter(this).drawImage(QPoint(0, 0), frame_);
+    if (picture_->Show(frame_)) {
+        QPainter(this).fillRect(rect(), Qt::black);
+    } else {
+        frame_.setDevicePixelRatio(devicePixelRatioF());
+        // Qt clips the painter to what needs repainting, so only that is copied.
+        QPainter(this).drawImage(QPoint(0, 0), frame_);
+    }
     if (moving)
         motion_->FramePainted();
 }

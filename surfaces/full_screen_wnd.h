@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class NativePicture;
+
 // Shows the current pattern over one whole screen: frameless, above all ordinary windows, with no
 // visible pointer. The same keys as the view change the settings; any other key or a left click
 // closes it. Each call makes a new, independent window that deletes itself after it closes;
@@ -56,4 +58,5 @@ private:
     std::int64_t drawnFrame_ = -1;  // the frame of a test that moves that frame_ shows
     QPointer<QWidget> returnTo_;                // the window to give the keyboard back to
     QPointer<QScreen> screen_;                  // the monitor it opened on
+    NativePicture* picture_;                    // the picture in the monitor's own pixels
 };

@@ -1,5 +1,7 @@
 #include "surfaces/refresh_measurement_wnd.h"
 
+#include "surfaces/native_picture.h"
+
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -48,7 +50,7 @@ QRegion LogicalRegion(const QRegion& device, qreal ratio)
 
 RefreshMeasurementWnd::RefreshMeasurementWnd(QScreen* screen, int seconds, DrawFrame draw, int stallSeconds)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), screen_(screen),
-      seconds_(seconds), draw_(std::move(draw)), animator_(this)
+      seconds_(seconds), draw_(std::move(draw)), picture_(new NativePicture(this)), animator_(this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -88,7 +90,7 @@ void RefreshMeasurementWnd::paintEvent(QPaintEvent* event)
             update(); // frame 0 is drawn whole, so all of it must reach the screen
     }
     const qreal ratio = devicePixelRatioF();
-    const QSize device = DeviceSizeOf(size(), ratio);
+    const QSize device = picture_->DeviceSize().value_or(DeviceSizeOf(size(), ratio));
     if (frame_.size() != device) {
         frame_ = QImage(device, QImage::Format_RGB32);
         drawnFrame_ = -1;
@@ -96,6 +98,11 @@ void RefreshMeasurementWnd::paintEvent(QPaintEvent* event)
     if (drawnFrame_ != animator_.Clock().FrameNumber()) {
         draw_(frame_, animator_.Status());
         drawnFrame_ = animator_.Clock().FrameNumber();
+    }
+    if (picture_->Show(frame_)) {
+        QPainter(this).fillRect(event->rect(), Qt::black);
+        animator_.FramePainted();
+        return;
     }
     frame_.setDevicePixelRatio(ratio);
     QPainter painter(this);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+class NativePicture;
 class QScreen;
 
 // What a refresh measurement found.
@@ -68,6 +69,7 @@ private:
     QPointer<QScreen> screen_;
     std::int64_t seconds_;
     DrawFrame draw_;
+    NativePicture* picture_; // the picture in the monitor's own pixels; before the animator paces on it
     MotionAnimator animator_;
     QImage frame_;
     std::int64_t drawnFrame_ = -1;

@@ -1,0 +1,134 @@
+#include "surfaces/native_picture.h"
+
+#include "surfaces/display_server.h"
+#include "surfaces/wayland_output_scaling.h"
+#include "surfaces/wayland_presenter.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPlatformSurfaceEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstring>
+
+NativePicture::NativePicture(QWidget* window, QImage::Format format) : QObject(window), widget_(window), format_(format)
+{
+    if (!IsWayland())
+        return;
+    widget_->installEventFilter(this);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &NativePicture::TearDown);
+}
+
+NativePicture::~NativePicture() { TearDown(); }
+
+std::optional<QSize> NativePicture::DeviceSize() const
+{
+    if (!presenter_)
+        return std::nullopt;
+    return presenter_->Pixels();
+}
+
+qreal NativePicture::PixelRatio() const
+{
+    if (presenter_)
+        return static_cast<qreal>(presenter_->Pixels().width()) / presenter_->Logical().width();
+    return widget_ ? widget_->devicePixelRatioF() : 1.0;
+}
+
+bool NativePicture::Show(const QImage& frame)
+{
+    if (!presenter_)
+        return false;
+    presenter_->Present([frame](QImage& buffer) {
+        if (frame.format() == buffer.format() && frame.size() == buffer.size()) {
+            const auto bytes = static_cast<std::size_t>(frame.width()) * 4;
+            for (int y = 0; y < frame.height(); ++y)
+                std::memcpy(buffer.scanLine(y), frame.constScanLine(y), bytes);
+            return;
+        }
+        buffer.fill(Qt::black);
+        QPainter(&buffer).drawImage(QPoint(0, 0), frame);
+    });
+    return true;
+}
+
+bool NativePicture::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (watched == widget_)
+            failedAt_ = QSize();
+        break;
+    case QEvent::Hide:
+        TearDown();
+        break;
+    case QEvent::PlatformSurface:
+        if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+            TearDown();
+        break;
+    case QEvent::Expose:
+    case QEvent::Resize:
+        // Qt gives the window its surface when it first shows it; a new size needs new buffers.
+        if (presenter_ && widget_ && presenter_->Logical() != widget_->size())
+            TearDown();
+        if (!presenter_ && window_ && window_->isExposed())
+            Build();
+        break;
+    default:
+        break;
+    }
+    if (watched == widget_ && event->type() == QEvent::Show && !window_ && widget_->windowHandle()) {
+        window_ = widget_->windowHandle();
+        window_->installEventFilter(this);
+    }
+    return false;
+}
+
+void NativePicture::Build()
+{
+    if (!widget_ || !window_ || !widget_->isVisible())
+        return;
+    const QSize logical = widget_->size();
+    const QScreen* screen = widget_->screen();
+    if (!screen || logical != screen->geometry().size() || logical == failedAt_)
+        return;
+    const auto mode = WaylandOutputMode(screen->name());
+    if (mode && ViewportGivesOneToOne(*mode, logical))
+        presenter_ = WaylandPresenter::Create(window_, *mode, logical, format_);
+    if (!presenter_) {
+        failedAt_ = logical;
+        return;
+    }
+    // Qt's reader thread reads the connection for every queue; what it read for ours is run
+    // whenever the GUI thread wakes or is about to sleep.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        awake_ = connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+            if (presenter_)
+                presenter_->Dispatch();
+        });
+        aboutToBlock_ = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (presenter_)
+                presenter_->Dispatch();
+        });
+    }
+    // The sub-surface shows once the window commits again.
+    widget_->update();
+    emit changed();
+}
+
+void NativePicture::TearDown()
+{
+    disconnect(awake_);
+    disconnect(aboutToBlock_);
+    if (!presenter_)
+        return;
+    presenter_.reset();
+    if (widget_)
+        widget_->update();
+    emit changed();
+}

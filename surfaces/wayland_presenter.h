@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QWindow;
+
+// Shows pictures in an output's own pixels over a Qt window on Wayland, at any scale of the
+// output. Qt renders only at whole-number scales, so at 1.5 its buffers are resampled by the
+// compositor; this puts a surface of its own over the window instead: a sub-surface of the
+// window's surface at (0, 0), desynchronised so that it shows each buffer when it is committed,
+// taking no input (keys, clicks and the pointer still reach the window), with a viewport that
+// lays a buffer of the output's mode over the window's logical size.
+//
+// It keeps to Qt's connection but on an event queue of its own, so that nothing of it is
+// dispatched by Qt's threads: Dispatch() runs what the compositor sent it, and the owner calls it
+// whenever the GUI thread wakes. It blocks on the compositor only while it is set up.
+class WaylandPresenter {
+public:
+    // When the compositor showed a frame: from its presentation feedback where it gives one (its
+    // own clock), otherwise the time the frame callback came.
+    struct FrameTiming {
+        std::int64_t timestamp = 0; // nanoseconds on the monotonic clock
+        bool fromFeedback = false;
+    };
+    using FrameDone = std::function<void(const FrameTiming&)>;
+
+    // Over the window's current surface, buffers of `pixels` shown over `logical` points, in
+    // `format` (Format_RGB32, or Format_RGB30 for ten bits a channel). nullptr when the window
+    // has no surface or the compositor lacks what it takes.
+    static std::unique_ptr<WaylandPresenter> Create(QWindow* window, QSize pixels, QSize logical,
+                                                    QImage::Format format = QImage::Format_RGB32);
+    ~WaylandPresenter();
+    WaylandPresenter(const WaylandPresenter&) = delete;
+    WaylandPresenter& operator=(const WaylandPresenter&) = delete;
+
+    QSize Pixels() const { return pixels_; }
+    QSize Logical() const { return logical_; }
+    QImage::Format Format() const { return format_; }
+    // Whether frame times come from the compositor's presentation clock.
+    bool HasPresentationFeedback() const;
+
+    // Draws the next picture with draw, into a buffer the compositor no longer reads, and shows
+    // it. When both buffers are still held, the drawing waits for the first one given back; a
+    // later call replaces a waiting one.
+    void Present(std::function<void(QImage& buffer)> draw);
+
+    // Calls done once, when the compositor has shown the last picture presented (or, when it
+    // has shown it already, the next frame after now) and is ready for another.
+    void RequestFrame(FrameDone done);
+    void CancelFrame();
+
+    // Runs the events the compositor has sent this presenter. Never blocks.
+    void Dispatch();
+
+private:
+    struct Wayland;
+    struct Buffer;
+
+    WaylandPresenter(QSize pixels, QSize logical, QImage::Format format);
+    bool SetUp(QWindow* window);
+    void Commit(Buffer* buffer);
+    void OnReleased(Buffer* buffer);
+    void TryDeliver();
+
+    QSize pixels_;
+    QSize logical_;
+    QImage::Format format_;
+    std::unique_ptr<Wayland> wl_;
+    std::function<void(QImage&)> waiting_;
+    FrameDone frameDone_;
+};
