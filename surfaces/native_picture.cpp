@@ -39,20 +39,24 @@ qreal NativePicture::PixelRatio() const
     return widget_ ? widget_->devicePixelRatioF() : 1.0;
 }
 
-bool NativePicture::Show(const QImage& frame)
+bool NativePicture::Show(const QImage& frame, const QRegion& changed)
 {
     if (!presenter_)
         return false;
-    presenter_->Present([frame](QImage& buffer) {
-        if (frame.format() == buffer.format() && frame.size() == buffer.size()) {
-            const auto bytes = static_cast<std::size_t>(frame.width()) * 4;
-            for (int y = 0; y < frame.height(); ++y)
-                std::memcpy(buffer.scanLine(y), frame.constScanLine(y), bytes);
-            return;
-        }
-        buffer.fill(Qt::black);
-        QPainter(&buffer).drawImage(QPoint(0, 0), frame);
-    });
+    presenter_->Present(
+        [frame](QImage& buffer, const QRegion& stale) {
+            if (frame.format() != buffer.format() || frame.size() != buffer.size()) {
+                buffer.fill(Qt::black);
+                QPainter(&buffer).drawImage(QPoint(0, 0), frame);
+                return;
+            }
+            for (const QRect& rect : stale) {
+                const auto bytes = static_cast<std::size_t>(rect.width()) * 4;
+                for (int y = rect.top(); y <= rect.bottom(); ++y)
+                    std::memcpy(buffer.scanLine(y) + rect.left() * 4, frame.constScanLine(y) + rect.left() * 4, bytes);
+            }
+        },
+        changed);
     return true;
 }
 

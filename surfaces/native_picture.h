@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 #include <QSize>
 
 #include <memory>
@@ -34,8 +35,9 @@ public:
     // device pixel ratio. Pointer positions and sizes drawn in points go by it.
     qreal PixelRatio() const;
     // Shows frame, whose size is DeviceSize(), and returns true while active; false otherwise,
-    // when the window paints the frame itself.
-    bool Show(const QImage& frame);
+    // when the window paints the frame itself. changed, in the frame's pixels, says where it
+    // differs from the frame shown before (empty: anywhere).
+    bool Show(const QImage& frame, const QRegion& changed = {});
     // The presenter while active, for pacing frames on it.
     WaylandPresenter* Presenter() const { return presenter_.get(); }
 

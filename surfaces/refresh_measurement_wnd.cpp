@@ -138,6 +138,12 @@ void RefreshMeasurementWnd::OnFrameAdvanced(qint64)
     }
     const QRegion changed = draw_(frame_, animator_.Status());
     drawnFrame_ = clock.FrameNumber();
+    // Through the monitor's own pixels the window underneath stays black: only the new frame
+    // goes out, and the window is not painted again.
+    if (picture_->Show(frame_, changed)) {
+        animator_.FramePainted();
+        return;
+    }
     if (changed.isEmpty())
         update();
     else

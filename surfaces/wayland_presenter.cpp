@@ -49,6 +49,9 @@ struct WaylandPresenter::Buffer {
     wl_buffer* buffer = nullptr;
     uchar* pixels = nullptr;
     bool held = false; // the compositor reads it until it gives it back
+    // What changed in the pictures presented since this buffer was last drawn.
+    QRegion stale;
+    bool wholeStale = true;
 };
 
 struct WaylandPresenter::Wayland {
@@ -78,6 +81,9 @@ struct WaylandPresenter::Wayland {
     struct wp_presentation_feedback* feedback = nullptr;
     std::int64_t presentedAt = 0;
     bool feedbackPresented = false;
+    // Whether the compositor has ever said a frame was presented. Some never do (a headless
+    // output without a display to flip), and there feedback is not waited for.
+    bool feedbackSeen = false;
 
     ~Wayland()
     {
@@ -161,7 +167,6 @@ struct WaylandPresenter::Wayland {
         auto* self = static_cast<Wayland*>(data);
         wl_callback_destroy(callback);
         self->frame = nullptr;
-        self->owner->TryDeliver();
     }
 
     static void SyncOutput(void*, struct wp_presentation_feedback*, wl_output*) {}
@@ -172,9 +177,9 @@ struct WaylandPresenter::Wayland {
         const std::int64_t seconds = (std::int64_t(secondsHigh) << 32) | secondsLow;
         self->presentedAt = ToMonotonic(self->presentationClock, seconds * 1'000'000'000 + nanoseconds);
         self->feedbackPresented = true;
+        self->feedbackSeen = true;
         wp_presentation_feedback_destroy(feedback);
         self->feedback = nullptr;
-        self->owner->TryDeliver();
     }
     static void Discarded(void* data, struct wp_presentation_feedback* feedback)
     {
@@ -182,7 +187,6 @@ struct WaylandPresenter::Wayland {
         self->feedbackPresented = false;
         wp_presentation_feedback_destroy(feedback);
         self->feedback = nullptr;
-        self->owner->TryDeliver();
     }
 
     static constexpr wl_registry_listener kRegistryListener = {Global, GlobalRemove};
@@ -287,26 +291,38 @@ bool WaylandPresenter::SetUp(QWindow* window)
 
 bool WaylandPresenter::HasPresentationFeedback() const { return wl_->presentation != nullptr; }
 
-void WaylandPresenter::Present(std::function<void(QImage&)> draw)
+void WaylandPresenter::Present(Draw draw, const QRegion& changed)
 {
-    Dispatch(); // a buffer may have come back since the GUI thread last woke
+    RunQueue(); // a buffer may have come back since the GUI thread last woke
+    // A picture that waited and was replaced still counts among the changes.
+    const QRect whole(QPoint(0, 0), pixels_);
+    const bool anywhere = changed.isEmpty() || (waiting_ && waitingChanged_.isEmpty());
+    const QRegion all = anywhere ? QRegion(whole) : (changed + waitingChanged_) & whole;
     for (Buffer& buffer : wl_->buffers) {
         if (buffer.held)
             continue;
         QImage image(buffer.pixels, pixels_.width(), pixels_.height(), pixels_.width() * 4, format_);
-        draw(image);
-        Commit(&buffer);
+        draw(image, buffer.wholeStale ? QRegion(whole) : (buffer.stale + all) & whole);
+        buffer.stale = QRegion();
+        buffer.wholeStale = false;
+        for (Buffer& other : wl_->buffers)
+            if (&other != &buffer)
+                other.stale += all;
         waiting_ = nullptr;
+        waitingChanged_ = QRegion();
+        Commit(&buffer, all);
         return;
     }
     waiting_ = std::move(draw);
+    waitingChanged_ = anywhere ? QRegion() : all;
 }
 
-void WaylandPresenter::Commit(Buffer* buffer)
+void WaylandPresenter::Commit(Buffer* buffer, const QRegion& changed)
 {
     Wayland& wl = *wl_;
     wl_surface_attach(wl.surface, buffer->buffer, 0, 0);
-    wl_surface_damage_buffer(wl.surface, 0, 0, INT32_MAX, INT32_MAX);
+    for (const QRect& rect : changed)
+        wl_surface_damage_buffer(wl.surface, rect.x(), rect.y(), rect.width(), rect.height());
     if (wl.frame)
         wl_callback_destroy(wl.frame);
     wl.frame = wl_surface_frame(wl.surface);
@@ -328,8 +344,10 @@ void WaylandPresenter::OnReleased(Buffer* buffer)
     buffer->held = false;
     if (waiting_) {
         auto draw = std::move(waiting_);
+        const QRegion changed = waitingChanged_;
         waiting_ = nullptr;
-        Present(std::move(draw));
+        waitingChanged_ = QRegion();
+        Present(std::move(draw), changed);
     }
 }
 
@@ -337,25 +355,44 @@ void WaylandPresenter::RequestFrame(FrameDone done)
 {
     frameDone_ = std::move(done);
     Wayland& wl = *wl_;
-    if (!wl.frame && !wl.feedback) {
-        // The last picture has been shown already: ask for the next frame with an empty commit.
+    if (!wl.frame && !(wl.feedback && wl.feedbackSeen)) {
+        // The last picture has been shown already: ask for the next frame with a commit of the
+        // same buffer. One damaged pixel makes the compositor draw a frame at all.
+        if (wl.feedback) {
+            wp_presentation_feedback_destroy(wl.feedback);
+            wl.feedback = nullptr;
+        }
         wl.frame = wl_surface_frame(wl.surface);
         wl_callback_add_listener(wl.frame, &Wayland::kFrameListener, &wl);
         wl.feedbackPresented = false;
+        wl_surface_damage_buffer(wl.surface, 0, 0, 1, 1);
         wl_surface_commit(wl.surface);
         wl_display_flush(wl.display);
     }
-    TryDeliver();
 }
 
 void WaylandPresenter::CancelFrame() { frameDone_ = nullptr; }
 
-// A frame is due when the compositor's frame callback has come and, where it sends presentation
-// feedback, that has come too: its time is when the picture was really shown.
-void WaylandPresenter::TryDeliver()
+void WaylandPresenter::RunQueue()
 {
+    if (dispatching_ || !wl_->display || !wl_->queue)
+        return;
+    dispatching_ = true;
+    wl_display_dispatch_queue_pending(wl_->display, wl_->queue);
+    dispatching_ = false;
+}
+
+// A frame is due when the compositor's frame callback has come and, where it sends presentation
+// feedback, that has come too: its time is when the picture was really shown, on the
+// compositor's clock. Without feedback the callback's arrival stands for it.
+//
+// The owner hears of it last of all, outside libwayland's dispatch: what it does then may well
+// end the presenter (the measurement is over, the window closes).
+void WaylandPresenter::Dispatch()
+{
+    RunQueue();
     const Wayland& wl = *wl_;
-    if (!frameDone_ || wl.frame || wl.feedback)
+    if (!frameDone_ || wl.frame || (wl.feedback && wl.feedbackSeen))
         return;
     FrameTiming timing;
     timing.fromFeedback = wl.feedbackPresented;
@@ -363,12 +400,6 @@ void WaylandPresenter::TryDeliver()
     auto done = std::move(frameDone_);
     frameDone_ = nullptr;
     done(timing);
-}
-
-void WaylandPresenter::Dispatch()
-{
-    if (wl_->display && wl_->queue)
-        wl_display_dispatch_queue_pending(wl_->display, wl_->queue);
 }
 
 #else
@@ -383,9 +414,10 @@ WaylandPresenter::WaylandPresenter(QSize pixels, QSize logical, QImage::Format f
 WaylandPresenter::~WaylandPresenter() = default;
 std::unique_ptr<WaylandPresenter> WaylandPresenter::Create(QWindow*, QSize, QSize, QImage::Format) { return nullptr; }
 bool WaylandPresenter::HasPresentationFeedback() const { return false; }
-void WaylandPresenter::Present(std::function<void(QImage&)>) {}
+void WaylandPresenter::Present(Draw, const QRegion&) {}
 void WaylandPresenter::RequestFrame(FrameDone) {}
 void WaylandPresenter::CancelFrame() {}
 void WaylandPresenter::Dispatch() {}
+void WaylandPresenter::RunQueue() {}
 
 #endif

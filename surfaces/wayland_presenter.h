@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QSize>
 
 #include <cstdint>
@@ -45,16 +46,22 @@ public:
     bool HasPresentationFeedback() const;
 
     // Draws the next picture with draw, into a buffer the compositor no longer reads, and shows
-    // it. When both buffers are still held, the drawing waits for the first one given back; a
-    // later call replaces a waiting one.
-    void Present(std::function<void(QImage& buffer)> draw);
+    // it. changed says where the picture differs from the one presented before, in its pixels
+    // (empty: anywhere), so that the compositor draws only that again. The buffer holds an older
+    // picture: draw must set every pixel of the region it is given, which adds what changed
+    // since that buffer was last drawn. When both buffers are still held, the drawing waits for
+    // the first one given back; a later call replaces a waiting one.
+    using Draw = std::function<void(QImage& buffer, const QRegion& stale)>;
+    void Present(Draw draw, const QRegion& changed = {});
 
     // Calls done once, when the compositor has shown the last picture presented (or, when it
     // has shown it already, the next frame after now) and is ready for another.
     void RequestFrame(FrameDone done);
     void CancelFrame();
 
-    // Runs the events the compositor has sent this presenter. Never blocks.
+    // Runs the events the compositor has sent this presenter, then calls a frame's done function
+    // if its frame has come, as the very last thing: that function may destroy the presenter.
+    // Never blocks.
     void Dispatch();
 
 private:
@@ -63,14 +70,16 @@ private:
 
     WaylandPresenter(QSize pixels, QSize logical, QImage::Format format);
     bool SetUp(QWindow* window);
-    void Commit(Buffer* buffer);
+    void Commit(Buffer* buffer, const QRegion& changed);
     void OnReleased(Buffer* buffer);
-    void TryDeliver();
+    void RunQueue();
 
     QSize pixels_;
     QSize logical_;
     QImage::Format format_;
     std::unique_ptr<Wayland> wl_;
-    std::function<void(QImage&)> waiting_;
+    Draw waiting_;
+    QRegion waitingChanged_;
     FrameDone frameDone_;
+    bool dispatching_ = false;
 };

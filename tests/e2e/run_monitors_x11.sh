@@ -113,7 +113,8 @@ echo "== test card at scale factor 1.5"
 export QT_SCALE_FACTOR=1.5
 timeout -k 5 60 "$render" --pattern testcard --size 1280x1024 --output "$work/expected-card.png" ||
   fail "calvorin-render failed"
-timeout -k 5 120 "$program" --screen "$name" --pattern testcard --full-screen >"$work/out.log" 2>&1 &
+# Not under timeout: the window is found by the program's own process id; the exit trap ends it.
+"$program" --screen "$name" --pattern testcard --full-screen >"$work/out.log" 2>&1 &
 pid=$!
 full=$(wait_full_screen) || fail "no full-screen test card"
 differing=

@@ -191,6 +191,16 @@ for output in HEADLESS-1:1920x1200 HEADLESS-2:2000x1250; do
   done
 done
 
+echo "== a refresh measurement on HEADLESS-1, paced on the sub-surface"
+line=$(run "$work/bin/calvorin" --measure-refresh --screen HEADLESS-1 --seconds 3 2>"$work/out.log") ||
+  fail "--measure-refresh failed"
+echo "$line"
+IFS=$'\t' read -r connector measured _ frames dropped synchronised <<<"$line"
+[ "$connector" = HEADLESS-1 ] || fail "measured on '$connector', not HEADLESS-1"
+awk -v hz="$measured" 'BEGIN { exit !(hz >= 58 && hz <= 62) }' || fail "$measured Hz is not 58 to 62"
+[ "$synchronised" = synchronised ] || fail "the measurement was '$synchronised'"
+[ "$frames" -ge 150 ] || fail "only $frames frames"
+
 echo "== 20 full-screen runs on HEADLESS-1, each ended by Escape and the main window's close"
 for i in $(seq 20); do
   start --screen HEADLESS-1 --full-screen --pattern pixel-grid
