@@ -20,6 +20,9 @@ NativePicture::NativePicture(QWidget* window, QImage::Format format) : QObject(w
     if (!IsWayland())
         return;
     widget_->installEventFilter(this);
+    wake_.setInterval(1);
+    wake_.setTimerType(Qt::PreciseTimer);
+    connect(&wake_, &QTimer::timeout, this, &NativePicture::Dispatch);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &NativePicture::TearDown);
 }
 
@@ -102,33 +105,50 @@ void NativePicture::Build()
     if (!screen || logical != screen->geometry().size() || logical == failedAt_)
         return;
     const auto mode = WaylandOutputMode(screen->name());
-    if (mode && ViewportGivesOneToOne(*mode, logical))
+    // Where Qt's own buffers already land 1:1 (a whole-number scale), they stay: a compositor
+    // may show a window's own buffers faster than a sub-surface's (mutter 43 at scale 1 showed
+    // the refresh measurement at 50 Hz through the window and at 11 to 20 Hz through the
+    // sub-surface).
+    const int qtScale = qRound(window_->devicePixelRatio());
+    if (mode && *mode != logical * qtScale && ViewportGivesOneToOne(*mode, logical))
         presenter_ = WaylandPresenter::Create(window_, *mode, logical, format_);
     if (!presenter_) {
         failedAt_ = logical;
         return;
     }
     // Qt's reader thread reads the connection for every queue; what it read for ours is run
-    // whenever the GUI thread wakes or is about to sleep.
+    // whenever the GUI thread wakes or is about to sleep. It wakes the GUI thread only for what
+    // Qt itself was sent, though, and a window covered by its sub-surface may be sent nothing
+    // for seconds: while a frame or a free buffer is awaited, a short timer wakes it too.
     if (auto* dispatcher = QAbstractEventDispatcher::instance(thread())) {
-        awake_ = connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
-            if (presenter_)
-                presenter_->Dispatch();
-        });
-        aboutToBlock_ = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (presenter_)
-                presenter_->Dispatch();
-        });
+        awake_ = connect(dispatcher, &QAbstractEventDispatcher::awake, this, &NativePicture::Dispatch);
+        aboutToBlock_ = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &NativePicture::Dispatch);
     }
     // The sub-surface shows once the window commits again.
     widget_->update();
     emit changed();
 }
 
+void NativePicture::Dispatch()
+{
+    if (!presenter_)
+        return;
+    // Whether to wake is decided first: the frame's done function, which Dispatch() calls last,
+    // may end the presenter.
+    if (presenter_->Awaiting()) {
+        if (!wake_.isActive())
+            wake_.start();
+    } else {
+        wake_.stop();
+    }
+    presenter_->Dispatch();
+}
+
 void NativePicture::TearDown()
 {
     disconnect(awake_);
     disconnect(aboutToBlock_);
+    wake_.stop();
     if (!presenter_)
         return;
     presenter_.reset();

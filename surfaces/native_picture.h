@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QSize>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -13,11 +14,12 @@ class QWidget;
 class QWindow;
 class WaylandPresenter;
 
-// A full-screen window's picture in its output's own pixels, at any scale of the output. On
-// Wayland, where the compositor offers sub-surfaces and viewports and the output's mode is its
-// logical size times one exact scale, the window's whole picture is handed to a WaylandPresenter
-// at the mode's size, and the window paints only black underneath. Anywhere else it is inactive
-// and the window paints its picture as it always has.
+// A full-screen window's picture in its output's own pixels, at any scale of the output. Qt
+// renders only at whole-number scales; on Wayland, where an output's scale is fractional, the
+// compositor offers sub-surfaces and viewports, and the output's mode is its logical size times
+// one exact scale, the window's whole picture is handed to a WaylandPresenter at the mode's size,
+// and the window paints only black underneath. Anywhere else it is inactive and the window
+// paints its picture as it always has, which there reaches the output 1:1 or is scaled.
 //
 // Qt destroys a window's Wayland surface when the window is hidden, so the presenter goes with it
 // and is built again when the window is shown; it also goes when the application is about to
@@ -51,6 +53,7 @@ protected:
 private:
     void Build();
     void TearDown();
+    void Dispatch();
 
     QPointer<QWidget> widget_;
     QPointer<QWindow> window_;
@@ -59,4 +62,5 @@ private:
     QSize failedAt_; // the logical size a build failed at: not tried again until shown again
     QMetaObject::Connection awake_;
     QMetaObject::Connection aboutToBlock_;
+    QTimer wake_;
 };

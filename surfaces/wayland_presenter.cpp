@@ -284,6 +284,11 @@ bool WaylandPresenter::SetUp(QWindow* window)
     wl_region* nothing = wl_compositor_create_region(wl.compositor);
     wl_surface_set_input_region(wl.surface, nothing);
     wl_region_destroy(nothing);
+    // Opaque all over, so that a compositor need not draw the window underneath at all.
+    wl_region* everything = wl_compositor_create_region(wl.compositor);
+    wl_region_add(everything, 0, 0, logical_.width(), logical_.height());
+    wl_surface_set_opaque_region(wl.surface, everything);
+    wl_region_destroy(everything);
     wl.viewport = wp_viewporter_get_viewport(wl.viewporter, wl.surface);
     wp_viewport_set_destination(wl.viewport, logical_.width(), logical_.height());
     return wl_display_flush(display) >= 0 || errno == EAGAIN;

@@ -59,6 +59,9 @@ public:
     void RequestFrame(FrameDone done);
     void CancelFrame();
 
+    // Whether a frame's done function or a picture waits for the compositor.
+    bool Awaiting() const { return frameDone_ || waiting_; }
+
     // Runs the events the compositor has sent this presenter, then calls a frame's done function
     // if its frame has come, as the very last thing: that function may destroy the presenter.
     // Never blocks.

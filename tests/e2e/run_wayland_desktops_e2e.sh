@@ -4,14 +4,16 @@
 #   --list-screens says 1:1, and full-screen pixel-grid, shot through KWin's own screenshot
 #   interface at the output's native resolution, equals calvorin-render at 1920 x 1200, 0 pixels
 #   differ.
-# - GNOME's mutter, a headless virtual monitor of 1920 x 1200 at scale 1. It offers no screenshot
-#   without its shell, so this proves only that the program lives there: --list-screens lists the
-#   monitor as 1:1, full screen opens and ends in order on SIGTERM with status 0, and
-#   --measure-refresh prints a synchronised rate from 55 to 65 Hz.
+# - GNOME's mutter, a headless virtual monitor of 1920 x 1200 at scale 1, where Qt's own buffers
+#   are 1:1 and the program's sub-surface is not used. It offers no screenshot without its shell,
+#   so this proves only that the program lives there: --list-screens lists the monitor as 1:1,
+#   full screen opens and ends in order on SIGTERM with status 0, and --measure-refresh prints a
+#   synchronised rate from 55 to 65 Hz.
 #
 #   run_wayland_desktops_e2e.sh PROGRAM RENDER
 #
-# Needs kwin_wayland, mutter, dbus-run-session, python3-dbus and ImageMagick (scripts/packages).
+# Needs kwin_wayland, mutter, dbus-run-session, python3-dbus (for the system's /usr/bin/python3) and
+# ImageMagick (scripts/packages).
 # The compositors refuse to run as root, so as root everything runs as an unprivileged user,
 # made once for the end-to-end tests. kwin_wayland carries a file capability that a container
 # may refuse to execute; a copy of it, which has none, runs instead, under its own name (under
@@ -21,10 +23,10 @@ set -euo pipefail
 program=$(realpath "$1")
 render=$(realpath "$2")
 
-for tool in kwin_wayland mutter dbus-run-session python3 convert compare setpriv; do
+for tool in kwin_wayland mutter dbus-run-session convert compare setpriv; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (bash scripts/setup.sh installs it)" >&2; exit 1; }
 done
-python3 -c 'import dbus' 2>/dev/null || { echo "FAIL: python3-dbus is missing" >&2; exit 1; }
+/usr/bin/python3 -c 'import dbus' 2>/dev/null || { echo "FAIL: python3-dbus is missing" >&2; exit 1; }
 
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -105,7 +107,9 @@ summary=$(cut -f1,2,5 <<<"$listing" | tr '\t\n' ' |')
 # A settings file of an earlier run, so that no Welcome dialog comes first.
 printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' \
   >settings.dat
-timeout -k 5 120 "$work/bin/calvorin" --full-screen --pattern pixel-grid >"$work/run/program.log" 2>&1 &
+# Not under timeout, which would pass a second SIGTERM on to the program's process group: it is
+# ended below, and killed there if it does not end within ten seconds.
+"$work/bin/calvorin" --full-screen --pattern pixel-grid >"$work/run/program.log" 2>&1 &
 pid=$!
 case $desktop in
   kwin)
@@ -113,7 +117,7 @@ case $desktop in
     differing=
     for _ in $(seq 40); do
       sleep 0.5
-      size=$(timeout -k 5 30 python3 "$work/bin/kwin-shot.py" "$work/run/shot.raw" 2>>"$work/run/shot.log") || continue
+      size=$(timeout -k 5 30 /usr/bin/python3 "$work/bin/kwin-shot.py" "$work/run/shot.raw" 2>>"$work/run/shot.log") || continue
       [ "$size" = "1920 1200 7680" ] || fail "the screenshot is $size, not 1920 x 1200 (stride 7680)"
       convert -size 1920x1200 -depth 8 bgra:"$work/run/shot.raw" -alpha off "$work/run/shot.ppm"
       differing=$(compare -metric AE "$work/run/shot.ppm" "$work/expected.ppm" null: 2>&1 || true)
@@ -129,6 +133,8 @@ case $desktop in
     ;;
 esac
 kill -TERM "$pid"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "full screen did not end within 10 s of SIGTERM"; }
 status=0
 wait "$pid" || status=$?
 [ "$status" = 0 ] || fail "full screen ended on SIGTERM with status $status"
