@@ -19,6 +19,8 @@
 #include <QStyleHints>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 // The window is never erased, so it starts from what the screen showed; where the platform
@@ -128,7 +130,16 @@ CFullScreenWnd::CFullScreenWnd(DisplaySettings& settings, QScreen* screen)
     picture_ = new NativePicture(this);
     motion_ = new MotionAnimator(this);
     connect(motion_, &MotionAnimator::frameAdvanced, this, [this](qint64 shown) {
-        update(MotionRepaintRegion(settings_, DeviceSize(), devicePixelRatioF(), shown + 1));
+        const QRegion region = MotionRepaintRegion(settings_, DeviceSize(), devicePixelRatioF(), shown + 1);
+        if (!picture_->Active()) {
+            update(region);
+            return;
+        }
+        // In the monitor's own pixels only the motion's part of the picture is handed on as
+        // changed. Qt holds an update back until the compositor asks for the window's next
+        // frame, which it may not while that picture covers the window: it is painted now.
+        motionChange_ = MotionRepaintRegion(settings_, DeviceSize(), 1.0, shown + 1);
+        repaint(region);
     });
     // A window manager keeps its panels above a merely stay-on-top window; the full-screen state
     // lets the window cover them too.
@@ -192,7 +203,8 @@ void CFullScreenWnd::paintEvent(QPaintEvent*)
     const std::int64_t frame = moving ? motion_->Clock().FrameNumber() : -1;
     // The same settings draw the same pixels, so an uncovered window only shows the frame again;
     // a test that moves has a new picture for every frame.
-    if (drawnFor_ != settings_ || drawnFrame_ != frame) {
+    const bool sameSettings = drawnFor_ == settings_;
+    if (!sameSettings || drawnFrame_ != frame) {
         DrawSettingsPattern(frame_, settings_, MapMode::Anisotropic,
                             picture_->Active() ? frame_.width()
                                                : ScreenDeviceWidth(screen_ ? screen_.data() : screen()),
@@ -200,7 +212,9 @@ void CFullScreenWnd::paintEvent(QPaintEvent*)
         drawnFor_ = settings_;
         drawnFrame_ = frame;
     }
-    if (picture_->Show(frame_)) {
+    // Anything but the next frame of a motion test may have changed the whole picture.
+    const QRegion changed = std::exchange(motionChange_, QRegion());
+    if (picture_->Show(frame_, sameSettings && moving ? changed : QRegion())) {
         QPainter(this).fillRect(rect(), Qt::black);
     } else {
         frame_.setDevicePixelRatio(devicePixelRatioF());

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 
@@ -59,4 +60,5 @@ private:
     QPointer<QWidget> returnTo_;                // the window to give the keyboard back to
     QPointer<QScreen> screen_;                  // the monitor it opened on
     NativePicture* picture_;                    // the picture in the monitor's own pixels
+    QRegion motionChange_;                      // what the next motion frame changes, in its pixels
 };
