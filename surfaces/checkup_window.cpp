@@ -111,7 +111,7 @@ void CheckupWindow::ShowReportStatus(const QString& status)
         raise();
         activateWindow();
     }
-    update();
+    picture_->Refresh();
 }
 
 void CheckupWindow::PostClose()
@@ -127,11 +127,11 @@ void CheckupWindow::Apply(CheckupOutcome outcome)
     case CheckupOutcome::Nothing:
         return;
     case CheckupOutcome::Changed:
-        update();
+        picture_->Refresh();
         return;
     case CheckupOutcome::Ended:
         idleTimer_.stop();
-        update();
+        picture_->Refresh();
         emit ended();
         return;
     }
@@ -162,7 +162,7 @@ void CheckupWindow::OnIdleTimer()
         return;
     }
     state_->steps.Pause();
-    update();
+    picture_->Refresh();
 }
 
 bool CheckupWindow::event(QEvent* event)
@@ -231,7 +231,7 @@ void CheckupWindow::mouseMoveEvent(QMouseEvent* event)
     state_->crosshair.PointAt(event->position(), picture_->PixelRatio());
     Touch();
     if (state_->crosshair.Position() != before && state_->overlayShown)
-        update();
+        picture_->Refresh();
 }
 
 void CheckupWindow::closeEvent(QCloseEvent* event)

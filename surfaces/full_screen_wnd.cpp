@@ -233,7 +233,7 @@ void CFullScreenWnd::keyPressEvent(QKeyEvent* event)
     }
     switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat())) {
     case KeyResult::Changed:
-        update();
+        picture_->Refresh();
         break;
     case KeyResult::Ignored:
         break;

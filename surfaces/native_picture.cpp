@@ -63,6 +63,16 @@ bool NativePicture::Show(const QImage& frame, const QRegion& changed)
     return true;
 }
 
+void NativePicture::Refresh()
+{
+    if (!widget_)
+        return;
+    if (presenter_ && widget_->isVisible())
+        widget_->repaint();
+    else
+        widget_->update();
+}
+
 bool NativePicture::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

@@ -40,6 +40,10 @@ public:
     // when the window paints the frame itself. changed, in the frame's pixels, says where it
     // differs from the frame shown before (empty: anywhere).
     bool Show(const QImage& frame, const QRegion& changed = {});
+    // Asks the window for a new picture: painted at once while active, since Qt holds a widget's
+    // update back until the compositor asks for the window's next frame, which it may not while
+    // the picture covers the window; a plain update() otherwise.
+    void Refresh();
     // The presenter while active, for pacing frames on it.
     WaylandPresenter* Presenter() const { return presenter_.get(); }
 
