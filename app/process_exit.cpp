@@ -28,9 +28,8 @@ void ArmExitWatchdog(int status, std::chrono::milliseconds delay)
                                          "calvorin: the program had not ended %.3g seconds after closing; "
                                          "ended with status %d\n",
                                          static_cast<double>(delay.count()) / 1000.0, status);
-        if (length > 0) [[maybe_unused]]
-            const ssize_t written =
-                ::write(STDERR_FILENO, line, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof line - 1));
+        const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), sizeof line - 1);
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, size);
         _exit(status);
     }).detach();
 }
