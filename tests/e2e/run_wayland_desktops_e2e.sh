@@ -57,8 +57,8 @@ cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
 chmod 755 "$work/bin/calvorin" "$work/bin/kwin_wayland"
 chmod 700 "$work/run"
 if [ "$(id -u)" = 0 ]; then chown "$user:" "$work/home" "$work/run"; fi
-"$render" --pattern pixel-grid --size 1920x1200 --output "$work/expected.png"
-convert "$work/expected.png" -alpha off "$work/expected.ppm"
+timeout -k 5 60 "$render" --pattern pixel-grid --size 1920x1200 --output "$work/expected.png"
+timeout -k 5 60 convert "$work/expected.png" -alpha off "$work/expected.ppm"
 
 # KWin's screenshot of the active output at its own resolution, through a pipe: raw ARGB32.
 cat >"$work/bin/kwin-shot.py" <<'PY'
@@ -119,8 +119,8 @@ case $desktop in
       sleep 0.5
       size=$(timeout -k 5 30 /usr/bin/python3 "$work/bin/kwin-shot.py" "$work/run/shot.raw" 2>>"$work/run/shot.log") || continue
       [ "$size" = "1920 1200 7680" ] || fail "the screenshot is $size, not 1920 x 1200 (stride 7680)"
-      convert -size 1920x1200 -depth 8 bgra:"$work/run/shot.raw" -alpha off "$work/run/shot.ppm"
-      differing=$(compare -metric AE "$work/run/shot.ppm" "$work/expected.ppm" null: 2>&1 || true)
+      timeout -k 5 60 convert -size 1920x1200 -depth 8 bgra:"$work/run/shot.raw" -alpha off "$work/run/shot.ppm"
+      differing=$(timeout -k 5 60 compare -metric AE "$work/run/shot.ppm" "$work/expected.ppm" null: 2>&1 || true)
       [ "$differing" = 0 ] && break
     done
     [ "$differing" = 0 ] || fail "full-screen pixel-grid differs from calvorin-render in ${differing:-every} pixels"

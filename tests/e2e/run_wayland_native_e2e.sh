@@ -150,14 +150,14 @@ close_main_window() {
 
 same_as_render() {
   local name=$1 output=$2 size=$3 pattern=$4 differing=
-  "$render" --pattern "$pattern" --size "$size" --output "$work/$name-expected.png" ||
+  timeout -k 5 60 "$render" --pattern "$pattern" --size "$size" --output "$work/$name-expected.png" ||
     fail "calvorin-render drew no $pattern at $size"
-  convert "$work/$name-expected.png" -alpha off "$work/$name-expected.ppm"
+  timeout -k 5 60 convert "$work/$name-expected.png" -alpha off "$work/$name-expected.ppm"
   for _ in $(seq 40); do
     run grim -o "$output" - >"$work/$name.png" 2>/dev/null || true
     if [ -s "$work/$name.png" ]; then
-      convert "$work/$name.png" -alpha off "$work/$name.ppm"
-      differing=$(compare -metric AE "$work/$name.ppm" "$work/$name-expected.ppm" null: 2>&1 || true)
+      timeout -k 5 60 convert "$work/$name.png" -alpha off "$work/$name.ppm"
+      differing=$(timeout -k 5 60 compare -metric AE "$work/$name.ppm" "$work/$name-expected.ppm" null: 2>&1 || true)
       [ "$differing" = 0 ] && break
     fi
     sleep 0.25
@@ -208,6 +208,7 @@ for i in $(seq 20); do
   run wtype -k Escape
   wait_tree ! "$fullscreen" || fail "run $i: Escape did not close the full-screen window"
   close_main_window 50 || fail "run $i: the program did not end within 5 s of its main window's close"
+  grep -q "had not ended" "$work/out.log" && fail "run $i: the exit watchdog had to end the program"
 done
 echo "20 runs ended"
 
