@@ -63,7 +63,17 @@ CheckupWindow::CheckupWindow(QScreen* screen, Options options)
     setWindowState(Qt::WindowFullScreen);
     setWindowTitle(QStringLiteral("Calvorin checkup"));
     picture_ = new NativePicture(this);
-    connect(picture_, &NativePicture::changed, this, [this] { state_->crosshair.Resize(DeviceSize()); });
+    pictureSize_ = ScreenDeviceSize(screen);
+    connect(picture_, &NativePicture::changed, this, [this] {
+        // The picture now has the monitor's own pixels, or Qt's again: a crosshair nobody has
+        // moved yet stays in its middle.
+        const QSize size = DeviceSize();
+        const bool untouched = state_->crosshair.Position() == Crosshair(pictureSize_).Position();
+        state_->crosshair.Resize(size);
+        if (untouched)
+            state_->crosshair = Crosshair(size);
+        pictureSize_ = size;
+    });
 
     idleTimer_.setSingleShot(true);
     connect(&idleTimer_, &QTimer::timeout, this, &CheckupWindow::OnIdleTimer);

@@ -85,4 +85,5 @@ private:
     bool closing_ = false;
     bool closedEmitted_ = false; // a close that is asked twice is still one close
     NativePicture* picture_;     // the picture in the monitor's own pixels
+    QSize pictureSize_;          // the picture's size when the crosshair last learnt it
 };
