@@ -57,6 +57,16 @@ cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
 chmod 755 "$work/bin/calvorin" "$work/bin/kwin_wayland"
 chmod 700 "$work/run"
 if [ "$(id -u)" = 0 ]; then chown "$user:" "$work/home" "$work/run"; fi
+# The sanitizers' suppressions are copied where the user can read them; full stacks let them
+# tell Qt's objects from ours.
+lsan_options=${LSAN_OPTIONS:-}
+if [[ "$lsan_options" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
+  cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+  chmod 644 "$work/lsan.supp"
+  lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
+fi
+asan_options=${ASAN_OPTIONS:-}
+asan_options+=${asan_options:+:}fast_unwind_on_malloc=0
 timeout -k 5 60 "$render" --pattern pixel-grid --size 1920x1200 --output "$work/expected.png"
 timeout -k 5 60 convert "$work/expected.png" -alpha off "$work/expected.ppm"
 
@@ -154,7 +164,8 @@ chmod 755 "$work/bin/kwin-shot.py" "$work/bin/session.sh"
 for desktop in kwin mutter; do
   echo "== $desktop"
   # setsid gives the session a process group of its own, so all of it can be ended at the end.
-  setsid "${as_user[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin \
+  setsid "${as_user[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin ASAN_OPTIONS="$asan_options" \
+    UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options" \
     timeout -k 5 300 dbus-run-session -- bash "$work/bin/session.sh" "$desktop" "$work" &
   session=$!
   status=0
