@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -55,7 +56,6 @@ struct WaylandPresenter::Buffer {
 };
 
 struct WaylandPresenter::Wayland {
-    WaylandPresenter* owner = nullptr;
     wl_display* display = nullptr;
     wl_event_queue* queue = nullptr;
     wl_registry* registry = nullptr;
@@ -200,7 +200,6 @@ struct WaylandPresenter::Wayland {
 WaylandPresenter::WaylandPresenter(QSize pixels, QSize logical, QImage::Format format)
     : pixels_(pixels), logical_(logical), format_(format), wl_(std::make_unique<Wayland>())
 {
-    wl_->owner = this;
     wl_->shmFormat = ShmFormatOf(format);
 }
 
@@ -293,8 +292,6 @@ bool WaylandPresenter::SetUp(QWindow* window)
     wp_viewport_set_destination(wl.viewport, logical_.width(), logical_.height());
     return wl_display_flush(display) >= 0 || errno == EAGAIN;
 }
-
-bool WaylandPresenter::HasPresentationFeedback() const { return wl_->presentation != nullptr; }
 
 void WaylandPresenter::Present(Draw draw, const QRegion& changed)
 {
@@ -418,7 +415,6 @@ WaylandPresenter::WaylandPresenter(QSize pixels, QSize logical, QImage::Format f
 }
 WaylandPresenter::~WaylandPresenter() = default;
 std::unique_ptr<WaylandPresenter> WaylandPresenter::Create(QWindow*, QSize, QSize, QImage::Format) { return nullptr; }
-bool WaylandPresenter::HasPresentationFeedback() const { return false; }
 void WaylandPresenter::Present(Draw, const QRegion&) {}
 void WaylandPresenter::RequestFrame(FrameDone) {}
 void WaylandPresenter::CancelFrame() {}

@@ -42,8 +42,6 @@ public:
     QSize Pixels() const { return pixels_; }
     QSize Logical() const { return logical_; }
     QImage::Format Format() const { return format_; }
-    // Whether frame times come from the compositor's presentation clock.
-    bool HasPresentationFeedback() const;
 
     // Draws the next picture with draw, into a buffer the compositor no longer reads, and shows
     // it. changed says where the picture differs from the one presented before, in its pixels
