@@ -3,6 +3,7 @@
 #include "render/panel/panel_tests.h"
 #include "surfaces/full_screen_wnd.h"
 #include "render/panel/motion_geometry.h"
+#include "render/pattern_catalogue.h"
 #include "surfaces/key_table.h"
 #include "surfaces/monitor_choice.h"
 #include "surfaces/motion_repaint.h"

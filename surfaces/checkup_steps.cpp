@@ -1,5 +1,7 @@
 #include "surfaces/checkup_steps.h"
 
+#include "render/pattern_catalogue.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -7,58 +9,58 @@
 namespace {
 
 constexpr std::array kSteps = {
-    CheckupStep{"black", "Black field",
+    CheckupStep{PatternName(Pattern::Black), "Black field",
                 "Look for pixels that stay lit (stuck pixels) and for light leaking in at the edges and corners "
                 "(backlight bleed). Best in a dark room.",
                 "Even black everywhere; no coloured or white dots."},
-    CheckupStep{"white", "White field",
+    CheckupStep{PatternName(Pattern::White), "White field",
                 "Look for dark pixels (dead pixels), dust or marks under the surface, and for tinted or darker "
                 "areas.",
                 "Even white everywhere; no black or coloured dots."},
-    CheckupStep{"red", "Red field", "Look for pixels that are black, white, green or blue instead of red.",
+    CheckupStep{PatternName(Pattern::Red), "Red field", "Look for pixels that are black, white, green or blue instead of red.",
                 "Pure red everywhere."},
-    CheckupStep{"green", "Green field", "Look for pixels that are black, white, red or blue instead of green.",
+    CheckupStep{PatternName(Pattern::Green), "Green field", "Look for pixels that are black, white, red or blue instead of green.",
                 "Pure green everywhere."},
-    CheckupStep{"blue", "Blue field", "Look for pixels that are black, white, red or green instead of blue.",
+    CheckupStep{PatternName(Pattern::Blue), "Blue field", "Look for pixels that are black, white, red or green instead of blue.",
                 "Pure blue everywhere."},
-    CheckupStep{"grey-5", "Dark grey field",
+    CheckupStep{PatternName(Pattern::Grey5), "Dark grey field",
                 "Look for clouds, blotches, bright corners and vertical or horizontal bands (uniformity, "
                 "clouding).",
                 "The same very dark grey everywhere."},
-    CheckupStep{"grey-50", "Mid grey field",
+    CheckupStep{PatternName(Pattern::Grey50), "Mid grey field",
                 "Look for areas that are darker, brighter or tinted, often at the edges (uniformity, "
                 "vignetting, dirty screen effect).",
                 "The same neutral grey everywhere."},
-    CheckupStep{"black-level", "Black level",
+    CheckupStep{PatternName(Pattern::BlackLevel), "Black level",
                 "Count the steps in the band across the middle: the darkest ones sit at the left.",
                 "Every one of the 32 steps can be told from its neighbours and from the black around it. If the "
                 "first 16 vanish, the signal range is set wrong (limited instead of full)."},
-    CheckupStep{"white-level", "White level",
+    CheckupStep{PatternName(Pattern::WhiteLevel), "White level",
                 "Count the steps in the band across the middle: the brightest ones sit at the left.",
                 "Every one of the 32 steps can be told from its neighbours and from the white around it. If the "
                 "first 20 vanish, the signal range is set wrong."},
-    CheckupStep{"gamma", "Gamma",
+    CheckupStep{PatternName(Pattern::Gamma), "Gamma",
                 "The five columns stand for gamma 1.8, 2.0, 2.2, 2.4 and 2.6 from left to right. Step back and "
                 "half close your eyes: in each band one square melts into the striped background.",
                 "The middle squares (2.2, the usual target) melt in, in the same column in every band; another "
                 "column means another gamma, a band that differs a colour cast."},
-    CheckupStep{"gradient", "Gradients",
+    CheckupStep{PatternName(Pattern::Gradient), "Gradients",
                 "Look for visible bands or steps, colour tints in the grey ramp and ends that clip early.",
                 "Smooth ramps from black to full level in every band."},
-    CheckupStep{"checkerboard", "Checkerboard",
+    CheckupStep{PatternName(Pattern::Checkerboard), "Checkerboard",
                 "Look for flicker, crawling patterns or moving lines (inversion artefacts) and for a grey that "
                 "is not even.",
                 "A steady, even, fine pattern or even grey, without flicker."},
-    CheckupStep{"stripes-vertical", "Vertical stripes",
+    CheckupStep{PatternName(Pattern::StripesVertical), "Vertical stripes",
                 "Look for shimmer, moiré, flicker and columns that look blurred or merged.",
                 "Sharp, steady single-pixel lines across the whole width."},
-    CheckupStep{"pixel-grid", "Pixel grid",
+    CheckupStep{PatternName(Pattern::PixelGrid), "Pixel grid",
                 "Check that the outermost row and column of pixels show on every side and that the lines are "
                 "straight and sharp; the red cross marks the centre.",
                 "All four white edge lines visible; the grid is not cut, stretched or blurred."},
-    CheckupStep{"text", "Text", "Read the smallest lines on both halves; look for colour fringes and blur.",
+    CheckupStep{PatternName(Pattern::Text), "Text", "Read the smallest lines on both halves; look for colour fringes and blur.",
                 "Small text is crisp and readable, without coloured edges."},
-    CheckupStep{"testcard", "Test card",
+    CheckupStep{PatternName(Pattern::Testcard), "Test card",
                 "An overall look: geometry of the circle, the colour bars, the grey steps and the fine gratings.",
                 "A round circle, clean colours and greys, and gratings that can be told apart."},
 };

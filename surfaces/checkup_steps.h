@@ -11,7 +11,7 @@
 // every step, how long each step has been on the screen, and whether the instruction panel
 // covers it. No widgets: the checkup window turns keys into calls here and draws what it reads.
 
-// One step: the panel test it shows (a name of the pattern table) and what its instruction panel
+// One step: the panel test it shows (its name in the pattern catalogue) and what its instruction panel
 // says.
 struct CheckupStep {
     std::string_view pattern;

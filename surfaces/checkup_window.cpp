@@ -1,6 +1,6 @@
 #include "surfaces/checkup_window.h"
 
-#include "render/pattern_table.h"
+#include "render/pattern_catalogue.h"
 #include "render/render_pattern.h"
 #include "surfaces/checkup_overlay.h"
 #include "surfaces/checkup_panels.h"

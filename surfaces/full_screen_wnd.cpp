@@ -1,6 +1,7 @@
 #include "surfaces/full_screen_wnd.h"
 
 #include "render/panel/motion_geometry.h"
+#include "render/pattern_catalogue.h"
 #include "surfaces/device_size.h"
 #include "surfaces/display_server.h"
 #include "surfaces/key_table.h"

@@ -1,6 +1,7 @@
 #include "surfaces/motion_repaint.h"
 
 #include "render/panel/motion_geometry.h"
+#include "render/pattern_catalogue.h"
 
 #include <cmath>
 

@@ -75,7 +75,7 @@ void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode
 bool PatternCoversCanvas(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth)
 {
     const std::int32_t pattern = settings.pattern;
-    if (pattern < Pattern::Testcard || pattern > Pattern::Colorbar100 || pattern == 8 || image.isNull())
+    if (!IsClassicPattern(pattern) || image.isNull())
         return false;
     if (pattern != Pattern::Saw && pattern != Pattern::Sweep)
         return true;
