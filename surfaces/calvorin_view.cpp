@@ -212,10 +212,7 @@ void CCalvorinView::paintEvent(QPaintEvent*)
         return;
 
     const bool drawing = !warningPending_;
-    const bool moving = drawing && IsMotionTest(settings_.pattern);
-    if (moving && settings_.pattern != animatedPattern_)
-        motion_->Restart();
-    animatedPattern_ = moving ? settings_.pattern : 0;
+    const bool moving = motion_->Follow(drawing ? settings_.pattern : 0);
     const QColor windowColour = palette().color(QPalette::Base);
     const int screenWidth = ScreenDeviceWidth(QGuiApplication::primaryScreen());
     // A panel test covers the whole client area and a classic pattern its canvas, unless the

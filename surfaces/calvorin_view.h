@@ -62,6 +62,5 @@ private:
     // again when such a test becomes current, and stand still while a full-screen window covers
     // the view.
     MotionAnimator* motion_;
-    std::int32_t animatedPattern_ = 0;  // the test that moves whose frames are counted, or 0
     int coveringWindows_ = 0;
 };

@@ -30,60 +30,34 @@ CheckupWindow* CheckupWindow::Open(QScreen* screen, Options options)
     if (!screen)
         return nullptr;
     auto* window = new CheckupWindow(screen, std::move(options));
-    window->show();
-    if (!window->windowHandle() || !window->isVisible()) {
-        delete window;
-        return nullptr;
-    }
-    window->raise();
-    window->activateWindow();
-    window->setFocus(Qt::ActiveWindowFocusReason);
-    return window;
+    return ShowOpened(window) ? window : nullptr;
 }
 
 CheckupWindow::CheckupWindow(QScreen* screen, Options options)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), options_(std::move(options)),
-      screen_(screen), clock_(Started()),
+    : FullScreenWindow(screen), options_(std::move(options)), clock_(Started()),
       state_(std::make_unique<CheckupState>(CheckupState{
           CheckupSteps([this] { return std::chrono::milliseconds(clock_.elapsed()); }),
           Crosshair(ScreenDeviceSize(screen)),
       })),
       idle_(options_.idleLimit, [this] { return std::chrono::milliseconds(clock_.elapsed()); })
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    // The crosshair is the pointer here; an arrow would hide the very pixels being judged.
-    setCursor(Qt::BlankCursor);
+    // The crosshair is the pointer here.
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setScreen(screen);
-    setGeometry(screen->geometry());
-    setWindowState(Qt::WindowFullScreen);
     setWindowTitle(QStringLiteral("Calvorin checkup"));
 
     idleTimer_.setSingleShot(true);
     connect(&idleTimer_, &QTimer::timeout, this, &CheckupWindow::OnIdleTimer);
     ArmIdleTimer();
-
-    connect(screen, &QScreen::geometryChanged, this, [this](const QRect& geometry) { setGeometry(geometry); });
-    // The monitor went away: the checkup ends there, and its report is still saved.
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* removed) {
-        if (removed != screen_ && screen_)
-            return;
-        hide();
-        if (Steps().Ended())
-            PostClose();
-        else
-            End();
-    });
 }
 
-QSize CheckupWindow::DeviceSize() const
+// The monitor went away: the checkup ends there, and its report is still saved.
+void CheckupWindow::OnScreenRemoved()
 {
-    if (const QWindow* window = windowHandle(); window && window->handle())
-        return WindowDeviceSize(window);
-    return ScreenDeviceSize(screen_ ? screen_.data() : screen());
+    hide();
+    if (Steps().Ended())
+        PostClose();
+    else
+        End();
 }
 
 void CheckupWindow::End()
@@ -97,7 +71,7 @@ void CheckupWindow::End()
 void CheckupWindow::ShowReportStatus(const QString& status)
 {
     reportStatus_ = status;
-    if (!screen_) {
+    if (!Screen()) {
         PostClose();
         return;
     }
@@ -107,13 +81,6 @@ void CheckupWindow::ShowReportStatus(const QString& status)
         activateWindow();
     }
     update();
-}
-
-void CheckupWindow::PostClose()
-{
-    closing_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 void CheckupWindow::Apply(CheckupOutcome outcome)
@@ -160,22 +127,9 @@ void CheckupWindow::OnIdleTimer()
     update();
 }
 
-bool CheckupWindow::event(QEvent* event)
-{
-    // Keys belong to this window, not to shortcuts of others; only system keys pass on.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!IsSystemKey(key->key(), key->modifiers() & Qt::AltModifier)) {
-            event->accept();
-            return true;
-        }
-    }
-    return QWidget::event(event);
-}
-
 void CheckupWindow::resizeEvent(QResizeEvent*)
 {
-    state_->crosshair.Resize(ScreenDeviceSize(screen_ ? screen_.data() : screen()));
+    state_->crosshair.Resize(ScreenDeviceSize(CurrentScreen()));
     patternStep_ = -1;
 }
 
@@ -233,7 +187,7 @@ void CheckupWindow::closeEvent(QCloseEvent* event)
 {
     // Closed from outside (the window manager's close) before the end: end as Escape does, so
     // the report is saved; the summary then closes as usual.
-    if (!Steps().Ended() && !closing_) {
+    if (!Steps().Ended() && !ClosePosted()) {
         event->ignore();
         End();
         return;
@@ -267,7 +221,7 @@ void CheckupWindow::DrawStep(int step)
     patternStep_ = step;
 }
 
-void CheckupWindow::paintEvent(QPaintEvent*)
+QImage* CheckupWindow::Compose(const QRegion&)
 {
     const qreal scale = devicePixelRatioF();
     const CheckupSteps& steps = Steps();
@@ -289,6 +243,5 @@ void CheckupWindow::paintEvent(QPaintEvent*)
             DrawInstructionPanel(frame_, step, steps.StepCount(), CheckupStepTable()[step],
                                  step == 0 ? options_.notice : QString(), scale);
     }
-    frame_.setDevicePixelRatio(scale);
-    QPainter(this).drawImage(QPoint(0, 0), frame_);
+    return &frame_;
 }

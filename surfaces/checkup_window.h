@@ -3,22 +3,22 @@
 #include "surfaces/checkup_controls.h"
 #include "surfaces/checkup_idle.h"
 #include "surfaces/display_settings.h"
+#include "surfaces/full_screen_window.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QWidget>
 
 #include <chrono>
 #include <memory>
 
-// The guided checkup over one whole screen: frameless, above all ordinary windows, drawing every
-// step in the monitor's own pixels with its own key table (the classic full-screen window and its
-// keys are another thing). It only shows and steers the checkup; whoever opened it saves the
-// report when it ends, then tells it what became of the report.
-class CheckupWindow : public QWidget {
+// The guided checkup over one whole screen, drawing every step in the monitor's own pixels with
+// its own key table (the classic full-screen window and its keys are another thing). It only
+// shows and steers the checkup; whoever opened it saves the report when it ends, then tells it
+// what became of the report.
+class CheckupWindow : public FullScreenWindow {
     Q_OBJECT
 public:
     struct Options {
@@ -34,16 +34,12 @@ public:
     static CheckupWindow* Open(QScreen* screen, Options options);
 
     const CheckupSteps& Steps() const { return state_->steps; }
-    // The screen it shows on; null once that monitor is gone.
-    QScreen* Screen() const { return screen_; }
 
     // Ends the checkup where it stands, as Escape does.
     void End();
     // The line under the summary (where the report went) and the window back on top, if it was
     // hidden while the report was saved.
     void ShowReportStatus(const QString& status);
-    // Closes once the current handler is done.
-    void PostClose();
 
 signals:
     // The checkup has just ended and the summary is up: save the report now.
@@ -52,8 +48,8 @@ signals:
     void closed();
 
 protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    QImage* Compose(const QRegion& region) override;
+    void OnScreenRemoved() override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -63,7 +59,6 @@ protected:
 
 private:
     CheckupWindow(QScreen* screen, Options options);
-    QSize DeviceSize() const;
     void Apply(CheckupOutcome outcome);
     void Touch();
     void ArmIdleTimer();
@@ -71,7 +66,6 @@ private:
     void DrawStep(int step);
 
     Options options_;
-    QPointer<QScreen> screen_;
     QElapsedTimer clock_;
     std::unique_ptr<CheckupState> state_;
     IdleWatch idle_;
@@ -80,6 +74,5 @@ private:
     int patternStep_ = -1;
     QImage frame_; // what the window shows, in device pixels
     QString reportStatus_;
-    bool closing_ = false;
     bool closedEmitted_ = false; // a close that is asked twice is still one close
 };

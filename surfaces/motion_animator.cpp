@@ -1,5 +1,7 @@
 #include "surfaces/motion_animator.h"
 
+#include "render/pattern_catalogue.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -42,6 +44,15 @@ void MotionAnimator::Restart()
     if (pacer_)
         pacer_->Cancel();
     clock_.Restart();
+}
+
+bool MotionAnimator::Follow(std::int32_t pattern)
+{
+    const bool moving = IsMotionTest(pattern);
+    if (moving && pattern != followed_)
+        Restart();
+    followed_ = moving ? pattern : 0;
+    return moving;
 }
 
 void MotionAnimator::FramePainted()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
 
 class QWidget;
@@ -29,6 +30,9 @@ public:
 
     // Back to frame 0, as when a motion test becomes current.
     void Restart();
+    // Follows the pattern about to be painted: a test that moves starts again from frame 0 when it
+    // becomes current. Returns whether the pattern moves.
+    bool Follow(std::int32_t pattern);
     // Call after painting a frame of a motion test.
     void FramePainted();
     // Stops asking for frames until resumed, as while the widget is covered.
@@ -60,4 +64,5 @@ private:
     QPointer<QWindow> window_;
     FrameClock clock_;
     bool suspended_ = false;
+    std::int32_t followed_ = 0; // the test that moves painted last, 0 for none
 };

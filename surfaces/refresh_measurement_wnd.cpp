@@ -23,11 +23,6 @@ QString RefreshResultLine(const RefreshResult& result)
 
 namespace {
 
-QSize DeviceSizeOf(QSize size, qreal ratio)
-{
-    return {static_cast<int>(std::lround(size.width() * ratio)), static_cast<int>(std::lround(size.height() * ratio))};
-}
-
 // A region of device pixels in the widget's own coordinates, grown to whole logical pixels.
 QRegion LogicalRegion(const QRegion& device, qreal ratio)
 {
@@ -47,17 +42,8 @@ QRegion LogicalRegion(const QRegion& device, qreal ratio)
 } // namespace
 
 RefreshMeasurementWnd::RefreshMeasurementWnd(QScreen* screen, int seconds, DrawFrame draw, int stallSeconds)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), screen_(screen),
-      seconds_(seconds), draw_(std::move(draw)), animator_(this)
+    : FullScreenWindow(screen), seconds_(seconds), draw_(std::move(draw)), animator_(this)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setCursor(Qt::BlankCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    setScreen(screen);
-    setGeometry(screen->geometry());
-    setWindowState(Qt::WindowFullScreen);
     connect(&animator_, &MotionAnimator::frameAdvanced, this, &RefreshMeasurementWnd::OnFrameAdvanced);
     watchdog_ = new QTimer(this);
     watchdog_->setSingleShot(true);
@@ -70,25 +56,25 @@ RefreshMeasurementWnd::RefreshMeasurementWnd(QScreen* screen, int seconds, DrawF
         emit stalled();
     });
     watchdog_->start();
-    // The monitor went away: there is nothing left to measure.
-    connect(screen, &QObject::destroyed, this, &RefreshMeasurementWnd::Cancel);
 }
 
-bool RefreshMeasurementWnd::AtFullSize() const { return screen_ && size() == screen_->geometry().size(); }
+// The monitor went away: there is nothing left to measure.
+void RefreshMeasurementWnd::OnScreenRemoved() { Cancel(); }
 
-void RefreshMeasurementWnd::paintEvent(QPaintEvent* event)
+bool RefreshMeasurementWnd::AtFullSize() const { return Screen() && size() == Screen()->geometry().size(); }
+
+QImage* RefreshMeasurementWnd::Compose(const QRegion& region)
 {
     if (done_)
-        return;
+        return nullptr;
     // The measurement starts with the first frame drawn over the whole screen.
     if (!counting_ && AtFullSize()) {
         counting_ = true;
         animator_.Restart();
-        if (event->region() != QRegion(rect()))
+        if (region != QRegion(rect()))
             update(); // frame 0 is drawn whole, so all of it must reach the screen
     }
-    const qreal ratio = devicePixelRatioF();
-    const QSize device = DeviceSizeOf(size(), ratio);
+    const QSize device = DeviceSize();
     if (frame_.size() != device) {
         frame_ = QImage(device, QImage::Format_RGB32);
         drawnFrame_ = -1;
@@ -97,12 +83,10 @@ void RefreshMeasurementWnd::paintEvent(QPaintEvent* event)
         draw_(frame_, animator_.Status());
         drawnFrame_ = animator_.Clock().FrameNumber();
     }
-    frame_.setDevicePixelRatio(ratio);
-    QPainter painter(this);
-    for (const QRect& rect : event->region())
-        painter.drawImage(rect, frame_, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
-    animator_.FramePainted();
+    return &frame_;
 }
+
+void RefreshMeasurementWnd::Presented() { animator_.FramePainted(); }
 
 void RefreshMeasurementWnd::OnFrameAdvanced(qint64)
 {
@@ -114,7 +98,7 @@ void RefreshMeasurementWnd::OnFrameAdvanced(qint64)
     if (counting_ && clock.Elapsed() >= seconds_ * 1'000'000'000) {
         done_ = true;
         RefreshResult result;
-        result.connector = screen_ ? screen_->name() : QString();
+        result.connector = Screen() ? Screen()->name() : QString();
         result.measuredRate = clock.MeasuredRate().value_or(0);
         result.modeRate = clock.ModeRate();
         result.frames = clock.FramesShown();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/motion_status.h"
+#include "surfaces/full_screen_window.h"
 #include "surfaces/motion_animator.h"
 
 #include <QImage>
@@ -8,7 +9,6 @@
 #include <QRegion>
 #include <QString>
 #include <QTimer>
-#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -35,7 +35,7 @@ QString RefreshResultLine(const RefreshResult& result);
 // size (a compositor may show the window smaller first). It then emits finished(); any key, a click
 // or Cancel() ends it early with cancelled(), and a display that shows no frame of it at full size
 // for stallSeconds with stalled(). It closes itself in every case.
-class RefreshMeasurementWnd : public QWidget {
+class RefreshMeasurementWnd : public FullScreenWindow {
     Q_OBJECT
 public:
     // Draws frame `status.frame` over the whole image, and returns what changed since the previous
@@ -56,7 +56,9 @@ signals:
     void stalled();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    QImage* Compose(const QRegion& region) override;
+    void Presented() override;
+    void OnScreenRemoved() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -65,7 +67,6 @@ private:
     void OnFrameAdvanced(qint64 shown);
     MotionStatus Status() const;
 
-    QPointer<QScreen> screen_;
     std::int64_t seconds_;
     DrawFrame draw_;
     MotionAnimator animator_;
