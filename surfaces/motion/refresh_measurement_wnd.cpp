@@ -74,7 +74,11 @@ QImage* RefreshMeasurementWnd::Compose(const QRegion& region)
         if (region != QRegion(rect()))
             update(); // frame 0 is drawn whole, so all of it must reach the screen
     }
-    const QSize device = DeviceSize();
+    // Its picture follows the widget's own size times its ratio, like the regions it repaints,
+    // rather than the platform's device size: on headless sway the measured rate fell from 61 to
+    // under 58 Hz with the latter.
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
     if (frame_.size() != device) {
         frame_ = QImage(device, QImage::Format_RGB32);
         drawnFrame_ = -1;
