@@ -263,19 +263,20 @@ constexpr std::size_t GroupSize(PatternGroup group)
     return count;
 }
 
-template <PatternGroup group> constexpr std::array<std::size_t, GroupSize(group)> GroupInMenuOrder()
+// Writes the indices of a group's rows of `table` to `order` in menu order, and returns how many
+// there are (no more than order holds): number order, with each row that follows another moved in
+// right behind it, or to the end when that row is not in the menu.
+constexpr std::size_t MenuOrderOf(std::span<const PatternInfo> table, PatternGroup group, std::span<std::size_t> order)
 {
-    std::array<std::size_t, GroupSize(group)> order{};
     std::size_t count = 0;
-    // Number order first, then each row that follows another moved in behind it.
-    for (std::size_t i = 0; i < kPatternTable.size(); ++i)
-        if (kPatternTable[i].group == group && kPatternTable[i].menuAfter == 0)
+    for (std::size_t i = 0; i < table.size() && count < order.size(); ++i)
+        if (table[i].group == group && table[i].menuAfter == 0)
             order[count++] = i;
-    for (std::size_t i = 0; i < kPatternTable.size(); ++i) {
-        if (kPatternTable[i].group != group || kPatternTable[i].menuAfter == 0)
+    for (std::size_t i = 0; i < table.size() && count < order.size(); ++i) {
+        if (table[i].group != group || table[i].menuAfter == 0)
             continue;
         std::size_t after = 0;
-        while (after < count && kPatternTable[order[after]].number != kPatternTable[i].menuAfter)
+        while (after < count && table[order[after]].number != table[i].menuAfter)
             ++after;
         const std::size_t at = after < count ? after + 1 : count; // behind it, or last
         for (std::size_t k = count; k > at; --k)
@@ -283,6 +284,14 @@ template <PatternGroup group> constexpr std::array<std::size_t, GroupSize(group)
         order[at] = i;
         ++count;
     }
+    return count;
+}
+
+// The catalogue's rows of a group, as indices in menu order.
+template <PatternGroup group> constexpr std::array<std::size_t, GroupSize(group)> GroupInMenuOrder()
+{
+    std::array<std::size_t, GroupSize(group)> order{};
+    MenuOrderOf(kPatternTable, group, order);
     return order;
 }
 
