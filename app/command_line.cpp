@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
-#include "app/checkup_report.h"
-#include "render/pattern_table.h"
+#include "app/checkup/checkup_report.h"
+#include "render/pattern_catalogue.h"
 
 #include <array>
 #include <charconv>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/pattern_catalogue.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -34,13 +36,12 @@ enum CommandId : std::uint16_t {
     ID_OPTIONS_THICK_LINES = 32796,
     ID_APP_ABOUT = 57664,
     ID_HELP_WELCOME = 32803,
-    // The Tests menu: 33000 plus the panel test's pattern number.
-    ID_TESTS_FIRST = 33101,
-    ID_TESTS_LAST = 33132,
+    // The Tests menu: 33000 plus the pattern's number for the patterns' items (PanelTestCommand).
     ID_TESTS_CHECKUP = 33200,
 };
 
 constexpr CommandId PanelTestCommand(std::int32_t pattern) { return static_cast<CommandId>(33000 + pattern); }
+static_assert(PanelTestCommand(kPatternTable.back().number) < ID_TESTS_CHECKUP, "a pattern's command id is taken");
 
 enum class Menu { None, File, View, RGB, Options, Help, Tests, SolidColour, Uniformity, Motion };
 

@@ -1,11 +1,12 @@
 #include "surfaces/calvorin_view.h"
 
-#include "render/panel/panel_tests.h"
-#include "surfaces/full_screen_wnd.h"
 #include "render/panel/motion_geometry.h"
+#include "render/panel/panel_tests.h"
+#include "render/pattern_catalogue.h"
+#include "surfaces/full_screen_wnd.h"
 #include "surfaces/key_table.h"
-#include "surfaces/monitor_choice.h"
-#include "surfaces/motion_repaint.h"
+#include "surfaces/monitors/monitor_choice.h"
+#include "surfaces/motion/motion_repaint.h"
 #include "surfaces/pattern_paint.h"
 
 #include <QGuiApplication>
@@ -211,10 +212,7 @@ void CCalvorinView::paintEvent(QPaintEvent*)
         return;
 
     const bool drawing = !warningPending_;
-    const bool moving = drawing && IsMotionTest(settings_.pattern);
-    if (moving && settings_.pattern != animatedPattern_)
-        motion_->Restart();
-    animatedPattern_ = moving ? settings_.pattern : 0;
+    const bool moving = motion_->Follow(drawing ? settings_.pattern : 0);
     const QColor windowColour = palette().color(QPalette::Base);
     const int screenWidth = ScreenDeviceWidth(QGuiApplication::primaryScreen());
     // A panel test covers the whole client area and a classic pattern its canvas, unless the

@@ -3,9 +3,9 @@
 #include "app/monitor_preference.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/full_screen_wnd.h"
-#include "surfaces/monitor_list.h"
+#include "surfaces/monitors/monitor_list.h"
+#include "surfaces/monitors/x11_output_scaling.h"
 #include "surfaces/pattern_paint.h"
-#include "surfaces/x11_output_scaling.h"
 #include "tests/support/answer_modal.h"
 
 #include <QAction>
