@@ -82,7 +82,12 @@ bool CCalvorinApp::InitInstance(int screenHeight)
     // Closing the frame ends the program, also while full-screen windows are open.
     QObject::connect(frame_.get(), &CMainFrame::closed, &lifetime_, [this] { frameClosed_ = true; });
     QObject::connect(frame_.get(), &CMainFrame::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    frame_->ChooseMonitor(choices_.screen ? choices_.screen : LoadMonitorPreference(), CMainFrame::Remember::No);
+    if (choices_.everyScreen)
+        frame_->ChooseEveryMonitor(CMainFrame::Remember::No);
+    else if (choices_.screen)
+        frame_->ChooseMonitor(choices_.screen, CMainFrame::Remember::No);
+    else
+        frame_->ChooseRememberedMonitor();
     frame_->SetCheckupOptions(choices_.checkup);
     if (choices_.checkup.atStart) {
         // The checkup instead of the main window, which stays hidden; when the checkup ends the

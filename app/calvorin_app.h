@@ -18,6 +18,7 @@
 struct StartChoices {
     std::optional<std::int32_t> pattern; // over the one "settings.dat" gave
     std::optional<MonitorKey> screen;    // for full screen in this run only
+    bool everyScreen = false;            // --screen all: every monitor, in this run only
     bool fullScreen = false;             // open it once the frame is up
     CheckupOptions checkup;              // --checkup, --report, --idle-minutes
 };

@@ -42,8 +42,9 @@ constexpr std::array kOptions = {
                                       "size in pixels, refresh rate in Hz, device pixel ratio, 1:1 or\n"
                                       "scaled, manufacturer, model, serial)",
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.listScreens = true; return {}; }},
-    Option{"--screen", "NAME|N", "open full screen on this monitor in this run: a connector name or\n"
-                                 "a number from 1 in --list-screens order",
+    Option{"--screen", "NAME|N|all", "open full screen on this monitor in this run: a connector name,\n"
+                                     "a number from 1 in --list-screens order, or all for one\n"
+                                     "full-screen window on every monitor at once",
            [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
                if (value.empty())
                    return "--screen needs a connector name or a number";
@@ -185,12 +186,18 @@ CommandLine ReadOwnOptions(int& argc, char** argv)
 
     // The measurement is a run of its own: it shows no main window, so nothing else applies.
     const StartOptions& o = line.options;
+    const bool everyScreen = o.screen && IsEveryScreenArgument(*o.screen);
     if (o.measureRefresh && (o.listScreens || o.pattern || o.fullScreen || o.checkup || o.report))
         line.exitStatus = Refuse("--measure-refresh takes only --screen and --seconds");
+    else if (everyScreen && (o.checkup || o.measureRefresh))
+        line.exitStatus = Refuse(std::string(o.checkup ? "--checkup" : "--measure-refresh") +
+                                 " runs on one monitor: give --screen a monitor, not all");
     else if (o.seconds && !o.measureRefresh)
         line.exitStatus = Refuse("--seconds goes with --measure-refresh");
     return line;
 }
+
+bool IsEveryScreenArgument(const QString& screen) { return screen == QLatin1String("all"); }
 
 std::optional<int> RefuseUnknownArguments(int argc, char** argv)
 {

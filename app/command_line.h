@@ -8,7 +8,7 @@
 // What the program's own options ask of this run.
 struct StartOptions {
     bool listScreens = false;
-    std::optional<QString> screen;       // a connector name or a number from 1, as given
+    std::optional<QString> screen;       // a connector name, a number from 1 or "all", as given
     std::optional<std::int32_t> pattern; // applied after "settings.dat" is read
     bool fullScreen = false;
     bool checkup = false;
@@ -27,6 +27,9 @@ struct CommandLine {
     std::optional<int> exitStatus;
 };
 CommandLine ReadOwnOptions(int& argc, char** argv);
+
+// Whether --screen asks for every monitor at once.
+bool IsEveryScreenArgument(const QString& screen);
 
 // After Qt has taken its own options out of argv: reports what is left, if anything, in one line
 // and returns the exit status 2.

@@ -32,7 +32,7 @@ int Run(const CommandLine& line, int argc, char** argv)
                                          "no such monitor; calvorin --list-screens lists them");
             choice.Choose(key);
         } else {
-            choice.Choose(LoadMonitorPreference());
+            ApplyMonitorPreference(choice); // every monitor: the primary screen, as there is no main window
         }
         // A first signal to end stops the measurement early, like Escape; a second ends at once.
         TerminationSignals* termination = TerminationSignals::Install();
@@ -58,7 +58,9 @@ int Run(const CommandLine& line, int argc, char** argv)
         const MonitorList monitors;
         if (line.options.listScreens)
             return ListScreens(monitors);
-        if (line.options.screen) {
+        if (line.options.screen && IsEveryScreenArgument(*line.options.screen)) {
+            choices.everyScreen = true;
+        } else if (line.options.screen) {
             choices.screen = FindScreenArgument(monitors, *line.options.screen);
             if (!choices.screen)
                 return RefuseOptionValue("--screen", *line.options.screen,

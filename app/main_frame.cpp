@@ -151,6 +151,13 @@ void CMainFrame::FillMonitorMenu()
     connect(where, &QAction::triggered, this, [this] { ChooseMonitor(std::nullopt, Remember::Yes); });
     monitorMenu_->addAction(where);
 
+    auto* every = new QAction(QString::fromUtf8(kMonitorMenu.everyItem), monitorGroup_);
+    every->setObjectName(QStringLiteral("monitorEvery"));
+    every->setStatusTip(QString::fromUtf8(kMonitorMenu.everyPrompt));
+    every->setCheckable(true);
+    connect(every, &QAction::triggered, this, [this] { ChooseEveryMonitor(Remember::Yes); });
+    monitorMenu_->addAction(every);
+
     for (const MonitorInfo& monitor : monitors_.Monitors()) {
         auto* item = new QAction(MonitorMenuText(monitor), monitorGroup_);
         QString prompt = QString::fromUtf8(kMonitorMenu.monitorPrompt).arg(monitor.name);
@@ -174,8 +181,12 @@ void CMainFrame::CheckChosenMonitor()
 {
     const MonitorInfo* chosen = monitorChoice_.ChosenMonitor();
     const QStringList key = chosen ? QStringList{chosen->name, chosen->model} : QStringList();
-    for (QAction* action : monitorGroup_->actions())
-        action->setChecked(action->data().toStringList() == key);
+    for (QAction* action : monitorGroup_->actions()) {
+        if (action->objectName() == QLatin1String("monitorEvery"))
+            action->setChecked(monitorChoice_.Every());
+        else
+            action->setChecked(!monitorChoice_.Every() && action->data().toStringList() == key);
+    }
 }
 
 void CMainFrame::ChooseMonitor(std::optional<MonitorKey> key, Remember remember)
@@ -184,6 +195,22 @@ void CMainFrame::ChooseMonitor(std::optional<MonitorKey> key, Remember remember)
     if (remember == Remember::Yes)
         SaveMonitorPreference(key);
     CheckChosenMonitor();
+}
+
+void CMainFrame::ChooseEveryMonitor(Remember remember)
+{
+    monitorChoice_.ChooseEvery();
+    if (remember == Remember::Yes)
+        SaveEveryMonitorPreference();
+    CheckChosenMonitor();
+}
+
+void CMainFrame::ChooseRememberedMonitor()
+{
+    if (LoadEveryMonitorPreference())
+        ChooseEveryMonitor(Remember::No);
+    else
+        ChooseMonitor(LoadMonitorPreference(), Remember::No);
 }
 
 QScreen* CMainFrame::FullScreenScreen() const

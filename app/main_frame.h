@@ -54,6 +54,10 @@ public:
     // preferences, as a choice from the Monitor menu does; --screen chooses for one run only.
     enum class Remember { No, Yes };
     void ChooseMonitor(std::optional<MonitorKey> key, Remember remember);
+    // One full-screen window on each monitor at once.
+    void ChooseEveryMonitor(Remember remember);
+    // What the preferences remember: every monitor, one monitor, or where the main window is.
+    void ChooseRememberedMonitor();
     const MonitorChoice& Monitors() const { return monitorChoice_; }
     QMenu* MonitorMenu() const { return monitorMenu_; }
     // The screen every full-screen window opens on, whether opened from the view or elsewhere:

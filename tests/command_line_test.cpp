@@ -166,6 +166,8 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
         {"--list-screens", "--measure-refresh"}, {"--measure-refresh", "--screen", "DP-99"},
         {"--measure-refresh", "--bogus"}, {"--measure-refresh=1"},
         {"--measure-refresh", "--checkup"}, {"--measure-refresh", "--report", "r.json"},
+        // Every monitor at once is for patterns: the checkup and the measurement need one monitor.
+        {"--checkup", "--screen", "all"}, {"--measure-refresh", "--screen=all"},
     };
     for (const QStringList& arguments : cases) {
         const ProgramRun run = RunProgram(directory, arguments, kThreeScaledScreens);
