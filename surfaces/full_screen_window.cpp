@@ -88,9 +88,12 @@ void FullScreenWindow::paintEvent(QPaintEvent* event)
     Presented();
 }
 
-void FullScreenWindow::Present(QImage& picture, const QRegion&)
+void FullScreenWindow::Present(QImage& picture, const QRegion& region)
 {
-    picture.setDevicePixelRatio(devicePixelRatioF());
-    // Qt clips the painter to what needs repainting, so only that is copied.
-    QPainter(this).drawImage(QPoint(0, 0), picture);
+    const qreal ratio = devicePixelRatioF();
+    picture.setDevicePixelRatio(ratio);
+    // Only what needs repainting is copied, rectangle by rectangle.
+    QPainter painter(this);
+    for (const QRect& rect : region)
+        painter.drawImage(rect, picture, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
 }
