@@ -3,11 +3,12 @@
 # at scale 1, 1600 x 1000 at scale 2 and 1280 x 720 at scale 1. --screen all --full-screen
 # --pattern testcard must fill each output pixel for pixel like calvorin-render at its size; F1
 # typed into them turns every output into the grid; Escape closes them all, and closing the main
-# window writes "settings.dat" with the grid's number.
+# window writes "settings.dat" with the grid's number. Each full-screen window holds an idle
+# inhibitor, so the compositor does not blank it.
 #
 #   run_every_monitor_wayland.sh PROGRAM RENDER [SHOT_DIR]
 #
-# Needs sway, grim, wtype and ImageMagick (scripts/packages). The compositor refuses to run as
+# Needs sway, grim, wtype, jq and ImageMagick (scripts/packages). The compositor refuses to run as
 # root, so as root everything that talks to it runs as an unprivileged user, made once for this
 # test. Screenshots are kept in SHOT_DIR when it is given.
 set -euo pipefail
@@ -17,7 +18,7 @@ render=$(realpath "$2")
 shots=${3:-}
 [ -n "$shots" ] && shots=$(realpath "$shots")
 
-for tool in sway swaymsg grim wtype convert compare setpriv; do
+for tool in sway swaymsg grim wtype convert compare setpriv jq; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (bash scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
@@ -222,6 +223,18 @@ for entry in "${outputs[@]}"; do
   read -r output size <<<"$entry"
   same_as_render "testcard-$output" "$output" "$size" testcard
 done
+
+echo "== an idle inhibitor on each full-screen window"
+# The compositor counts an inhibitor only on a visible window: it says so per window.
+inhibiting() {
+  run swaymsg -t get_tree |
+    timeout -k 5 10 jq '[recurse(.nodes[]?, .floating_nodes[]?) | select(.name == "calvorin" and .inhibit_idle == true)] | length'
+}
+for _ in $(seq 50); do
+  [ "$(inhibiting)" = 3 ] && break
+  sleep 0.1
+done
+[ "$(inhibiting)" = 3 ] || fail "$(inhibiting) of the 3 full-screen windows hold off idle blanking"
 
 echo "== F1 turns every output into the grid"
 # A key typed at once can be lost before the virtual keyboard exists: wtype waits first.
