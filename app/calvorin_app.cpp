@@ -90,24 +90,7 @@ bool CCalvorinApp::InitInstance(int screenHeight)
         frame_->ChooseRememberedMonitor();
     frame_->SetCheckupOptions(choices_.checkup);
     if (choices_.checkup.atStart) {
-        // The checkup instead of the main window, which stays hidden; when the checkup ends the
-        // frame closes as at any exit, writing the settings, and that close alone ends the
-        // program: Qt would otherwise end it with status 0 as the checkup, the last window shown,
-        // closes.
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        CheckupSession* checkup = frame_->OnTestsCheckup();
-        if (!checkup) {
-            std::fputs("calvorin: the checkup could not be opened: no screen\n", stderr);
-            exitStatus_ = 1;
-            frame_->close();
-            return true;
-        }
-        QObject::connect(checkup, &CheckupSession::finished, frame_.get(), [this, checkup] {
-            if (checkup->ReportFailed() && choices_.checkup.reportPath)
-                exitStatus_ = 1;
-            if (!frameClosed_) // a signal to end may have closed it already
-                frame_->close();
-        });
+        RunCheckupAlone();
         return true;
     }
     frame_->show();
@@ -117,6 +100,27 @@ bool CCalvorinApp::InitInstance(int screenHeight)
             frame_.get(), [frame = frame_.get()] { frame->View()->OnViewFullScreen(); }, Qt::QueuedConnection);
     }
     return true;
+}
+
+// The checkup instead of the main window, which stays hidden; when the checkup ends the frame
+// closes as at any exit, writing the settings, and that close alone ends the program: Qt would
+// otherwise end it with status 0 as the checkup, the last window shown, closes.
+void CCalvorinApp::RunCheckupAlone()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    CheckupSession* checkup = frame_->OnTestsCheckup();
+    if (!checkup) {
+        std::fputs("calvorin: the checkup could not be opened: no screen\n", stderr);
+        exitStatus_ = 1;
+        frame_->close();
+        return;
+    }
+    QObject::connect(checkup, &CheckupSession::finished, frame_.get(), [this, checkup] {
+        if (checkup->ReportFailed() && choices_.checkup.reportPath)
+            exitStatus_ = 1;
+        if (!frameClosed_) // a signal to end may have closed it already
+            frame_->close();
+    });
 }
 
 void CCalvorinApp::OnAppAbout()

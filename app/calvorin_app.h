@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/checkup_session.h"
+#include "app/checkup/checkup_session.h"
 #include "app/main_frame.h"
 #include "surfaces/display_settings.h"
-#include "surfaces/monitor_choice.h"
+#include "surfaces/monitors/monitor_choice.h"
 
 #include <QObject>
 
@@ -51,6 +51,8 @@ public:
     void EndInOrder();
 
 private:
+    void RunCheckupAlone();
+
     DisplaySettings& settings_;
     StartChoices choices_;
     std::unique_ptr<CMainFrame> frame_;

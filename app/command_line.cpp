@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/checkup_report.h"
+#include "app/checkup/checkup_report.h"
 #include "render/pattern_catalogue.h"
 
 #include <array>

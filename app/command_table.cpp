@@ -83,10 +83,17 @@ constexpr auto kRowHandlers = RowHandlers(std::make_index_sequence<kPatternTable
 constexpr Command PatternCommand(std::size_t row, Menu menu, bool separatorBefore)
 {
     const PatternInfo& pattern = kPatternTable[row];
-    return {PanelTestCommand(pattern.number), menu,    separatorBefore,
-            pattern.title.data(),             pattern.prompt, nullptr,
-            -1,                               kNoSep,  kRowHandlers.first[row],
-            kRowHandlers.second[row],         pattern.needsHighColour ? SawAllowed : nullptr};
+    return {PanelTestCommand(pattern.number),
+            menu,
+            separatorBefore,
+            pattern.title.data(),
+            pattern.prompt,
+            nullptr,
+            -1,
+            kNoSep,
+            kRowHandlers.first[row],
+            kRowHandlers.second[row],
+            pattern.needsHighColour ? SawAllowed : nullptr};
 }
 
 template <std::size_t index> constexpr void AddGroup(Command* commands, std::size_t& count)

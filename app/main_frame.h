@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/checkup_session.h"
+#include "app/checkup/checkup_session.h"
 #include "app/command_table.h"
 #include "app/lock_state.h"
+#include "app/monitor_submenu.h"
 #include "surfaces/display_settings.h"
-#include "surfaces/monitor_choice.h"
-#include "surfaces/monitor_list.h"
+#include "surfaces/monitors/monitor_choice.h"
+#include "surfaces/monitors/monitor_list.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -59,7 +60,7 @@ public:
     // What the preferences remember: every monitor, one monitor, or where the main window is.
     void ChooseRememberedMonitor();
     const MonitorChoice& Monitors() const { return monitorChoice_; }
-    QMenu* MonitorMenu() const { return monitorMenu_; }
+    QMenu* MonitorMenu() const { return monitorMenu_ ? monitorMenu_->Menu() : nullptr; }
     // The screen every full-screen window opens on, whether opened from the view or elsewhere:
     // the chosen monitor, else the one that shows this window, else (hidden) the primary screen.
     QScreen* FullScreenScreen() const;
@@ -91,8 +92,6 @@ private:
     void FitFrameToDecorations();
 
     void CreateMonitorMenu(QMenu* viewMenu);
-    void FillMonitorMenu();
-    void CheckChosenMonitor();
     void ShowScaling();
 
     void Run(const Command& command);
@@ -110,8 +109,7 @@ private:
     QLabel* scaling_ = nullptr; // whether the main window's monitor shows pixels 1:1
     MonitorList monitors_;
     MonitorChoice monitorChoice_{monitors_};
-    QMenu* monitorMenu_ = nullptr;
-    QActionGroup* monitorGroup_ = nullptr;
+    MonitorSubmenu* monitorMenu_ = nullptr;
     QHash<int, QAction*> actions_; // by command id
     CheckupOptions checkupOptions_;
     QPointer<CheckupSession> checkup_;

@@ -3,8 +3,8 @@
 #include "render/panel/motion_geometry.h"
 #include "render/render_pattern.h"
 #include "surfaces/display_settings.h"
+#include "surfaces/motion/refresh_measurement_wnd.h"
 #include "surfaces/pattern_paint.h"
-#include "surfaces/refresh_measurement_wnd.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -45,14 +45,6 @@ double MeasureFill(int width, int height)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
 }
 
-void MapStretched(RasterSurface& surface)
-{
-    surface.SetMapMode(MapMode::Anisotropic);
-    surface.SetViewportOrg(0, 0);
-    surface.SetWindowExt(3199, 2399);
-    surface.SetViewportExt(surface.Width(), surface.Height());
-}
-
 // Runs the body for every iteration and reports the time per iteration against the baseline fill.
 template <typename Body>
 void RunAgainstFill(benchmark::State& state, int width, int height, Body body)
@@ -86,8 +78,7 @@ void BenchFill(benchmark::State& state, int width, int height)
 void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, int height)
 {
     RasterSurface surface(width, height);
-    surface.SetScreenSize(width, height);
-    MapStretched(surface);
+    MapCanvas(surface, CanvasMapping{MapMode::Anisotropic, width}, width, height);
     DisplaySettings settings;  // the initial texts and switches
     settings.pattern = pattern;
     RunAgainstFill(state, width, height, [&] {

@@ -1,12 +1,12 @@
 #include "surfaces/calvorin_view.h"
 
-#include "render/panel/panel_tests.h"
-#include "surfaces/full_screen_group.h"
 #include "render/panel/motion_geometry.h"
+#include "render/panel/panel_tests.h"
 #include "render/pattern_catalogue.h"
+#include "surfaces/full_screen_group.h"
 #include "surfaces/key_table.h"
-#include "surfaces/monitor_choice.h"
-#include "surfaces/motion_repaint.h"
+#include "surfaces/monitors/monitor_choice.h"
+#include "surfaces/motion/motion_repaint.h"
 #include "surfaces/pattern_paint.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "surfaces/display_settings.h"
-#include "surfaces/motion_animator.h"
+#include "surfaces/motion/motion_animator.h"
 
 #include <QImage>
 #include <QWidget>

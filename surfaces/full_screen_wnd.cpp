@@ -3,7 +3,7 @@
 #include "surfaces/device_size.h"
 #include "surfaces/display_server.h"
 #include "surfaces/key_table.h"
-#include "surfaces/motion_repaint.h"
+#include "surfaces/motion/motion_repaint.h"
 #include "surfaces/pattern_paint.h"
 
 #include <QApplication>
@@ -105,9 +105,8 @@ CFullScreenWnd* CFullScreenWnd::Open(DisplaySettings& settings, QScreen* screen,
 }
 
 CFullScreenWnd::CFullScreenWnd(DisplaySettings& settings, QScreen* screen)
-    : FullScreenWindow(screen),
-      settings_(settings),
-      frame_(WhatTheScreenShows(screen))  // before the window exists, or it would grab itself
+    : FullScreenWindow(screen), settings_(settings),
+      frame_(WhatTheScreenShows(screen)) // before the window exists, or it would grab itself
 {
     motion_ = new MotionAnimator(this);
     connect(motion_, &MotionAnimator::frameAdvanced, this, [this](qint64 shown) {

@@ -2,7 +2,7 @@
 
 #include "surfaces/display_settings.h"
 #include "surfaces/full_screen_window.h"
-#include "surfaces/motion_animator.h"
+#include "surfaces/motion/motion_animator.h"
 
 #include <QImage>
 #include <QPointer>

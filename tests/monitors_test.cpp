@@ -4,9 +4,9 @@
 #include "surfaces/calvorin_view.h"
 #include "surfaces/device_size.h"
 #include "surfaces/full_screen_wnd.h"
-#include "surfaces/monitor_list.h"
+#include "surfaces/monitors/monitor_list.h"
+#include "surfaces/monitors/x11_output_scaling.h"
 #include "surfaces/pattern_paint.h"
-#include "surfaces/x11_output_scaling.h"
 #include "tests/support/answer_modal.h"
 #include "tests/support/paint_counter.h"
 

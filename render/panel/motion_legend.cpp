@@ -63,7 +63,7 @@ QString Timing(const MotionStatus& motion)
 const char* Hint(std::int32_t pattern)
 {
     return pattern == Pattern::MotionBars ? "Edges should stay sharp: a blur or trail is slow pixels"
-                          : "Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat";
+                                          : "Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat";
 }
 
 // One column per interval, its height the interval in frame periods, late ones in red; a grey
