@@ -38,6 +38,7 @@ enum CommandId : std::uint16_t {
     ID_HELP_WELCOME = 32803,
     // The Tests menu: 33000 plus the pattern's number for the patterns' items (PanelTestCommand).
     ID_TESTS_CHECKUP = 33200,
+    ID_TESTS_EXERCISER = 33201,
 };
 
 constexpr CommandId PanelTestCommand(std::int32_t pattern) { return static_cast<CommandId>(33000 + pattern); }

@@ -70,6 +70,9 @@ int Run(const CommandLine& line, int argc, char** argv)
     choices.checkup.idleLimit = std::chrono::minutes(line.options.idleMinutes);
     choices.screen = screen;
     choices.everyScreen = everyScreen;
+    choices.exercise = line.options.exercise;
+    if (line.options.exerciseMinutes)
+        choices.exerciseLimit = std::chrono::minutes(*line.options.exerciseMinutes);
     // Before the first-run Welcome dialog, which a signal refuses.
     TerminationSignals::Install();
     CCalvorinApp app(TheDisplaySettings(), choices);

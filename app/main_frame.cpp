@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include "app/exerciser_preference.h"
 #include "app/monitor_preference.h"
 #include "app/monitor_submenu.h"
 #include "app/settings_file.h"
@@ -187,6 +188,25 @@ CheckupSession* CMainFrame::OnTestsCheckup()
         });
     }
     return checkup_;
+}
+
+PixelExerciserWindow* CMainFrame::OnTestsExerciser()
+{
+    if (exerciser_) {
+        exerciser_->raise();
+        exerciser_->activateWindow();
+        return exerciser_;
+    }
+    exerciser_ = PixelExerciserWindow::Open(FullScreenScreen(), {LoadExerciserSquare(), exerciserLimit_});
+    if (exerciser_) {
+        connect(exerciser_, &PixelExerciserWindow::finished, this, [this](QRect square, bool flashed) {
+            if (flashed)
+                SaveExerciserSquare(square);
+            if (isVisible())
+                activateWindow();
+        });
+    }
+    return exerciser_;
 }
 
 void CMainFrame::ShowScaling()

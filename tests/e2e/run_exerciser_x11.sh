@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# calvorin --exercise on a virtual X server (1024 x 768): the warning alone never flashes and any
+# other key ends it with status 0; after Y the square at the centre shows at least three of its
+# five colours over successive screenshots, with black away from the square and the readout; an
+# arrow key moves it by one pixel, and Escape ends the program with status 0, remembering where
+# the square was left.
+#
+#   run_exerciser_x11.sh PROGRAM [SHOT_DIR]
+#
+# Needs xvfb-run, xdotool and ImageMagick (scripts/packages/e2e.txt).
+set -euo pipefail
+
+program=$(realpath "$1")
+shots=${2:-}
+[ -n "$shots" ] && shots=$(realpath "$shots")
+
+if [ -z "${CALVORIN_E2E_INSIDE:-}" ]; then
+  export CALVORIN_E2E_INSIDE=1
+  # Bounded below CTest's own limit, so the virtual X server and the program end with the test.
+  exec timeout -k 5 110 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$program" "$shots"
+fi
+source "$(dirname "${BASH_SOURCE[0]}")/bounded_x11_tools.sh"
+unset QT_QPA_PLATFORM # the program must use the X server, whatever the test environment says
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    sleep 0.5
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+export HOME="$work" XDG_CONFIG_HOME="$work/config"
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "$shots" ] && import -window root "$shots/exerciser-failure.png" 2>/dev/null || true
+  [ -s "$work/out.log" ] && sed 's/^/program: /' "$work/out.log" >&2
+  exit 1
+}
+
+shot() {
+  import -window root "$work/$1.png"
+  [ -n "$shots" ] && cp "$work/$1.png" "$shots/exerciser-$1.png" || true
+}
+
+# The colour of one pixel of a screenshot, as "r,g,b".
+pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+
+start() {
+  "$program" --exercise "$@" >"$work/out.log" 2>&1 &
+  pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Calvorin pixel exerciser$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || fail "no exerciser window"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+}
+
+wait_end() {
+  status=0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+  wait "$pid" || status=$?
+  pid=
+}
+
+# The settings of a run that has been accepted before: no Welcome dialog.
+printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' >settings.dat
+
+# The first square is 64 x 64 with its top left pixel at ((1024 - 64) / 2, (768 - 64) / 2).
+left=480 top=352 centre_x=512 centre_y=384
+flashing='^(255,0,0|0,255,0|0,0,255)$'
+
+echo "== the warning alone never flashes"
+start
+for i in 1 2 3 4; do
+  shot "warning-$i"
+  # No pure red, green or blue anywhere the square would be.
+  if convert "$work/warning-$i.png" -crop "64x64+$left+$top" -unique-colors txt:- | grep -Eiq '#(FF0000|00FF00|0000FF)\b'; then
+    fail "the warning flashed a colour where the square goes"
+  fi
+  sleep 0.1
+done
+xdotool key n
+wait_end
+[ "$status" = 0 ] || fail "a key other than Y during the warning gave status $status, not 0"
+
+echo "== Y: the square cycles through its colours"
+start
+xdotool key y
+sleep 0.5
+colours=()
+for i in $(seq 20); do
+  shot "flash-$i"
+  colours+=("$(pixel "flash-$i" $centre_x $centre_y)")
+  [ "$i" -ge 6 ] && [ "$(printf '%s\n' "${colours[@]}" | sort -u | wc -l)" -ge 3 ] && break
+  sleep 0.05
+done
+distinct=$(printf '%s\n' "${colours[@]}" | sort -u | wc -l)
+[ "$distinct" -ge 3 ] || fail "the square showed only $distinct colours: ${colours[*]}"
+for colour in "${colours[@]}"; do
+  [[ "$colour" =~ ^(255,0,0|0,255,0|0,0,255|255,255,255|0,0,0)$ ]] || fail "the square showed $colour"
+done
+# Black away from the square and from the readout, which a centred square puts top left.
+for point in "1000 10" "10 760" "1000 760" "512 200" "700 384"; do
+  read -r x y <<<"$point"
+  [ "$(pixel flash-1 "$x" "$y")" = "0,0,0" ] || fail "($x, $y) is $(pixel flash-1 "$x" "$y"), not black"
+done
+
+# A screenshot in which the square is not black, so that its edges show.
+lit_shot() {
+  for i in $(seq 40); do
+    shot "$1"
+    [ "$(pixel "$1" $centre_x $centre_y)" != "0,0,0" ] && return 0
+    sleep 0.03
+  done
+  fail "the square never showed a colour"
+}
+lit_shot before
+lit=$(pixel before $centre_x $centre_y)
+[ "$(pixel before $left $centre_y)" = "$lit" ] || fail "the square does not start at column $left"
+[ "$(pixel before $((left - 1)) $centre_y)" = "0,0,0" ] || fail "column $((left - 1)) is not black"
+
+echo "== an arrow key moves it by one pixel"
+xdotool key Right
+sleep 0.3
+lit_shot after
+lit=$(pixel after $centre_x $centre_y)
+[ "$(pixel after $((left + 1)) $centre_y)" = "$lit" ] || fail "column $((left + 1)) is not in the moved square"
+[ "$(pixel after $left $centre_y)" = "0,0,0" ] || fail "column $left is still lit after Right"
+
+xdotool key Escape
+wait_end
+[ "$status" = 0 ] || fail "Escape gave status $status, not 0"
+grep -q '^x=481$' "$work/config/calvorin/calvorin.conf" || fail "where the square was left is not remembered"
+
+echo "exerciser x11 e2e passed"
