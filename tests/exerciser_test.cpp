@@ -237,6 +237,17 @@ TEST_F(Exerciser, KeysMoveAndResizeTheSquareInDevicePixelsClampedToTheScreen)
     EXPECT_EQ(lastSquare, QRect(1208, 0, 72, 72));
 }
 
+TEST_F(Exerciser, ItsMinutesUpItEndsByItselfButNotBeforeYStartsIt)
+{
+    Open(QGuiApplication::primaryScreen(), {std::nullopt, std::chrono::minutes(0)});
+    QTest::qWait(50);
+    EXPECT_EQ(window->CurrentStage(), PixelExerciserWindow::Stage::Warning);
+    QTest::keyClick(window.data(), Qt::Key_Y);
+    EXPECT_TRUE(WaitFor([this] { return window.isNull(); }));
+    EXPECT_EQ(finishedCount, 1);
+    EXPECT_TRUE(lastFlashed);
+}
+
 TEST_F(Exerciser, AClickCentresTheSquareOnTheClickedDevicePixel)
 {
     QScreen* second = ScreenNamed("second"); // two device pixels per point

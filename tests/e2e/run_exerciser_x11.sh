@@ -3,7 +3,7 @@
 # other key ends it with status 0; after Y the square at the centre shows at least three of its
 # five colours over successive screenshots, with black away from the square and the readout; an
 # arrow key moves it by one pixel, and Escape ends the program with status 0, remembering where
-# the square was left.
+# the square was left; so does a signal to end.
 #
 #   run_exerciser_x11.sh PROGRAM [SHOT_DIR]
 #
@@ -145,5 +145,18 @@ xdotool key Escape
 wait_end
 [ "$status" = 0 ] || fail "Escape gave status $status, not 0"
 grep -q '^x=481$' "$work/config/calvorin/calvorin.conf" || fail "where the square was left is not remembered"
+
+echo "== a signal to end closes it in order"
+rm -f "$work/config/calvorin/calvorin.conf"
+start
+xdotool key y
+sleep 0.3
+xdotool key Left
+sleep 0.3
+kill -TERM "$pid"
+wait_end
+[ "$status" = 0 ] || fail "SIGTERM gave status $status, not 0"
+grep -q '^x=479$' "$work/config/calvorin/calvorin.conf" || fail "after SIGTERM, where the square was left is not remembered"
+[ "$(stat -c %s settings.dat)" = 50 ] || fail "settings.dat was not written as at any exit"
 
 echo "exerciser x11 e2e passed"
