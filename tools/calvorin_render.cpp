@@ -49,7 +49,7 @@ constexpr const char* kUsageNotes =
     "pixel over the whole --size; --fit, --screen-width and --thick do not change them. Nothing\n"
     "is measured here, so the legend of a test that moves gives its speeds at 60 Hz.\n";
 
-// A family's numbers: "101 to 122" for a run without gaps of more than two, "131, 132" otherwise.
+// A family's numbers: "first to last" for three or more without a gap, otherwise each one.
 std::string NumbersOf(PatternFamily family)
 {
     std::vector<std::int32_t> numbers;
