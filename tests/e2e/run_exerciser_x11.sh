@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# calvorin --exercise on a virtual X server (1024 x 768): the warning alone never flashes and any
+# calvorin --exercise on a virtual X server (1280 x 1024): the warning alone never flashes and any
 # other key ends it with status 0; after Y the square at the centre shows at least three of its
 # five colours over successive screenshots, with black away from the square and the readout; an
 # arrow key moves it by one pixel, and Escape ends the program with status 0, remembering where
@@ -7,41 +7,17 @@
 #
 #   run_exerciser_x11.sh PROGRAM [SHOT_DIR]
 #
-# Needs xvfb-run, xdotool and ImageMagick (scripts/packages/e2e.txt).
+# Needs xvfb-run, openbox, xdotool and ImageMagick (scripts/packages/e2e.txt).
 set -euo pipefail
 
 program=$(realpath "$1")
 shots=${2:-}
 [ -n "$shots" ] && shots=$(realpath "$shots")
 
-if [ -z "${CALVORIN_E2E_INSIDE:-}" ]; then
-  export CALVORIN_E2E_INSIDE=1
-  # Bounded below CTest's own limit, so the virtual X server and the program end with the test.
-  exec timeout -k 5 110 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$program" "$shots"
-fi
-source "$(dirname "${BASH_SOURCE[0]}")/bounded_x11_tools.sh"
-unset QT_QPA_PLATFORM # the program must use the X server, whatever the test environment says
-
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    sleep 0.5
-    kill -KILL "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
+source "$(dirname "${BASH_SOURCE[0]}")/lib_x11.sh"
+x11_under_xvfb 110 "$0" "$program" "$shots"
+x11_setup exerciser-failure.png
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "$shots" ] && import -window root "$shots/exerciser-failure.png" 2>/dev/null || true
-  [ -s "$work/out.log" ] && sed 's/^/program: /' "$work/out.log" >&2
-  exit 1
-}
 
 shot() {
   import -window root "$work/$1.png"
@@ -54,13 +30,7 @@ pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255
 start() {
   "$program" --exercise "$@" >"$work/out.log" 2>&1 &
   pid=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Calvorin pixel exerciser$' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.2
-  done
-  [ -n "$window" ] || fail "no exerciser window"
+  window=$(wait_window 'Calvorin pixel exerciser') || fail "no exerciser window"
   xdotool windowfocus --sync "$window"
   sleep 0.3
 }
@@ -79,9 +49,8 @@ wait_end() {
 # The settings of a run that has been accepted before: no Welcome dialog.
 printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' >settings.dat
 
-# The first square is 64 x 64 with its top left pixel at ((1024 - 64) / 2, (768 - 64) / 2).
-left=480 top=352 centre_x=512 centre_y=384
-flashing='^(255,0,0|0,255,0|0,0,255)$'
+# The first square is 64 x 64 with its top left pixel at ((1280 - 64) / 2, (1024 - 64) / 2).
+left=608 top=480 centre_x=640 centre_y=512
 
 echo "== the warning alone never flashes"
 start
@@ -114,7 +83,7 @@ for colour in "${colours[@]}"; do
   [[ "$colour" =~ ^(255,0,0|0,255,0|0,0,255|255,255,255|0,0,0)$ ]] || fail "the square showed $colour"
 done
 # Black away from the square and from the readout, which a centred square puts top left.
-for point in "1000 10" "10 760" "1000 760" "512 200" "700 384"; do
+for point in "1270 10" "10 1015" "1270 1015" "640 300" "900 512"; do
   read -r x y <<<"$point"
   [ "$(pixel flash-1 "$x" "$y")" = "0,0,0" ] || fail "($x, $y) is $(pixel flash-1 "$x" "$y"), not black"
 done
@@ -144,7 +113,7 @@ lit=$(pixel after $centre_x $centre_y)
 xdotool key Escape
 wait_end
 [ "$status" = 0 ] || fail "Escape gave status $status, not 0"
-grep -q '^x=481$' "$work/config/calvorin/calvorin.conf" || fail "where the square was left is not remembered"
+grep -q '^x=609$' "$work/config/calvorin/calvorin.conf" || fail "where the square was left is not remembered"
 
 echo "== a signal to end closes it in order"
 rm -f "$work/config/calvorin/calvorin.conf"
@@ -156,7 +125,7 @@ sleep 0.3
 kill -TERM "$pid"
 wait_end
 [ "$status" = 0 ] || fail "SIGTERM gave status $status, not 0"
-grep -q '^x=479$' "$work/config/calvorin/calvorin.conf" || fail "after SIGTERM, where the square was left is not remembered"
+grep -q '^x=607$' "$work/config/calvorin/calvorin.conf" || fail "after SIGTERM, where the square was left is not remembered"
 [ "$(stat -c %s settings.dat)" = 50 ] || fail "settings.dat was not written as at any exit"
 
 echo "exerciser x11 e2e passed"
