@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,10 +17,13 @@
 // display settings.
 // What the command line asks of this run beyond the usual start.
 struct StartChoices {
-    std::optional<std::int32_t> pattern; // over the one "settings.dat" gave
-    std::optional<MonitorKey> screen;    // for full screen in this run only
-    bool fullScreen = false;             // open it once the frame is up
-    CheckupOptions checkup;              // --checkup, --report, --idle-minutes
+    std::optional<std::int32_t> pattern;               // over the one "settings.dat" gave
+    std::optional<MonitorKey> screen;                  // for full screen in this run only
+    bool everyScreen = false;                          // --screen all: every monitor, in this run only
+    bool fullScreen = false;                           // open it once the frame is up
+    CheckupOptions checkup;                            // --checkup, --report, --idle-minutes
+    bool exercise = false;                             // --exercise: the pixel exerciser alone
+    std::optional<std::chrono::minutes> exerciseLimit; // --exercise-minutes
 };
 
 class CCalvorinApp {
@@ -51,6 +55,7 @@ public:
 
 private:
     void RunCheckupAlone();
+    void RunExerciserAlone();
 
     DisplaySettings& settings_;
     StartChoices choices_;

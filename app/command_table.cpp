@@ -28,6 +28,7 @@ void ThickLines(Context& c) { c.view.OnOptionsThickLines(); }
 void About(Context&) { CCalvorinApp::OnAppAbout(); }
 void Welcome(Context&) { OnHelpWelcome(); }
 void Checkup(Context& c) { c.frame.OnTestsCheckup(); }
+void Exerciser(Context& c) { c.frame.OnTestsExerciser(); }
 
 bool ToolBarShown(const Context& c) { return c.frame.IsToolBarShown(); }
 bool StatusBarShown(const Context& c) { return c.frame.IsStatusBarShown(); }
@@ -151,6 +152,7 @@ constexpr auto kOwnCommands = std::to_array<Command>({
 // The Tests menu's own items, after the patterns' items.
 constexpr auto kTestsCommands = std::to_array<Command>({
     {ID_TESTS_CHECKUP,        Menu::Tests,   kSep,   "&Checkup...",                "Walk through the panel tests full screen, mark defects and save a report", nullptr, -1, kNoSep, Checkup, nullptr, nullptr},
+    {ID_TESTS_EXERCISER,      Menu::Tests,   kNoSep, "&Pixel exerciser...",        "Flash a square through red, green, blue, white and black over stuck sub-pixels", nullptr, -1, kNoSep, Exerciser, nullptr, nullptr},
 });
 // clang-format on
 

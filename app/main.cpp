@@ -24,13 +24,15 @@ int Run(const CommandLine& line, int argc, char** argv)
     if (const auto status = RefuseUnknownArguments(argc, argv))
         return *status;
 
-    // --screen names a monitor for this run; without it the remembered choice holds.
+    // --screen names a monitor, or every monitor, for this run; without it the remembered choice
+    // holds.
     std::optional<MonitorKey> screen;
+    const bool everyScreen = line.options.screen && IsEveryScreenArgument(*line.options.screen);
     {
         const MonitorList monitors;
         if (line.options.listScreens)
             return ListScreens(monitors);
-        if (line.options.screen) {
+        if (line.options.screen && !everyScreen) {
             screen = FindScreenArgument(monitors, *line.options.screen);
             if (!screen)
                 return RefuseOptionValue("--screen", *line.options.screen,
@@ -41,7 +43,11 @@ int Run(const CommandLine& line, int argc, char** argv)
     if (line.options.measureRefresh) {
         const MonitorList monitors;
         MonitorChoice choice(monitors);
-        choice.Choose(screen ? screen : LoadMonitorPreference());
+        // Every monitor remembered: the primary screen, as there is no main window.
+        if (screen)
+            choice.Choose(screen);
+        else
+            ApplyMonitorPreference(choice);
         // A first signal to end stops the measurement early, like Escape; a second ends at once.
         TerminationSignals* termination = TerminationSignals::Install();
         // With no main window, "where the main window is" is the primary screen.
@@ -63,6 +69,10 @@ int Run(const CommandLine& line, int argc, char** argv)
     choices.checkup.reportPath = line.options.report;
     choices.checkup.idleLimit = std::chrono::minutes(line.options.idleMinutes);
     choices.screen = screen;
+    choices.everyScreen = everyScreen;
+    choices.exercise = line.options.exercise;
+    if (line.options.exerciseMinutes)
+        choices.exerciseLimit = std::chrono::minutes(*line.options.exerciseMinutes);
     // Before the first-run Welcome dialog, which a signal refuses.
     TerminationSignals::Install();
     CCalvorinApp app(TheDisplaySettings(), choices);

@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include "app/exerciser_preference.h"
 #include "app/monitor_preference.h"
 #include "app/monitor_submenu.h"
 #include "app/settings_file.h"
@@ -129,8 +130,10 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateMonitorMenu(QMenu* viewMenu)
 {
-    monitorMenu_ = new MonitorSubmenu(viewMenu, monitors_, monitorChoice_,
-                                      [this](std::optional<MonitorKey> key) { ChooseMonitor(key, Remember::Yes); });
+    monitorMenu_ = new MonitorSubmenu(
+        viewMenu, monitors_, monitorChoice_,
+        [this](std::optional<MonitorKey> key) { ChooseMonitor(key, Remember::Yes); },
+        [this] { ChooseEveryMonitor(Remember::Yes); });
     connect(&monitors_, &MonitorList::changed, this, &CMainFrame::ShowScaling);
 }
 
@@ -141,6 +144,23 @@ void CMainFrame::ChooseMonitor(std::optional<MonitorKey> key, Remember remember)
         SaveMonitorPreference(key);
     if (monitorMenu_)
         monitorMenu_->CheckChosen();
+}
+
+void CMainFrame::ChooseEveryMonitor(Remember remember)
+{
+    monitorChoice_.ChooseEvery();
+    if (remember == Remember::Yes)
+        SaveEveryMonitorPreference();
+    if (monitorMenu_)
+        monitorMenu_->CheckChosen();
+}
+
+void CMainFrame::ChooseRememberedMonitor()
+{
+    if (LoadEveryMonitorPreference())
+        ChooseEveryMonitor(Remember::No);
+    else
+        ChooseMonitor(LoadMonitorPreference(), Remember::No);
 }
 
 QScreen* CMainFrame::FullScreenScreen() const
@@ -168,6 +188,25 @@ CheckupSession* CMainFrame::OnTestsCheckup()
         });
     }
     return checkup_;
+}
+
+PixelExerciserWindow* CMainFrame::OnTestsExerciser()
+{
+    if (exerciser_) {
+        exerciser_->raise();
+        exerciser_->activateWindow();
+        return exerciser_;
+    }
+    exerciser_ = PixelExerciserWindow::Open(FullScreenScreen(), {LoadExerciserSquare(), exerciserLimit_});
+    if (exerciser_) {
+        connect(exerciser_, &PixelExerciserWindow::finished, this, [this](QRect square, bool flashed) {
+            if (flashed)
+                SaveExerciserSquare(square);
+            if (isVisible())
+                activateWindow();
+        });
+    }
+    return exerciser_;
 }
 
 void CMainFrame::ShowScaling()

@@ -5,6 +5,7 @@
 #include "app/lock_state.h"
 #include "app/monitor_submenu.h"
 #include "surfaces/display_settings.h"
+#include "surfaces/exerciser/pixel_exerciser_window.h"
 #include "surfaces/monitors/monitor_choice.h"
 #include "surfaces/monitors/monitor_list.h"
 
@@ -14,6 +15,7 @@
 #include <QPointer>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -55,6 +57,10 @@ public:
     // preferences, as a choice from the Monitor menu does; --screen chooses for one run only.
     enum class Remember { No, Yes };
     void ChooseMonitor(std::optional<MonitorKey> key, Remember remember);
+    // One full-screen window on each monitor at once.
+    void ChooseEveryMonitor(Remember remember);
+    // What the preferences remember: every monitor, one monitor, or where the main window is.
+    void ChooseRememberedMonitor();
     const MonitorChoice& Monitors() const { return monitorChoice_; }
     QMenu* MonitorMenu() const { return monitorMenu_ ? monitorMenu_->Menu() : nullptr; }
     // The screen every full-screen window opens on, whether opened from the view or elsewhere:
@@ -67,6 +73,13 @@ public:
     CheckupSession* Checkup() const { return checkup_; }
     // What the command line asks of every checkup.
     void SetCheckupOptions(const CheckupOptions& options) { checkupOptions_ = options; }
+
+    // Opens the pixel exerciser on the monitor full screen opens on (the main window's with every
+    // monitor chosen), or brings forward the one that runs; nullptr when it cannot be opened.
+    // Where its square is left is remembered in the preferences.
+    PixelExerciserWindow* OnTestsExerciser();
+    // --exercise-minutes: every exerciser of this run ends by itself after this long.
+    void SetExerciserLimit(std::optional<std::chrono::minutes> limit) { exerciserLimit_ = limit; }
 
 signals:
     void closed();
@@ -109,4 +122,6 @@ private:
     QHash<int, QAction*> actions_; // by command id
     CheckupOptions checkupOptions_;
     QPointer<CheckupSession> checkup_;
+    std::optional<std::chrono::minutes> exerciserLimit_;
+    QPointer<PixelExerciserWindow> exerciser_;
 };

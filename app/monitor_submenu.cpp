@@ -7,9 +7,10 @@
 #include <QMenu>
 
 MonitorSubmenu::MonitorSubmenu(QMenu* parentMenu, const MonitorList& monitors, const MonitorChoice& choice,
-                               Choose choose)
+                               Choose choose, ChooseEvery chooseEvery)
     : QObject(parentMenu), menu_(parentMenu->addMenu(QString::fromUtf8(kMonitorMenu.title))),
-      group_(new QActionGroup(this)), monitors_(monitors), choice_(choice), choose_(std::move(choose))
+      group_(new QActionGroup(this)), monitors_(monitors), choice_(choice), choose_(std::move(choose)),
+      chooseEvery_(std::move(chooseEvery))
 {
     menu_->setObjectName(QStringLiteral("monitorMenu"));
     menu_->menuAction()->setStatusTip(QString::fromUtf8(kMonitorMenu.titlePrompt));
@@ -30,6 +31,13 @@ void MonitorSubmenu::Fill()
     where->setCheckable(true);
     connect(where, &QAction::triggered, this, [this] { choose_(std::nullopt); });
     menu_->addAction(where);
+
+    auto* every = new QAction(QString::fromUtf8(kMonitorMenu.everyItem), group_);
+    every->setObjectName(QStringLiteral("monitorEvery"));
+    every->setStatusTip(QString::fromUtf8(kMonitorMenu.everyPrompt));
+    every->setCheckable(true);
+    connect(every, &QAction::triggered, this, [this] { chooseEvery_(); });
+    menu_->addAction(every);
 
     for (const MonitorInfo& monitor : monitors_.Monitors()) {
         auto* item = new QAction(MonitorMenuText(monitor), group_);
@@ -53,6 +61,10 @@ void MonitorSubmenu::CheckChosen()
 {
     const MonitorInfo* chosen = choice_.ChosenMonitor();
     const QStringList key = chosen ? QStringList{chosen->name, chosen->model} : QStringList();
-    for (QAction* action : group_->actions())
-        action->setChecked(action->data().toStringList() == key);
+    for (QAction* action : group_->actions()) {
+        if (action->objectName() == QLatin1String("monitorEvery"))
+            action->setChecked(choice_.Every());
+        else
+            action->setChecked(!choice_.Every() && action->data().toStringList() == key);
+    }
 }

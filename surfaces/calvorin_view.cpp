@@ -3,7 +3,7 @@
 #include "render/panel/motion_geometry.h"
 #include "render/panel/panel_tests.h"
 #include "render/pattern_catalogue.h"
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/full_screen_group.h"
 #include "surfaces/key_table.h"
 #include "surfaces/monitors/monitor_choice.h"
 #include "surfaces/motion/motion_repaint.h"
@@ -82,13 +82,15 @@ void CCalvorinView::OnViewFullScreen()
     // stands still from before the window starts, which takes a while (it reads the screen).
     motion_->SetSuspended(true);
     QScreen* target = monitorChoice_ ? monitorChoice_->ScreenForFullScreen(window()) : screen();
-    CFullScreenWnd* fullScreen = CFullScreenWnd::Open(settings_, target, this);
+    const std::vector<QScreen*> screens =
+        monitorChoice_ ? monitorChoice_->ScreensForFullScreen(window()) : std::vector<QScreen*>{target};
+    FullScreenGroup* fullScreen = FullScreenGroup::Open(settings_, screens, target, this);
     if (!fullScreen) {
         motion_->SetSuspended(coveringWindows_ > 0);
         return;
     }
     ++coveringWindows_;
-    connect(fullScreen, &CFullScreenWnd::closed, this, [this] {
+    connect(fullScreen, &FullScreenGroup::closed, this, [this] {
         if (--coveringWindows_ == 0)
             motion_->SetSuspended(false);
         Changed();

@@ -68,6 +68,10 @@ void FullScreenWindow::OnScreenRemoved()
 
 bool FullScreenWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && windowHandle())
+        idleInhibitor_ = std::make_unique<IdleInhibitor>(windowHandle());
+    else if (event->type() == QEvent::Hide)
+        idleInhibitor_.reset();
     // Keys belong to this window, not to shortcuts of other windows; only system keys pass on.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);

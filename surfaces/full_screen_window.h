@@ -1,10 +1,14 @@
 #pragma once
 
+#include "surfaces/idle_inhibitor.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
+
+#include <memory>
 
 // What every full-screen window of the program shares: frameless, above all ordinary windows and
 // covering one whole monitor, in full-screen state so that panels go under it too, with no
@@ -22,6 +26,9 @@ public:
 
     // Closes once the current handler is done.
     void PostClose();
+
+    // What holds off the desktop's blanking while the window is shown; null while it is hidden.
+    const IdleInhibitor* IdleInhibition() const { return idleInhibitor_.get(); }
 
 protected:
     explicit FullScreenWindow(QScreen* screen);
@@ -55,4 +62,7 @@ protected:
 private:
     QPointer<QScreen> screen_;
     bool closePosted_ = false;
+    // Nobody touches the keyboard or the mouse while looking at a picture, so the desktop's
+    // blanking is held off for as long as the window is shown.
+    std::unique_ptr<IdleInhibitor> idleInhibitor_;
 };

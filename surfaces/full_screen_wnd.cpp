@@ -160,12 +160,14 @@ void CFullScreenWnd::keyPressEvent(QKeyEvent* event)
     switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat())) {
     case KeyResult::Changed:
         update();
+        emit settingsChanged();
         break;
     case KeyResult::Ignored:
         break;
     case KeyResult::FullScreen:
     case KeyResult::NotInTable:
         PostClose();
+        emit closeRequested();
         break;
     }
 }
@@ -176,6 +178,7 @@ void CFullScreenWnd::mousePressEvent(QMouseEvent* event)
         return;
     new ClickTailSwallower(*event);
     PostClose();
+    emit closeRequested();
 }
 
 // The first press of a double click has closed the window already; should the second one still

@@ -27,6 +27,10 @@ signals:
     // Emitted once, when the window closes; Qt does not repaint a window that is merely
     // uncovered, so whoever shows the settings elsewhere repaints on this.
     void closed();
+    // A key changed the settings this window shows; it repaints itself.
+    void settingsChanged();
+    // A key or a click asked to close this window; it closes itself.
+    void closeRequested();
 
 protected:
     QImage* Compose(const QRegion& region) override;

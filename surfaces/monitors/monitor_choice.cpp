@@ -24,3 +24,17 @@ QScreen* MonitorChoice::ScreenForFullScreen(const QWidget* mainWindow) const
             return screen;
     return QGuiApplication::primaryScreen();
 }
+
+std::vector<QScreen*> MonitorChoice::ScreensForFullScreen(const QWidget* mainWindow) const
+{
+    std::vector<QScreen*> screens;
+    if (every_) {
+        for (const MonitorInfo& monitor : monitors_.Monitors())
+            if (monitor.screen)
+                screens.push_back(monitor.screen);
+    }
+    if (screens.empty())
+        if (QScreen* screen = ScreenForFullScreen(mainWindow))
+            screens.push_back(screen);
+    return screens;
+}
