@@ -1,7 +1,7 @@
 #include "surfaces/native_picture.h"
 
 #include "surfaces/display_server.h"
-#include "surfaces/wayland_output_scaling.h"
+#include "surfaces/monitors/wayland_output_scaling.h"
 #include "surfaces/wayland_presenter.h"
 
 #include <QAbstractEventDispatcher>
@@ -63,14 +63,15 @@ bool NativePicture::Show(const QImage& frame, const QRegion& changed)
     return true;
 }
 
-void NativePicture::Refresh()
+void NativePicture::Refresh(const QRegion& region)
 {
     if (!widget_)
         return;
+    const QRegion what = region.isEmpty() ? QRegion(widget_->rect()) : region;
     if (presenter_ && widget_->isVisible())
-        widget_->repaint();
+        widget_->repaint(what);
     else
-        widget_->update();
+        widget_->update(what);
 }
 
 bool NativePicture::eventFilter(QObject* watched, QEvent* event)

@@ -43,7 +43,7 @@ public:
     // Asks the window for a new picture: painted at once while active, since Qt holds a widget's
     // update back until the compositor asks for the window's next frame, which it may not while
     // the picture covers the window; a plain update() otherwise.
-    void Refresh();
+    void Refresh(const QRegion& region = {});
     // The presenter while active, for pacing frames on it.
     WaylandPresenter* Presenter() const { return presenter_.get(); }
 

@@ -1,6 +1,6 @@
 #include "surfaces/wayland_presenter.h"
 
-#include "surfaces/display_pacer.h"
+#include "surfaces/motion/display_pacer.h"
 
 #ifdef CALVORIN_HAVE_WAYLAND
 #include "presentation-time-client-protocol.h"

@@ -130,6 +130,7 @@ TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
         "&Motion",
         "-",
         "&Checkup...",
+        "&Pixel exerciser...",
         "&RGB",
         "&Red",
         "&Green",

@@ -1,5 +1,5 @@
 #include "render/panel/panel_tests.h"
-#include "render/pattern_table.h"
+#include "render/pattern_catalogue.h"
 #include "render/render_pattern.h"
 
 #include <QImage>

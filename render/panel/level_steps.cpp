@@ -1,4 +1,5 @@
 #include "render/panel/panel_context.h"
+#include "render/pattern_catalogue.h"
 
 // Black level and white level: a field of black (or white) with a band across the middle third
 // of 32 steps just off it. A signal squeezed into the limited 16-235 range, shown as full range,
@@ -6,7 +7,7 @@
 void DrawLevelSteps(const PanelContext& context)
 {
     const PixelBuffer& target = context.target;
-    const bool black = context.pattern == 114;
+    const bool black = context.pattern == Pattern::BlackLevel;
     const int ground = black ? 0 : 255;
     const int firstStep = black ? 1 : 254;
     const int direction = black ? 1 : -1;
