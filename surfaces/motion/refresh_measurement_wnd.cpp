@@ -122,6 +122,13 @@ void RefreshMeasurementWnd::OnFrameAdvanced(qint64)
     }
     const QRegion changed = draw_(frame_, animator_.Status());
     drawnFrame_ = clock.FrameNumber();
+    // In the monitor's own pixels the frame goes straight out, the window underneath is not
+    // painted again: a repaint could wait behind an update Qt holds back until the compositor
+    // asks for the covered window's next frame, which it may never do.
+    if (Picture()->Show(frame_, changed)) {
+        animator_.FramePainted();
+        return;
+    }
     if (changed.isEmpty())
         Picture()->Refresh();
     else
