@@ -1,5 +1,6 @@
 #include "render/raster_surface.h"
 
+#include "render/text_hinting.h"
 #include "render/windows1252.h"
 
 #include <QFontMetricsF>
@@ -475,6 +476,7 @@ QFont RasterSurface::RealiseFont(const Object& font) const
 {
     QFont qfont(QString::fromStdString(font.faceName));
     qfont.setStyleHint(QFont::SansSerif);
+    qfont.setHintingPreference(kRendererHinting);
     qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.font.weight, 1, 1000)));
     qfont.setItalic(font.font.italic);
     qfont.setUnderline(font.font.underline);

@@ -2,12 +2,15 @@
 
 #include "surfaces/device_size.h"
 #include "surfaces/key_table.h"
+#include "surfaces/native_picture.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
+
+#include <cmath>
 
 FullScreenWindow::FullScreenWindow(QScreen* screen)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), screen_(screen)
@@ -23,6 +26,7 @@ FullScreenWindow::FullScreenWindow(QScreen* screen)
     // A window manager keeps its panels above a merely stay-on-top window; the full-screen state
     // lets the window cover them too.
     setWindowState(Qt::WindowFullScreen);
+    picture_ = new NativePicture(this);
 
     connect(screen, &QScreen::geometryChanged, this, [this](const QRect& geometry) { setGeometry(geometry); });
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* removed) {
@@ -47,6 +51,8 @@ bool FullScreenWindow::ShowOpened(FullScreenWindow* window)
 
 QSize FullScreenWindow::DeviceSize() const
 {
+    if (const auto native = picture_->DeviceSize())
+        return *native;
     if (const QWindow* window = windowHandle(); window && window->handle())
         return WindowDeviceSize(window);
     return ScreenDeviceSize(CurrentScreen());
@@ -94,6 +100,25 @@ void FullScreenWindow::paintEvent(QPaintEvent* event)
 
 void FullScreenWindow::Present(QImage& picture, const QRegion& region)
 {
+    if (picture_->Active()) {
+        // The picture goes out whole in the monitor's own pixels, marked changed under region;
+        // the window underneath stays black.
+        QRegion changed;
+        const qreal scale = picture_->PixelRatio();
+        if (region != QRegion(rect()))
+            for (const QRect& rect : region) {
+                const int left = static_cast<int>(std::floor(rect.left() * scale));
+                const int top = static_cast<int>(std::floor(rect.top() * scale));
+                const int right = static_cast<int>(std::ceil((rect.right() + 1) * scale));
+                const int bottom = static_cast<int>(std::ceil((rect.bottom() + 1) * scale));
+                changed += QRect(left, top, right - left, bottom - top) & picture.rect();
+            }
+        picture_->Show(picture, changed);
+        QPainter painter(this);
+        for (const QRect& rect : region)
+            painter.fillRect(rect, Qt::black);
+        return;
+    }
     const qreal ratio = devicePixelRatioF();
     picture.setDevicePixelRatio(ratio);
     // Only what needs repainting is copied, rectangle by rectangle.

@@ -18,6 +18,8 @@
 //
 // A subclass draws its picture in device pixels in Compose(); this class alone hands it to the
 // display, in Present(), so how a picture reaches the screen is decided in one place.
+class NativePicture;
+
 class FullScreenWindow : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,9 @@ protected:
 
     // The window's size in the monitor's own pixels, which every picture is drawn at.
     QSize DeviceSize() const;
+    // The picture in the monitor's own pixels where Qt cannot give them (a fractional scale on
+    // Wayland): its pixel ratio, and Refresh() for a repaint that is not held back.
+    NativePicture* Picture() const { return picture_; }
     // The monitor it opened on, or the one it is on now once that is gone.
     QScreen* CurrentScreen() const { return screen_ ? screen_.data() : screen(); }
     // Whether a close has been posted.
@@ -61,6 +66,7 @@ protected:
 
 private:
     QPointer<QScreen> screen_;
+    NativePicture* picture_;
     bool closePosted_ = false;
     // Nobody touches the keyboard or the mouse while looking at a picture, so the desktop's
     // blanking is held off for as long as the window is shown.

@@ -4,6 +4,7 @@
 #include "surfaces/display_server.h"
 #include "surfaces/key_table.h"
 #include "surfaces/motion/motion_repaint.h"
+#include "surfaces/native_picture.h"
 #include "surfaces/pattern_paint.h"
 
 #include <QApplication>
@@ -110,7 +111,7 @@ CFullScreenWnd::CFullScreenWnd(DisplaySettings& settings, QScreen* screen)
 {
     motion_ = new MotionAnimator(this);
     connect(motion_, &MotionAnimator::frameAdvanced, this, [this](qint64 shown) {
-        update(MotionRepaintRegion(settings_, DeviceSize(), devicePixelRatioF(), shown + 1));
+        Picture()->Refresh(MotionRepaintRegion(settings_, DeviceSize(), Picture()->PixelRatio(), shown + 1));
     });
 }
 
@@ -137,7 +138,8 @@ QImage* CFullScreenWnd::Compose(const QRegion&)
     // The same settings draw the same pixels, so an uncovered window only shows the frame again;
     // a test that moves has a new picture for every frame.
     if (drawnFor_ != settings_ || drawnFrame_ != frame) {
-        DrawSettingsPattern(frame_, settings_, MapMode::Anisotropic, ScreenDeviceWidth(CurrentScreen()),
+        DrawSettingsPattern(frame_, settings_, MapMode::Anisotropic,
+                            Picture()->Active() ? frame_.width() : ScreenDeviceWidth(CurrentScreen()),
                             moving_ ? motion_->Status() : MotionStatus{});
         drawnFor_ = settings_;
         drawnFrame_ = frame;
@@ -159,7 +161,7 @@ void CFullScreenWnd::keyPressEvent(QKeyEvent* event)
     }
     switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat())) {
     case KeyResult::Changed:
-        update();
+        Picture()->Refresh();
         emit settingsChanged();
         break;
     case KeyResult::Ignored:

@@ -35,6 +35,46 @@ TEST(WaylandOutputScaling, ModeAgainstLogicalSizeTimesBufferScale)
     }
 }
 
+struct ViewportCase {
+    const char* what;
+    QSize mode;
+    QSize logical;
+    bool oneToOne;
+};
+
+// Through a viewport, only a scale that gives the mode back exactly on both axes is 1:1.
+TEST(WaylandOutputScaling, ViewportNeedsOneExactScale)
+{
+    const ViewportCase cases[] = {
+        {"1920 x 1200 at 1.5", {1920, 1200}, {1280, 800}, true},
+        {"2000 x 1250 at 1.25", {2000, 1250}, {1600, 1000}, true},
+        {"3840 x 2160 at 1.75 is not whole", {3840, 2160}, {2194, 1234}, false},
+        {"1280 x 800 at 1.5: 853.33 rounded away", {1280, 800}, {853, 533}, false},
+        {"1280 x 800 at 1.5: rounded up", {1280, 800}, {853, 534}, false},
+        {"a whole scale", {1600, 1000}, {800, 500}, true},
+        {"a turned output's mode against its turned layout", {1200, 1920}, {800, 1280}, true},
+        {"the mode not turned with its layout", {1920, 1200}, {800, 1280}, false},
+        {"no logical size", {1920, 1200}, {}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ViewportGivesOneToOne(c.mode, c.logical), c.oneToOne) << c.what;
+}
+
+TEST(WaylandOutputScaling, OneToOneThroughTheViewportOnlyWhereOffered)
+{
+    const auto offered = WaylandScalingFromSizes({1920, 1200}, {1280, 800}, 2, true);
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->oneToOne);
+    const auto lacking = WaylandScalingFromSizes({1920, 1200}, {1280, 800}, 2, false);
+    ASSERT_TRUE(lacking);
+    EXPECT_FALSE(lacking->oneToOne);
+    EXPECT_EQ(lacking->factor, 1.5);
+    const auto inexact = WaylandScalingFromSizes({1280, 800}, {853, 533}, 2, true);
+    ASSERT_TRUE(inexact);
+    EXPECT_FALSE(inexact->oneToOne);
+    EXPECT_EQ(inexact->factor, 1.5);
+}
+
 TEST(WaylandOutputScaling, UnknownWithoutBothSizes)
 {
     EXPECT_FALSE(WaylandScalingFromSizes({1920, 1080}, {}, 1));

@@ -1,5 +1,7 @@
 #include "render/panel/panel_context.h"
 
+#include "render/text_hinting.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -20,6 +22,7 @@ QFont TextFont(const char* family, int pixelSize)
     font.setPixelSize(pixelSize);
     // Greyscale antialiasing: coloured fringes would be the program's, not the panel's.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setHintingPreference(kRendererHinting);
     return font;
 }
 

@@ -6,6 +6,7 @@
 #include "surfaces/checkup/checkup_panels.h"
 #include "surfaces/device_size.h"
 #include "surfaces/key_table.h"
+#include "surfaces/native_picture.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -44,6 +45,17 @@ CheckupWindow::CheckupWindow(QScreen* screen, Options options)
     // The crosshair is the pointer here.
     setMouseTracking(true);
     setWindowTitle(QStringLiteral("Calvorin checkup"));
+    pictureSize_ = ScreenDeviceSize(screen);
+    connect(Picture(), &NativePicture::changed, this, [this] {
+        // The picture now has the monitor's own pixels, or Qt's again: a crosshair nobody has
+        // moved yet stays in its middle.
+        const QSize size = DeviceSize();
+        const bool untouched = state_->crosshair.Position() == Crosshair(pictureSize_).Position();
+        state_->crosshair.Resize(size);
+        if (untouched)
+            state_->crosshair = Crosshair(size);
+        pictureSize_ = size;
+    });
 
     idleTimer_.setSingleShot(true);
     connect(&idleTimer_, &QTimer::timeout, this, &CheckupWindow::OnIdleTimer);
@@ -80,7 +92,7 @@ void CheckupWindow::ShowReportStatus(const QString& status)
         raise();
         activateWindow();
     }
-    update();
+    Picture()->Refresh();
 }
 
 void CheckupWindow::Apply(CheckupOutcome outcome)
@@ -89,11 +101,11 @@ void CheckupWindow::Apply(CheckupOutcome outcome)
     case CheckupOutcome::Nothing:
         return;
     case CheckupOutcome::Changed:
-        update();
+        Picture()->Refresh();
         return;
     case CheckupOutcome::Ended:
         idleTimer_.stop();
-        update();
+        Picture()->Refresh();
         emit ended();
         return;
     }
@@ -124,12 +136,12 @@ void CheckupWindow::OnIdleTimer()
         return;
     }
     state_->steps.Pause();
-    update();
+    Picture()->Refresh();
 }
 
 void CheckupWindow::resizeEvent(QResizeEvent*)
 {
-    state_->crosshair.Resize(ScreenDeviceSize(CurrentScreen()));
+    state_->crosshair.Resize(Picture()->DeviceSize().value_or(ScreenDeviceSize(CurrentScreen())));
     patternStep_ = -1;
 }
 
@@ -163,7 +175,7 @@ void CheckupWindow::mousePressEvent(QMouseEvent* event)
     }
     // The click marks where it was made, even when no movement came before it.
     if (!Steps().Paused() && !Steps().PanelShown())
-        state_->crosshair.PointAt(event->position(), devicePixelRatioF());
+        state_->crosshair.PointAt(event->position(), Picture()->PixelRatio());
     const CheckupOutcome outcome = ApplyCheckupClick(*state_);
     Touch();
     Apply(outcome);
@@ -177,10 +189,10 @@ void CheckupWindow::mouseMoveEvent(QMouseEvent* event)
     if (Steps().Ended() || Steps().Paused())
         return;
     const DevicePoint before = state_->crosshair.Position();
-    state_->crosshair.PointAt(event->position(), devicePixelRatioF());
+    state_->crosshair.PointAt(event->position(), Picture()->PixelRatio());
     Touch();
     if (state_->crosshair.Position() != before && state_->overlayShown)
-        update();
+        Picture()->Refresh();
 }
 
 void CheckupWindow::closeEvent(QCloseEvent* event)
@@ -223,7 +235,7 @@ void CheckupWindow::DrawStep(int step)
 
 QImage* CheckupWindow::Compose(const QRegion&)
 {
-    const qreal scale = devicePixelRatioF();
+    const qreal scale = Picture()->PixelRatio();
     const CheckupSteps& steps = Steps();
     if (steps.Ended() || steps.Paused()) {
         frame_ = QImage(DeviceSize(), QImage::Format_RGB32);

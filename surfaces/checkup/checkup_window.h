@@ -75,4 +75,5 @@ private:
     QImage frame_; // what the window shows, in device pixels
     QString reportStatus_;
     bool closedEmitted_ = false; // a close that is asked twice is still one close
+    QSize pictureSize_;          // the picture's size when the crosshair last learnt it
 };

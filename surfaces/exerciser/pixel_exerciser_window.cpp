@@ -3,6 +3,7 @@
 #include "surfaces/exerciser/exerciser_square.h"
 #include "surfaces/key_table.h"
 #include "surfaces/motion/display_pacer.h"
+#include "surfaces/native_picture.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -53,7 +54,7 @@ PixelExerciserWindow::PixelExerciserWindow(QScreen* screen, const Options& optio
     readoutTimer_.setInterval(1000);
     connect(&readoutTimer_, &QTimer::timeout, this, [this] {
         if (!readout_.isEmpty())
-            update(Logical(readout_));
+            Picture()->Refresh(Logical(readout_));
     });
     limitTimer_.setSingleShot(true);
     connect(&limitTimer_, &QTimer::timeout, this, &PixelExerciserWindow::End);
@@ -61,7 +62,8 @@ PixelExerciserWindow::PixelExerciserWindow(QScreen* screen, const Options& optio
 
 QRect PixelExerciserWindow::Logical(const QRect& device) const
 {
-    const qreal ratio = devicePixelRatioF();
+    // The monitor's own pixels per logical pixel, also where they come through a sub-surface.
+    const qreal ratio = Picture()->PixelRatio();
     return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio)
         .toAlignedRect()
         .adjusted(-1, -1, 1, 1);
@@ -80,7 +82,7 @@ void PixelExerciserWindow::Start()
     connect(pacer_, &DisplayPacer::frameDue, this, &PixelExerciserWindow::NextColour);
     PlaceSquare(square_);
     redrawAll_ = true;
-    update();
+    Picture()->Refresh();
 }
 
 void PixelExerciserWindow::End()
@@ -101,7 +103,7 @@ void PixelExerciserWindow::NextColour()
     if (stage_ != Stage::Flashing)
         return;
     colour_ = (colour_ + 1) % static_cast<int>(kColours.size());
-    update(Logical(square_));
+    Picture()->Refresh(Logical(square_));
 }
 
 void PixelExerciserWindow::PlaceSquare(const QRect& square)
@@ -109,7 +111,7 @@ void PixelExerciserWindow::PlaceSquare(const QRect& square)
     const QRect before = square_.united(readout_);
     square_ = ExerciserSquare::Clamped(square, DeviceSize());
     readout_ = ReadoutFor(square_);
-    update(Logical(before).united(Logical(square_.united(readout_))));
+    Picture()->Refresh(Logical(before).united(Logical(square_.united(readout_))));
 }
 
 QString PixelExerciserWindow::ReadoutText() const
@@ -262,7 +264,7 @@ void PixelExerciserWindow::mousePressEvent(QMouseEvent* event)
     }
     if (stage_ != Stage::Flashing || event->button() != Qt::LeftButton)
         return;
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = Picture()->PixelRatio();
     const QPoint pixel(static_cast<int>(std::floor(event->position().x() * ratio)),
                        static_cast<int>(std::floor(event->position().y() * ratio)));
     PlaceSquare(ExerciserSquare::CentredOn(square_, pixel, DeviceSize()));

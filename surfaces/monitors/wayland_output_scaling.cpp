@@ -3,6 +3,7 @@
 #include "surfaces/display_server.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -33,11 +34,19 @@ double ShortestFactor(QSize mode, QSize logical)
 
 } // namespace
 
-std::optional<OutputScaling> WaylandScalingFromSizes(QSize mode, QSize logical, int bufferScale)
+bool ViewportGivesOneToOne(QSize mode, QSize logical)
+{
+    if (mode.isEmpty() || logical.isEmpty())
+        return false;
+    // The same ratio on both axes, in whole numbers: mode.w / logical.w == mode.h / logical.h.
+    return std::int64_t(mode.width()) * logical.height() == std::int64_t(mode.height()) * logical.width();
+}
+
+std::optional<OutputScaling> WaylandScalingFromSizes(QSize mode, QSize logical, int bufferScale, bool viewportOffered)
 {
     if (mode.isEmpty() || logical.isEmpty())
         return std::nullopt;
-    if (mode == logical * std::max(bufferScale, 1))
+    if (mode == logical * std::max(bufferScale, 1) || (viewportOffered && ViewportGivesOneToOne(mode, logical)))
         return OutputScaling{true, 1.0};
     return OutputScaling{false, ShortestFactor(mode, logical)};
 }
@@ -55,6 +64,7 @@ struct OutputFacts {
     bool turned = false; // a quarter turn: the mode's width runs down the layout
     QSize logical;
     QString name;
+    bool viewportOffered = false;
 };
 
 // One short-lived connection: bind every output and the xdg-output manager, then let two round
@@ -96,6 +106,9 @@ public:
         return wl_display_roundtrip(display_) >= 0;
     }
 
+    // Whether full-screen pictures can be shown through a sub-surface and a viewport.
+    bool ViewportOffered() const { return subcompositor_ && viewporter_; }
+
     const OutputFacts* Find(const QString& name) const
     {
         for (const auto& facts : outputs_)
@@ -116,6 +129,10 @@ private:
                 wl_registry_bind(registry, id, &wl_output_interface, std::min<uint32_t>(version, 2)));
             wl_output_add_listener(facts->output, &kOutputListener, facts.get());
             self->outputs_.push_back(std::move(facts));
+        } else if (std::strcmp(interface, wl_subcompositor_interface.name) == 0) {
+            self->subcompositor_ = true;
+        } else if (std::strcmp(interface, "wp_viewporter") == 0) {
+            self->viewporter_ = true;
         } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0 && version >= 2) {
             self->manager_ = static_cast<zxdg_output_manager_v1*>(
                 wl_registry_bind(registry, id, &zxdg_output_manager_v1_interface, std::min<uint32_t>(version, 3)));
@@ -159,6 +176,8 @@ private:
     wl_registry* registry_ = nullptr;
     zxdg_output_manager_v1* manager_ = nullptr;
     std::vector<std::unique_ptr<OutputFacts>> outputs_;
+    bool subcompositor_ = false;
+    bool viewporter_ = false;
 };
 
 // Every call asks afresh on a connection of its own: outputs come, go and change scale while the
@@ -174,6 +193,7 @@ std::optional<OutputFacts> AskForOutput(const QString& connectorName)
     if (!facts || facts->mode.isEmpty())
         return std::nullopt;
     OutputFacts found = *facts;
+    found.viewportOffered = query.ViewportOffered();
     found.output = nullptr; // gone with the connection
     found.xdgOutput = nullptr;
     if (found.turned)
@@ -188,7 +208,7 @@ std::optional<OutputScaling> WaylandOutputScaling(const QString& connectorName)
     const auto facts = AskForOutput(connectorName);
     if (!facts)
         return std::nullopt;
-    return WaylandScalingFromSizes(facts->mode, facts->logical, facts->scale);
+    return WaylandScalingFromSizes(facts->mode, facts->logical, facts->scale, facts->viewportOffered);
 }
 
 std::optional<QSize> WaylandOutputMode(const QString& connectorName)

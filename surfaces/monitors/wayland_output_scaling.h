@@ -18,8 +18,17 @@ std::optional<OutputScaling> WaylandOutputScaling(const QString& connectorName);
 std::optional<QSize> WaylandOutputMode(const QString& connectorName);
 
 // The answer from what the compositor tells of one output: its current mode in pixels (already
-// turned as the output is), its logical size in the compositor's layout, and the integer buffer
-// scale at which Qt renders for it. The buffers reach the pixels unchanged only when the mode is
-// exactly the logical size times that scale; otherwise the compositor resamples them, by the
-// factor mode / logical size. nullopt when a size is unknown (empty).
-std::optional<OutputScaling> WaylandScalingFromSizes(QSize mode, QSize logical, int bufferScale);
+// turned as the output is), its logical size in the compositor's layout, the integer buffer scale
+// at which Qt renders for it, and whether it offers sub-surfaces and viewports. Qt's buffers reach
+// the pixels unchanged only when the mode is exactly the logical size times that scale; a full-
+// screen picture reaches them through a viewport wherever ViewportGivesOneToOne says so.
+// Otherwise the compositor resamples, by the factor mode / logical size. nullopt when a size is
+// unknown (empty).
+std::optional<OutputScaling> WaylandScalingFromSizes(QSize mode, QSize logical, int bufferScale,
+                                                     bool viewportOffered = false);
+
+// Whether a buffer of the mode's size, laid over the logical size by a viewport, lands one buffer
+// pixel on one output pixel: the scale mode / logical must give the mode back exactly from the
+// logical size on both axes (1920 x 1200 over 1280 x 800 at 1.5 does; 1280 x 800 over 853 x 533
+// does not, the compositor having rounded 853.33 away).
+bool ViewportGivesOneToOne(QSize mode, QSize logical);

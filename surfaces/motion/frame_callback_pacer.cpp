@@ -1,5 +1,8 @@
 #include "surfaces/motion/pacer_backends.h"
 
+#include "surfaces/native_picture.h"
+#include "surfaces/wayland_presenter.h"
+
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -10,6 +13,11 @@ namespace {
 // The compositor sends a frame callback when it is ready for the surface's next frame; Qt turns
 // the callback that follows requestUpdate() into an UpdateRequest on the window. A widget's plain
 // update() is not tied to these callbacks and would draw as fast as the processor allows.
+//
+// A window whose picture goes through its own sub-surface (NativePicture) is paced on that
+// surface instead: its frame callbacks, and the time each frame was shown from the compositor's
+// presentation feedback where it gives one. The window's own surface may get no frame callbacks
+// at all while the sub-surface covers it.
 class FrameCallbackPacer : public QObject, public DisplayPacer::Backend {
 public:
     FrameCallbackPacer(QWidget* window, FrameDelivery deliver) : widget_(window), deliver_(std::move(deliver))
@@ -18,16 +26,38 @@ public:
         window_ = window->windowHandle();
         if (window_)
             window_->installEventFilter(this);
+        picture_ = window->findChild<NativePicture*>(QString(), Qt::FindDirectChildrenOnly);
+        // A request the sub-surface took with it when it went is asked again of what replaced it.
+        if (picture_)
+            connect(picture_, &NativePicture::changed, this, [this] {
+                if (requested_)
+                    Request();
+            });
     }
 
     void Request() override
     {
         requested_ = true;
+        if (WaylandPresenter* presenter = picture_ ? picture_->Presenter() : nullptr) {
+            presenter->RequestFrame(
+                [self = QPointer<FrameCallbackPacer>(this)](const WaylandPresenter::FrameTiming& timing) {
+                    if (self && self->requested_) {
+                        self->requested_ = false;
+                        self->deliver_(timing.timestamp);
+                    }
+                });
+            return;
+        }
         if (window_)
             window_->requestUpdate();
     }
 
-    void Cancel() override { requested_ = false; }
+    void Cancel() override
+    {
+        requested_ = false;
+        if (WaylandPresenter* presenter = picture_ ? picture_->Presenter() : nullptr)
+            presenter->CancelFrame();
+    }
     bool Synchronised() const override { return true; }
     const char* Method() const override { return "frame callbacks"; }
 
@@ -46,6 +76,7 @@ protected:
 private:
     QPointer<QWidget> widget_;
     QPointer<QWindow> window_;
+    QPointer<NativePicture> picture_;
     FrameDelivery deliver_;
     bool requested_ = false;
 };

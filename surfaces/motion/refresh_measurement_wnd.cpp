@@ -1,5 +1,7 @@
 #include "surfaces/motion/refresh_measurement_wnd.h"
 
+#include "surfaces/native_picture.h"
+
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -78,7 +80,8 @@ QImage* RefreshMeasurementWnd::Compose(const QRegion& region)
     // rather than the platform's device size: on headless sway the measured rate fell from 61 to
     // under 58 Hz with the latter.
     const qreal ratio = devicePixelRatioF();
-    const QSize device(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
+    const QSize device = Picture()->DeviceSize().value_or(
+        QSize(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio))));
     if (frame_.size() != device) {
         frame_ = QImage(device, QImage::Format_RGB32);
         drawnFrame_ = -1;
@@ -114,15 +117,22 @@ void RefreshMeasurementWnd::OnFrameAdvanced(qint64)
     }
     // The next frame is drawn now, so that only what changed is handed to the display.
     if (frame_.isNull()) {
-        update();
+        Picture()->Refresh();
         return;
     }
     const QRegion changed = draw_(frame_, animator_.Status());
     drawnFrame_ = clock.FrameNumber();
+    // In the monitor's own pixels the frame goes straight out, the window underneath is not
+    // painted again: a repaint could wait behind an update Qt holds back until the compositor
+    // asks for the covered window's next frame, which it may never do.
+    if (Picture()->Show(frame_, changed)) {
+        animator_.FramePainted();
+        return;
+    }
     if (changed.isEmpty())
-        update();
+        Picture()->Refresh();
     else
-        repaint(LogicalRegion(changed, devicePixelRatioF()));
+        Picture()->Refresh(LogicalRegion(changed, Picture()->PixelRatio()));
 }
 
 void RefreshMeasurementWnd::keyPressEvent(QKeyEvent*) { Cancel(); }

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# The program on the compositors of the two big desktops, each in a D-Bus session of its own:
+# - KDE's KWin, a virtual output of 1280 x 800 points at scale 1.5 (1920 x 1200 pixels):
+#   --list-screens says 1:1, and full-screen pixel-grid, shot through KWin's own screenshot
+#   interface at the output's native resolution, equals calvorin-render at 1920 x 1200, 0 pixels
+#   differ.
+# - GNOME's mutter, a headless virtual monitor of 1920 x 1200 at scale 1, where Qt's own buffers
+#   are 1:1 and the program's sub-surface is not used. It offers no screenshot without its shell,
+#   so this proves only that the program lives there: --list-screens lists the monitor as 1:1,
+#   full screen opens and ends in order on SIGTERM with status 0, and --measure-refresh prints a
+#   synchronised rate from 55 to 65 Hz.
+#
+#   run_wayland_desktops_e2e.sh PROGRAM RENDER
+#
+# Needs kwin_wayland, mutter, dbus-run-session, python3-dbus (for the system's /usr/bin/python3) and
+# ImageMagick (scripts/packages).
+# The compositors refuse to run as root, so as root everything runs as an unprivileged user,
+# made once for the end-to-end tests. kwin_wayland carries a file capability that a container
+# may refuse to execute; a copy of it, which has none, runs instead, under its own name (under
+# another it does not find its platform plugin).
+set -euo pipefail
+
+program=$(realpath "$1")
+render=$(realpath "$2")
+
+for tool in kwin_wayland mutter dbus-run-session convert compare setpriv; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (bash scripts/setup.sh installs it)" >&2; exit 1; }
+done
+/usr/bin/python3 -c 'import dbus' 2>/dev/null || { echo "FAIL: python3-dbus is missing" >&2; exit 1; }
+
+work=$(mktemp -d)
+chmod 755 "$work"
+session=
+# The D-Bus session takes its compositor and the program with it; whatever is left is asked to
+# end, and made to after five seconds.
+cleanup() {
+  if [ -n "$session" ]; then
+    pkill -TERM -s "$session" 2>/dev/null || true
+    for _ in $(seq 50); do pgrep -s "$session" >/dev/null || break; sleep 0.1; done
+    pkill -KILL -s "$session" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  user=calvorin-e2e
+  id -u "$user" >/dev/null 2>&1 ||
+    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
+  as_user=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups)
+fi
+
+mkdir -p "$work/bin" "$work/home" "$work/run"
+cp "$program" "$work/bin/calvorin"
+cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
+chmod 755 "$work/bin/calvorin" "$work/bin/kwin_wayland"
+chmod 700 "$work/run"
+if [ "$(id -u)" = 0 ]; then chown "$user:" "$work/home" "$work/run"; fi
+# The sanitizers' suppressions are copied where the user can read them; full stacks let them
+# tell Qt's objects from ours.
+lsan_options=${LSAN_OPTIONS:-}
+if [[ "$lsan_options" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
+  cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+  chmod 644 "$work/lsan.supp"
+  lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
+fi
+asan_options=${ASAN_OPTIONS:-}
+asan_options+=${asan_options:+:}fast_unwind_on_malloc=0
+timeout -k 5 60 "$render" --pattern pixel-grid --size 1920x1200 --output "$work/expected.png"
+timeout -k 5 60 convert "$work/expected.png" -alpha off "$work/expected.ppm"
+
+# KWin's screenshot of the active output at its own resolution, through a pipe: raw ARGB32.
+cat >"$work/bin/kwin-shot.py" <<'PY'
+import os, sys, dbus
+iface = dbus.Interface(dbus.SessionBus().get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"),
+                       "org.kde.KWin.ScreenShot2")
+r, w = os.pipe()
+result = iface.CaptureActiveScreen({"native-resolution": True, "include-cursor": False}, dbus.types.UnixFd(w))
+os.close(w)
+with os.fdopen(r, "rb") as pipe, open(sys.argv[1], "wb") as out:
+    out.write(pipe.read())
+print(int(result["width"]), int(result["height"]), int(result["stride"]))
+PY
+
+# What runs inside each D-Bus session: the compositor, then the program against it.
+cat >"$work/bin/session.sh" <<'INNER'
+set -euo pipefail
+desktop=$1 work=$2
+export XDG_RUNTIME_DIR=$work/run HOME=$work/home LANG=C.UTF-8
+cd "$HOME"
+fail() {
+  echo "FAIL: $desktop: $*" >&2
+  for log in "$work"/run/*.log; do [ -s "$log" ] && tail -5 "$log" | sed "s|^|$(basename "$log"): |" >&2; done
+  exit 1
+}
+case $desktop in
+  kwin)
+    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 timeout -k 5 240 "$work/bin/kwin_wayland" --virtual --width 1280 \
+      --height 800 --scale 1.5 --socket calvorin-kwin --no-lockscreen >"$work/run/compositor.log" 2>&1 &
+    socket=calvorin-kwin
+    ;;
+  mutter)
+    timeout -k 5 240 mutter --headless --wayland --no-x11 --wayland-display calvorin-mutter \
+      --virtual-monitor 1920x1200 >"$work/run/compositor.log" 2>&1 &
+    socket=calvorin-mutter
+    ;;
+esac
+for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "the compositor did not start"
+export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+
+listing=$(timeout -k 5 60 "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
+echo "$listing"
+summary=$(cut -f1,2,5 <<<"$listing" | tr '\t\n' ' |')
+
+# A settings file of an earlier run, so that no Welcome dialog comes first.
+printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' \
+  >settings.dat
+# Not under timeout, which would pass a second SIGTERM on to the program's process group: it is
+# ended below, and killed there if it does not end within ten seconds.
+"$work/bin/calvorin" --full-screen --pattern pixel-grid >"$work/run/program.log" 2>&1 &
+pid=$!
+case $desktop in
+  kwin)
+    [ "$summary" = "Virtual-0 1920x1200 1:1|" ] || fail "--list-screens gave $summary"
+    differing=
+    for _ in $(seq 40); do
+      sleep 0.5
+      size=$(timeout -k 5 30 /usr/bin/python3 "$work/bin/kwin-shot.py" "$work/run/shot.raw" 2>>"$work/run/shot.log") || continue
+      [ "$size" = "1920 1200 7680" ] || fail "the screenshot is $size, not 1920 x 1200 (stride 7680)"
+      timeout -k 5 60 convert -size 1920x1200 -depth 8 bgra:"$work/run/shot.raw" -alpha off "$work/run/shot.ppm"
+      differing=$(timeout -k 5 60 compare -metric AE "$work/run/shot.ppm" "$work/expected.ppm" null: 2>&1 || true)
+      [ "$differing" = 0 ] && break
+    done
+    [ "$differing" = 0 ] || fail "full-screen pixel-grid differs from calvorin-render in ${differing:-every} pixels"
+    echo "kwin: full-screen pixel-grid at 1920x1200: 0 pixels differ"
+    ;;
+  mutter)
+    [ "$summary" = "Meta-0 1920x1200 1:1|" ] || fail "--list-screens gave $summary"
+    sleep 3
+    kill -0 "$pid" 2>/dev/null || fail "full screen ended by itself"
+    ;;
+esac
+kill -TERM "$pid"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "full screen did not end within 10 s of SIGTERM"; }
+status=0
+wait "$pid" || status=$?
+[ "$status" = 0 ] || fail "full screen ended on SIGTERM with status $status"
+echo "$desktop: full screen ended on SIGTERM with status 0"
+
+if [ "$desktop" = mutter ]; then
+  line=$(timeout -k 5 60 "$work/bin/calvorin" --measure-refresh --seconds 3 2>"$work/run/program.log") ||
+    fail "--measure-refresh failed"
+  echo "mutter: $line"
+  IFS=$'\t' read -r _ measured _ _ _ synchronised <<<"$line"
+  awk -v hz="$measured" 'BEGIN { exit !(hz >= 55 && hz <= 65) }' || fail "$measured Hz is not 55 to 65"
+  [ "$synchronised" = synchronised ] || fail "the measurement was '$synchronised'"
+fi
+INNER
+chmod 755 "$work/bin/kwin-shot.py" "$work/bin/session.sh"
+
+for desktop in kwin mutter; do
+  echo "== $desktop"
+  # setsid gives the session a process group of its own, so all of it can be ended at the end.
+  setsid "${as_user[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin ASAN_OPTIONS="$asan_options" \
+    UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options" \
+    timeout -k 5 300 dbus-run-session -- bash "$work/bin/session.sh" "$desktop" "$work" &
+  session=$!
+  status=0
+  wait "$session" || status=$?
+  cleanup_session=$session
+  pkill -KILL -s "$cleanup_session" 2>/dev/null || true
+  session=
+  [ "$status" = 0 ] || { echo "FAIL: $desktop (status $status)" >&2; exit 1; }
+  rm -f "$work/home/settings.dat" "$work/run"/*.log
+done
+echo "wayland desktops e2e passed"

@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# Full screen in the output's own pixels at fractional scales, on a headless compositor with two
+# outputs: 1920 x 1200 at scale 1.5 (1280 x 800 points) and 2000 x 1250 at 1.25 (1600 x 1000).
+# Qt renders only at whole-number scales; the program's own sub-surface must still fill each
+# output pixel for pixel like calvorin-render at the mode's size. Checks:
+# - --list-screens says 1:1 for both outputs;
+# - full-screen pixel-grid, checkerboard and testcard on each equal calvorin-render, 0 pixels
+#   differ;
+# - a refresh measurement on the 1.5 output runs synchronised at 58 to 62 Hz (the best of three);
+# - 20 runs of full screen on the 1.5 output, each ended by Escape and then the main window's
+#   close, end by themselves within 5 seconds.
+#
+#   run_wayland_native_e2e.sh PROGRAM RENDER [SHOT_DIR]
+#
+# Needs sway, grim, wtype and ImageMagick (scripts/packages). The compositor refuses to run as
+# root, so as root everything that talks to it runs as an unprivileged user, made once for the
+# end-to-end tests. Screenshots are kept in SHOT_DIR when it is given.
+set -euo pipefail
+
+program=$(realpath "$1")
+render=$(realpath "$2")
+shots=${3:-}
+[ -n "$shots" ] && shots=$(realpath "$shots")
+
+for tool in sway swaymsg grim wtype convert compare setpriv; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (bash scripts/setup.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+chmod 755 "$work"
+pids=()
+# Whatever is left is asked to end, and made to after five seconds, so a stuck process fails the
+# test instead of holding it until its time runs out.
+cleanup() {
+  local pid alive
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for _ in $(seq 50); do
+    alive=0
+    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    [ "$alive" = 0 ] && break
+    sleep 0.1
+  done
+  for pid in "${pids[@]}"; do
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  user=calvorin-e2e
+  id -u "$user" >/dev/null 2>&1 ||
+    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
+  as_user=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups)
+fi
+
+# The user may not be able to reach the build tree: the program and the sanitizers' suppressions
+# are copied where it can.
+mkdir -p "$work/bin" "$work/home" "$work/run"
+cp "$program" "$work/bin/calvorin"
+chmod 755 "$work/bin/calvorin"
+lsan_options=${LSAN_OPTIONS:-}
+if [[ "$lsan_options" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
+  cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+  chmod 644 "$work/lsan.supp"
+  lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
+fi
+chmod 700 "$work/run"
+if [ "$(id -u)" = 0 ]; then chown "$user:" "$work/home" "$work/run"; fi
+
+cat >"$work/sway.conf" <<'CONF'
+output HEADLESS-1 mode 1920x1200@60Hz position 0 0 scale 1.5
+output HEADLESS-2 mode 2000x1250@60Hz position 1280 0 scale 1.25
+xwayland disable
+focus_follows_mouse no
+CONF
+chmod 644 "$work/sway.conf"
+
+asan_options=${ASAN_OPTIONS:-}
+asan_options+=${asan_options:+:}fast_unwind_on_malloc=0
+session_env=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8
+  ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options")
+run() { (cd "$work/home" && exec timeout -k 5 60 "${as_user[@]}" env -i "${session_env[@]}" "$@"); }
+spawn() {
+  (cd "$work/home" && exec "${as_user[@]}" env -i "${session_env[@]}" "$@") &
+  pids+=($!)
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/out.log" ] && sed 's/^/program: /' "$work/out.log" >&2
+  tail -5 "$work/sway.log" | sed 's/^/sway: /' >&2
+  exit 1
+}
+
+spawn env WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=2 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+  sway -c "$work/sway.conf" >>"$work/sway.log" 2>&1
+for _ in $(seq 100); do
+  socket=$(find "$work/run" -maxdepth 1 -name 'sway-ipc.*.sock' | head -1)
+  [ -n "$socket" ] && [ -S "$work/run/wayland-1" ] && break
+  sleep 0.1
+done
+[ -n "$socket" ] && [ -S "$work/run/wayland-1" ] || fail "sway did not start"
+session_env+=(WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket" QT_QPA_PLATFORM=wayland)
+spawn timeout -k 5 600 wtype -s 600000 >/dev/null 2>&1
+
+in_tree() {
+  local layout
+  layout=$(run swaymsg -t get_tree) || return 1
+  grep -q "$1" <<<"$layout"
+}
+wait_tree() {
+  local negate=$1 pattern=$2
+  for _ in $(seq 100); do
+    if in_tree "$pattern"; then
+      [ "$negate" != "!" ] && return 0
+    else
+      [ "$negate" = "!" ] && return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+fullscreen='"name": "calvorin"'
+main_window='"name": "Calvorin"'
+
+start() {
+  spawn timeout -k 5 120 "$work/bin/calvorin" "$@" >"$work/out.log" 2>&1
+  pid=$!
+}
+# Waits up to $1 tenths of a second for the program to end; fails unless it ended well.
+wait_gone() {
+  local tenths=${1:-200} status=0
+  for _ in $(seq "$tenths"); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" || status=$?
+      [ "$status" = 0 ] || fail "the program ended with status $status"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+close_main_window() {
+  run swaymsg "[title=\"^Calvorin\$\"] kill" >/dev/null
+  wait_gone "$@" || fail "closing the main window did not end the program"
+}
+
+same_as_render() {
+  local name=$1 output=$2 size=$3 pattern=$4 differing=
+  timeout -k 5 60 "$render" --pattern "$pattern" --size "$size" --output "$work/$name-expected.png" ||
+    fail "calvorin-render drew no $pattern at $size"
+  timeout -k 5 60 convert "$work/$name-expected.png" -alpha off "$work/$name-expected.ppm"
+  for _ in $(seq 40); do
+    run grim -o "$output" - >"$work/$name.png" 2>/dev/null || true
+    if [ -s "$work/$name.png" ]; then
+      timeout -k 5 60 convert "$work/$name.png" -alpha off "$work/$name.ppm"
+      differing=$(timeout -k 5 60 compare -metric AE "$work/$name.ppm" "$work/$name-expected.ppm" null: 2>&1 || true)
+      [ "$differing" = 0 ] && break
+    fi
+    sleep 0.25
+  done
+  if [ -n "$shots" ]; then cp "$work/$name.png" "$work/$name-expected.png" "$shots/" 2>/dev/null || true; fi
+  [ "$differing" = 0 ] ||
+    fail "$output differs from calvorin-render --pattern $pattern --size $size in ${differing:-every} pixels"
+  echo "$output $pattern: 0 pixels differ"
+}
+
+echo "== --list-screens"
+listing=$(run "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
+echo "$listing"
+summary=$(cut -f1,2,5 <<<"$listing" | tr '\t\n' ' |')
+[ "$summary" = "HEADLESS-1 1920x1200 1:1|HEADLESS-2 2000x1250 1:1|" ] || fail "--list-screens gave $summary"
+
+# The first start asks its Welcome question; later ones go straight to the picture.
+start --screen HEADLESS-1
+wait_tree "" '"name": "Welcome"' || fail "no Welcome dialog at the first start"
+sleep 0.5
+run wtype -k Return
+wait_tree "" "$main_window" || fail "no main window after the Welcome dialog"
+close_main_window
+
+for output in HEADLESS-1:1920x1200 HEADLESS-2:2000x1250; do
+  for pattern in pixel-grid checkerboard testcard; do
+    start --screen "${output%%:*}" --full-screen --pattern "$pattern"
+    wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on ${output%%:*}"
+    same_as_render "$pattern-${output%%:*}" "${output%%:*}" "${output##*:}" "$pattern"
+    close_main_window
+  done
+done
+
+echo "== 20 full-screen runs on HEADLESS-1, each ended by Escape and the main window's close"
+for i in $(seq 20); do
+  start --screen HEADLESS-1 --full-screen --pattern pixel-grid
+  wait_tree "" "$fullscreen" || fail "run $i: no full-screen window"
+  run wtype -k Escape
+  wait_tree ! "$fullscreen" || fail "run $i: Escape did not close the full-screen window"
+  close_main_window 50 || fail "run $i: the program did not end within 5 s of its main window's close"
+  grep -q "had not ended" "$work/out.log" && fail "run $i: the exit watchdog had to end the program"
+done
+echo "20 runs ended"
+
+echo "== a refresh measurement on HEADLESS-1, paced on the sub-surface"
+# The compositor draws in software here, so a busy machine costs it frames: the best of three
+# runs counts.
+rate_ok=
+for attempt in 1 2 3; do
+  line=$(run "$work/bin/calvorin" --measure-refresh --screen HEADLESS-1 --seconds 3 2>"$work/out.log") ||
+    fail "--measure-refresh failed"
+  echo "$line"
+  IFS=$'\t' read -r connector measured _ frames _ synchronised <<<"$line"
+  [ "$connector" = HEADLESS-1 ] || fail "measured on '$connector', not HEADLESS-1"
+  [ "$synchronised" = synchronised ] || fail "the measurement was '$synchronised'"
+  if awk -v hz="$measured" 'BEGIN { exit !(hz >= 58 && hz <= 62) }' && [ "$frames" -ge 150 ]; then
+    rate_ok=1
+    break
+  fi
+done
+[ -n "$rate_ok" ] || fail "no run measured 58 to 62 Hz"
+
+echo "wayland native e2e passed"
