@@ -197,16 +197,24 @@ constexpr bool FunctionKeysUnique()
     return true;
 }
 
-// Each row draws with the function of its family, a menu item has its prompt, and a row's
-// predecessor in its menu is in the same group.
+// Each row draws with the function of its family.
+constexpr bool DrawFunctionsMatchFamilies()
+{
+    for (const PatternInfo& row : kPatternTable) {
+        const bool classic = row.family == PatternFamily::Classic;
+        if (classic ? (row.drawClassic == nullptr || row.drawPanel != nullptr)
+                    : (row.drawPanel == nullptr || row.drawClassic != nullptr))
+            return false;
+    }
+    return true;
+}
+
+// A menu item has its prompt, and a row's predecessor in its menu is in the same group.
 constexpr bool RowsComplete()
 {
     for (const PatternInfo& row : kPatternTable) {
         const bool classic = row.family == PatternFamily::Classic;
         if (row.number <= 0 || row.name.empty() || row.title.empty())
-            return false;
-        if (classic ? (row.drawClassic == nullptr || row.drawPanel != nullptr)
-                    : (row.drawPanel == nullptr || row.drawClassic != nullptr))
             return false;
         if ((row.group != PatternGroup::None) != (row.prompt != nullptr))
             return false;
@@ -228,7 +236,12 @@ constexpr bool RowsComplete()
 static_assert(pattern_catalogue_detail::NumbersSortedAndUnique(), "pattern numbers must be unique and ascending");
 static_assert(pattern_catalogue_detail::NamesUnique(), "pattern names must be unique");
 static_assert(pattern_catalogue_detail::FunctionKeysUnique(), "an F key selects one pattern");
-static_assert(pattern_catalogue_detail::RowsComplete(), "a pattern row is missing its draw function or prompt");
+static_assert(pattern_catalogue_detail::RowsComplete(), "a pattern row is missing its prompt or menu neighbour");
+// GCC's nonnull-attribute sanitizer makes the address of a function defined elsewhere no constant,
+// so the sanitizer build leaves this check to the ordinary build.
+#ifndef CALVORIN_SANITIZE
+static_assert(pattern_catalogue_detail::DrawFunctionsMatchFamilies(), "a pattern row is missing its draw function");
+#endif
 
 // The row of a pattern number, for tables built at compile time; nullptr for a number that is
 // not in the catalogue.
