@@ -29,6 +29,8 @@ constexpr BenchPattern kPatterns[] = {
     {"testcard", 1}, {"grid", 2},    {"colorbar75", 3}, {"colorbar-red", 4},  {"grid-circle", 5},
     {"saw", 6},      {"sweep", 7},   {"bw-bar", 9},     {"colorbar-gray", 10}, {"colorbar100", 11},
 };
+// The broadcast bars, drawn like the panel tests in device pixels.
+constexpr BenchPattern kBroadcastPatterns[] = {{"smpte-hd-bars", 141}, {"ebu-bars-75", 142}, {"ebu-bars-100", 143}};
 // 7680 x 4320 needs 133 MB per buffer; leave it out with --benchmark_filter='-.*/7680x4320'.
 constexpr std::pair<int, int> kSizes[] = {{1920, 1080}, {3840, 2160}, {7680, 4320}};
 
@@ -104,7 +106,8 @@ void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, 
     });
 }
 
-// A panel test through the one entry every surface draws with, its legend on as at first start.
+// A panel test or broadcast pattern through the one entry every surface draws with, its legend on
+// as at first start (the bars in full range).
 void BenchPanelCase(benchmark::State& state, std::int32_t pattern, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -154,6 +157,10 @@ int main(int argc, char** argv)
                 benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPanelCase,
                                              pattern.number, width, height)
                     ->Unit(benchmark::kMillisecond);
+        for (const BenchPattern& pattern : kBroadcastPatterns)
+            benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPanelCase,
+                                         pattern.number, width, height)
+                ->Unit(benchmark::kMillisecond);
         if (width == 3840)
             for (const PatternInfo& pattern : AllPatterns())
                 if (IsMotionTest(pattern.number))

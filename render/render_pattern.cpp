@@ -1,5 +1,6 @@
 #include "render/render_pattern.h"
 
+#include "render/broadcast/broadcast_patterns.h"
 #include "render/draw_pattern.h"
 #include "render/panel/panel_tests.h"
 #include "render/raster_surface.h"
@@ -22,6 +23,17 @@ void RenderPattern(const PixelBuffer& target, const PatternRequest& request, con
         panel.legend = request.textOn != 0;
         panel.motion = motion;
         DrawPanelTest(panel, target);
+        return;
+    }
+    if (IsBroadcastPattern(request.pattern)) {
+        BroadcastRequest broadcast;
+        broadcast.pattern = request.pattern;
+        broadcast.redMask = request.redMask;
+        broadcast.greenMask = request.greenMask;
+        broadcast.blueMask = request.blueMask;
+        broadcast.range = request.range;
+        broadcast.legend = request.textOn != 0;
+        DrawBroadcastPattern(broadcast, target);
         return;
     }
     // The surface writes its last fills into the buffer when it goes.

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kUsageHead =
     "usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]\n"
     "                      [--channels CH] [--thick] [--no-text] [--text1 T] [--text2 T]\n"
-    "                      [--frame N]\n"
+    "                      [--frame N] [--range full|limited]\n"
     "                      --output FILE.png\n"
     "       calvorin-render --list-patterns\n"
     "\n"
@@ -38,11 +38,14 @@ constexpr const char* kUsageTail =
     "  --text1 T, --text2 T  the test card's texts (UTF-8, characters of Windows-1252 only)\n"
     "  --frame N          the frame of a test that moves, a whole number from 0 (default 0);\n"
     "                     other patterns ignore it\n"
+    "  --range full|limited  the codes of the broadcast bars (141 to 143): full range 0-255\n"
+    "                     (default) or limited range 16-235; other patterns ignore it\n"
     "  --output FILE.png  the file to write\n"
     "  --list-patterns    print every pattern as number, name and title, tab-separated\n"
     "\n"
-    "The panel tests (101 to 122) and the tests that move (131, 132) are drawn one pixel per\n"
-    "pixel over the whole --size; --fit, --screen-width and --thick do not change them. Nothing\n"
+    "The panel tests (101 to 122), the tests that move (131, 132) and the broadcast bars (141 to\n"
+    "143) are drawn one pixel per pixel over the whole --size; --fit, --screen-width and --thick\n"
+    "do not change them. The broadcast bars are drawn in full range unless --range says. Nothing\n"
     "is measured here, so the legend of a test that moves gives its speeds at 60 Hz.\n";
 
 // The usage, with the pattern names wrapped from the table.
@@ -84,6 +87,7 @@ struct Options {
     std::string text2 = "\xA9Sollumar";
     std::string output;
     std::int64_t frame = 0;
+    VideoRange range = VideoRange::Full;
 };
 
 template <typename Number>
@@ -169,7 +173,8 @@ int main(int argc, char** argv)
             options.textOn = false;
         } else if (argument == "--pattern" || argument == "--size" || argument == "--screen-width" ||
                    argument == "--fit" || argument == "--channels" || argument == "--text1" ||
-                   argument == "--text2" || argument == "--output" || argument == "--frame") {
+                   argument == "--text2" || argument == "--output" || argument == "--frame" ||
+                   argument == "--range") {
             if (!hasValue)
                 return Fail(needsValue(argument));
             const char* value = argv[++i];
@@ -189,6 +194,10 @@ int main(int argc, char** argv)
                 if (!frame || *frame < 0)
                     return Fail(std::string("bad frame '") + value + "': give a whole number from 0");
                 options.frame = *frame;
+            } else if (argument == "--range") {
+                if (std::string_view(value) != "full" && std::string_view(value) != "limited")
+                    return Fail(std::string("bad range '") + value + "': give full or limited");
+                options.range = std::string_view(value) == "limited" ? VideoRange::Limited : VideoRange::Full;
             } else if (argument == "--fit") {
                 if (std::string_view(value) != "stretch" && std::string_view(value) != "keep")
                     return Fail(std::string("bad fit '") + value + "': give stretch or keep");
@@ -229,6 +238,7 @@ int main(int argc, char** argv)
     request.thickLines = options.thick ? 1 : 0;
     request.text1 = options.text1;
     request.text2 = options.text2;
+    request.range = options.range;
     const CanvasMapping mapping{options.keepShape ? MapMode::Isotropic : MapMode::Anisotropic,
                                 options.screenWidth.value_or(options.width)};
     MotionStatus motion;

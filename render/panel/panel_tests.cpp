@@ -33,8 +33,8 @@ constexpr std::array<PanelTest, 24> kPanelTests = {{
     {111, DrawSolidField, kGreyHint},
     {112, DrawSolidField, kGreyHint},
     {113, DrawSolidField, kGreyHint},
-    {114, DrawLevelSteps, "All 32 steps should show; the first 16 black: limited range"},
-    {115, DrawLevelSteps, "All 32 steps should show; the first 20 white: limited range"},
+    {114, DrawLevelSteps, "All steps should show; up to 16 all black: limited range"},
+    {115, DrawLevelSteps, "All steps should show; 235 and up all white: limited range"},
     {116, DrawGammaBands, "From afar, the square that melts into its lines is the gamma"},
     {117, DrawGradientBands, "The ramps should be smooth, without bands or steps"},
     {118, DrawCheckerboard, "Look for flicker, shimmer or grey mush"},
@@ -65,7 +65,7 @@ bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target)
     if (!test || target.IsEmpty())
         return false;
     const PanelContext context{target, ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask),
-                               request.pattern, request.motion};
+                               request.pattern, request.motion, request.legend};
     test->draw(context);
     if (request.legend && test->hint)
         DrawLegend(target, PatternTitle(request.pattern), test->hint);
