@@ -20,6 +20,7 @@ struct StartChoices {
     std::optional<MonitorKey> screen;    // for full screen in this run only
     bool fullScreen = false;             // open it once the frame is up
     CheckupOptions checkup;              // --checkup, --report, --idle-minutes
+    std::optional<VideoRange> range;     // over the preference, in this run only
 };
 
 class CCalvorinApp {

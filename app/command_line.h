@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/broadcast/video_levels.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,6 +18,7 @@ struct StartOptions {
     int idleMinutes = 3;           // 0 to 1440; 0 never pauses
     bool measureRefresh = false;   // measure the display's frame rate and exit
     std::optional<int> seconds;    // how long, 1 to 60
+    std::optional<VideoRange> range; // the broadcast bars' range in this run, over the preference
 };
 
 // The program's own options taken out of argv, and the exit status when the program must end at

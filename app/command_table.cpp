@@ -3,6 +3,7 @@
 #include "app/calvorin_app.h"
 #include "app/dialog_commands.h"
 #include "app/main_frame.h"
+#include "app/video_range_preference.h"
 #include "render/pattern_table.h"
 #include "surfaces/calvorin_view.h"
 
@@ -27,6 +28,12 @@ void ThickLines(Context& c) { c.view.OnOptionsThickLines(); }
 void About(Context&) { CCalvorinApp::OnAppAbout(); }
 void Welcome(Context&) { OnHelpWelcome(); }
 void Checkup(Context& c) { c.frame.OnTestsCheckup(); }
+// Chosen in the menu, the range is remembered, also in a run that --range started with another.
+template <VideoRange range> void SetRange(Context& c)
+{
+    SaveVideoRangePreference(range);
+    c.view.OnVideoRange(range);
+}
 
 bool ToolBarShown(const Context& c) { return c.frame.IsToolBarShown(); }
 bool StatusBarShown(const Context& c) { return c.frame.IsStatusBarShown(); }
@@ -36,6 +43,7 @@ bool BlueOn(const Context& c) { return c.settings.blueMask != 0; }
 bool TextOn(const Context& c) { return c.settings.textOn; }
 bool ThickOn(const Context& c) { return c.settings.thickLines; }
 template <std::int32_t pattern> bool Current(const Context& c) { return c.settings.pattern == pattern; }
+template <VideoRange range> bool RangeInForce(const Context& c) { return c.settings.range == range; }
 // The Saw's 256 grey levels need more than a palette display offers.
 bool SawAllowed(const Context& c) { return !c.settings.lowColour; }
 
@@ -52,7 +60,7 @@ template <std::int32_t pattern> constexpr Command PanelTest(Menu menu, bool sepa
 }
 
 // clang-format off
-constexpr std::array<Command, 47> kCommands = {{
+constexpr std::array<Command, 52> kCommands = {{
     // id                      menu           menu sep  text                          prompt                                                         tooltip                  image  gap     run                       checked         enabled
     {ID_APP_EXIT,             Menu::File,    kNoSep, "E&xit",                      "Quit the application; prompts to save documents",              "Exit",                  -1, kNoSep, Exit,                     nullptr,        nullptr},
     {ID_VIEW_TOOLBAR,         Menu::View,    kNoSep, "&Toolbar",                   "Show or hide the toolbar",                                     "Toggle ToolBar",        -1, kNoSep, ToggleToolBar,            ToolBarShown,   nullptr},
@@ -73,6 +81,8 @@ constexpr std::array<Command, 47> kCommands = {{
     {ID_OPTIONS_CHANGE_TEXT,  Menu::Options, kNoSep, "&Change text...",            nullptr,                                                        nullptr,                 -1, kNoSep, ChangeText,               nullptr,        nullptr},
     {ID_OPTIONS_TEXT,         Menu::Options, kNoSep, "&Text",                      "Toggles text on/off",                                          "Text",                  10, kSep,   Text,                     TextOn,         nullptr},
     {ID_OPTIONS_THICK_LINES,  Menu::Options, kNoSep, "&Line thickness",            "Thick lines",                                                  "Thick lines",           -1, kNoSep, ThickLines,               ThickOn,        nullptr},
+    {ID_VIDEO_FULL_RANGE,     Menu::VideoLevels, kNoSep, "&Full range (0\u2013255)", "Broadcast bars with black at 0 and white at 255, as a computer sends them", nullptr, -1, kNoSep, SetRange<VideoRange::Full>, RangeInForce<VideoRange::Full>, nullptr},
+    {ID_VIDEO_LIMITED_RANGE,  Menu::VideoLevels, kNoSep, "&Limited range (16\u2013235)", "Broadcast bars with black at 16 and white at 235, as video carries them", nullptr, -1, kNoSep, SetRange<VideoRange::Limited>, RangeInForce<VideoRange::Limited>, nullptr},
     {ID_APP_ABOUT,            Menu::Help,    kNoSep, "&About calvorin...",         "Display program information, version number and copyright",   "About",                 14, kSep,   About,                    nullptr,        nullptr},
     {ID_HELP_WELCOME,         Menu::Help,    kNoSep, "&Welcome...",                nullptr,                                                        nullptr,                 -1, kNoSep, Welcome,                  nullptr,        nullptr},
     // Served like the other patterns, but nothing in the menus or on the toolbar issues it.
@@ -102,19 +112,24 @@ constexpr std::array<Command, 47> kCommands = {{
     PanelTest<122>(Menu::Tests,       kNoSep, "Small text shows sharpness and scaling blur"),
     PanelTest<131>(Menu::Motion,      kNoSep, "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames"),
     PanelTest<132>(Menu::Motion,      kNoSep, "A part lit in turn each frame; a photograph shows skipped and repeated frames"),
+    PanelTest<141>(Menu::Broadcast,   kNoSep, "HD colour bars with a ramp and black-level stripes, at the chosen video levels"),
+    PanelTest<142>(Menu::Broadcast,   kNoSep, "Eight bars, the colours at 75 %, at the chosen video levels"),
+    PanelTest<143>(Menu::Broadcast,   kNoSep, "Eight bars, the colours at 100 %, at the chosen video levels"),
     {ID_TESTS_CHECKUP,        Menu::Tests,   kSep,   "&Checkup...",                "Walk through the panel tests full screen, mark defects and save a report", nullptr, -1, kNoSep, Checkup, nullptr, nullptr},
 }};
 // clang-format on
 
-constexpr std::array<MenuTitle, 9> kMenuTitles = {{
+constexpr std::array<MenuTitle, 11> kMenuTitles = {{
     {Menu::File, "&File"},
     {Menu::View, "&View"},
     {Menu::Tests, "&Tests"},
     {Menu::SolidColour, "&Solid colour", Menu::Tests},
     {Menu::Uniformity, "&Uniformity", Menu::Tests},
     {Menu::Motion, "&Motion", Menu::Tests},
+    {Menu::Broadcast, "&Broadcast", Menu::Tests},
     {Menu::RGB, "&RGB"},
     {Menu::Options, "&Options"},
+    {Menu::VideoLevels, "&Video levels", Menu::Options, true},
     {Menu::Help, "&Help"},
 }};
 

@@ -36,13 +36,16 @@ enum CommandId : std::uint16_t {
     ID_HELP_WELCOME = 32803,
     // The Tests menu: 33000 plus the panel test's pattern number.
     ID_TESTS_FIRST = 33101,
-    ID_TESTS_LAST = 33132,
+    ID_TESTS_LAST = 33143,
     ID_TESTS_CHECKUP = 33200,
+    // Options > Video levels.
+    ID_VIDEO_FULL_RANGE = 33210,
+    ID_VIDEO_LIMITED_RANGE = 33211,
 };
 
 constexpr CommandId PanelTestCommand(std::int32_t pattern) { return static_cast<CommandId>(33000 + pattern); }
 
-enum class Menu { None, File, View, RGB, Options, Help, Tests, SolidColour, Uniformity, Motion };
+enum class Menu { None, File, View, RGB, Options, Help, Tests, SolidColour, Uniformity, Motion, Broadcast, VideoLevels };
 
 // What a command's handler and its state functions work on.
 struct CommandContext {
@@ -53,7 +56,7 @@ struct CommandContext {
 
 // One command as the menu, the toolbar, the status bar and the tooltips show it. The texts keep
 // the classic conventions: in menu texts "&" marks the mnemonic and "&&" is one ampersand; the
-// tooltip is stored the same way, the status prompt literally.
+// tooltip is stored the same way, the status prompt literally. Menu texts and prompts are UTF-8.
 struct Command {
     CommandId id;
     Menu menu;             // Menu::None: reached by no menu item
@@ -79,6 +82,7 @@ struct MenuTitle {
     Menu menu;
     const char* title;
     Menu parent = Menu::None;  // Menu::None: on the menu bar
+    bool radio = false;        // its items are a choice of one, shown with radio marks
 };
 std::span<const MenuTitle> MenuTitles();
 

@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     StartChoices choices;
     choices.pattern = line.options.pattern;
     choices.fullScreen = line.options.fullScreen;
+    choices.range = line.options.range;
     choices.checkup.atStart = line.options.checkup;
     choices.checkup.reportPath = line.options.report;
     choices.checkup.idleLimit = std::chrono::minutes(line.options.idleMinutes);

@@ -109,6 +109,7 @@ private:
     QMenu* monitorMenu_ = nullptr;
     QActionGroup* monitorGroup_ = nullptr;
     QHash<int, QAction*> actions_; // by command id
+    QHash<int, QActionGroup*> radioGroups_; // by menu, for the menus of choices
     CheckupOptions checkupOptions_;
     QPointer<CheckupSession> checkup_;
 };

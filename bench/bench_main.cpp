@@ -1,6 +1,7 @@
 // calvorin-bench: each pattern rendered into a memory buffer, next to a baseline that fills the
 // same buffer once. Every case reports its time and, as "vs_fill", its ratio to the baseline.
 
+#include "render/broadcast/broadcast_patterns.h"
 #include "render/draw_pattern.h"
 #include "render/panel/motion_geometry.h"
 #include "render/panel/panel_tests.h"
@@ -29,8 +30,6 @@ constexpr BenchPattern kPatterns[] = {
     {"testcard", 1}, {"grid", 2},    {"colorbar75", 3}, {"colorbar-red", 4},  {"grid-circle", 5},
     {"saw", 6},      {"sweep", 7},   {"bw-bar", 9},     {"colorbar-gray", 10}, {"colorbar100", 11},
 };
-// The broadcast bars, drawn like the panel tests in device pixels.
-constexpr BenchPattern kBroadcastPatterns[] = {{"smpte-hd-bars", 141}, {"ebu-bars-75", 142}, {"ebu-bars-100", 143}};
 // 7680 x 4320 needs 133 MB per buffer; leave it out with --benchmark_filter='-.*/7680x4320'.
 constexpr std::pair<int, int> kSizes[] = {{1920, 1080}, {3840, 2160}, {7680, 4320}};
 
@@ -157,10 +156,11 @@ int main(int argc, char** argv)
                 benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPanelCase,
                                              pattern.number, width, height)
                     ->Unit(benchmark::kMillisecond);
-        for (const BenchPattern& pattern : kBroadcastPatterns)
-            benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPanelCase,
-                                         pattern.number, width, height)
-                ->Unit(benchmark::kMillisecond);
+        for (const PatternInfo& pattern : AllPatterns())
+            if (IsBroadcastPattern(pattern.number))
+                benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPanelCase,
+                                             pattern.number, width, height)
+                    ->Unit(benchmark::kMillisecond);
         if (width == 3840)
             for (const PatternInfo& pattern : AllPatterns())
                 if (IsMotionTest(pattern.number))

@@ -53,6 +53,10 @@ inline constexpr std::array kPatternTable = {
     // Tests that move, one step per frame the display shows.
     PatternInfo{131, "motion-bars", "Motion bars"},
     PatternInfo{132, "frame-counter", "Frame counter"},
+    // The broadcast reference bars, drawn in the monitor's own pixels at the codes of a range.
+    PatternInfo{141, "smpte-hd-bars", "SMPTE HD bars"},
+    PatternInfo{142, "ebu-bars-75", "EBU bars 75%"},
+    PatternInfo{143, "ebu-bars-100", "EBU bars 100%"},
 };
 
 // A pattern's title as a C string, for tables built at compile time; nullptr for a number that is

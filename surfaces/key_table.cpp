@@ -26,15 +26,18 @@ constexpr std::array<PatternKey, 9> kPatternKeys = {{
 }};
 
 // The classic patterns in the order of their keys, the Sweep, the panel tests 101 to 122, then
-// the tests that move.
-constexpr std::array<std::int32_t, 34> kCycle = [] {
-    std::array<std::int32_t, 34> cycle{
+// the tests that move, and the broadcast bars.
+constexpr std::array<std::int32_t, 37> kCycle = [] {
+    std::array<std::int32_t, 37> cycle{
         Pattern::Grid,         Pattern::GridCircle,  Pattern::Testcard, Pattern::Colorbar75, Pattern::Colorbar100,
         Pattern::ColorbarGray, Pattern::ColorbarRed, Pattern::Saw,      Pattern::BwBar,      Pattern::Sweep};
     for (std::int32_t i = 0; i < 22; ++i)
         cycle[10 + i] = 101 + i;
     cycle[32] = 131;
     cycle[33] = 132;
+    cycle[34] = 141;
+    cycle[35] = 142;
+    cycle[36] = 143;
     return cycle;
 }();
 

@@ -2,6 +2,7 @@
 
 #include "render/broadcast/broadcast_bars.h"
 #include "render/panel/panel_context.h"
+#include "render/pattern_table.h"
 
 #include <QImage>
 
@@ -13,17 +14,16 @@ namespace {
 struct BroadcastPattern {
     std::int32_t pattern;
     void (*draw)(const BarsContext&);
-    const char* title; // the legend's first line, before the range
-    const char* hint;  // what to look for: the legend's second line
+    const char* hint; // what to look for: the legend's second line, after the title and the range
 };
 
 // clang-format off
 constexpr std::array<BroadcastPattern, 3> kBroadcastPatterns = {{
-    {141, DrawSmpteHdBars, "SMPTE HD bars",
-     "Set brightness: the +4 % stripe shows, the \u22122 % stripe does not"},
-    {142, [](const BarsContext& context) { DrawEbuBars(context, 75); }, "EBU bars 75%",
+    {141, DrawSmpteHdBars,
+     "Set brightness: +4 % stripe visible, \u22122 % stripe not"},
+    {142, [](const BarsContext& context) { DrawEbuBars(context, 75); },
      "Each bar should be even, its edges clean, no colour bleeding"},
-    {143, [](const BarsContext& context) { DrawEbuBars(context, 100); }, "EBU bars 100%",
+    {143, [](const BarsContext& context) { DrawEbuBars(context, 100); },
      "Each bar should be even, its edges clean, no colour bleeding"},
 }};
 // clang-format on
@@ -54,7 +54,7 @@ bool DrawBroadcastPattern(const BroadcastRequest& request, const PixelBuffer& ta
         {target, ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask), request.range});
     if (request.legend) {
         // The range is part of the name: the same bars mean different codes in each.
-        const std::string title = std::string(entry->title) + " \u00B7 " + RangeLegend(request.range);
+        const std::string title = std::string(PatternTitle(request.pattern)) + " \u00B7 " + RangeLegend(request.range);
         DrawLegend(target, title.c_str(), entry->hint);
     }
     return true;

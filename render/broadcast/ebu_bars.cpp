@@ -1,4 +1,5 @@
 #include "render/broadcast/broadcast_bars.h"
+#include "render/broadcast/runs.h"
 
 #include <array>
 #include <cstdint>
@@ -8,20 +9,16 @@ void DrawEbuBars(const BarsContext& context, int colourPercent)
     using namespace VideoLevel;
     const PixelBuffer& target = context.target;
     const int p = colourPercent;
-    const std::array<std::uint32_t, 8> bars = {
-        context.Grey(kWhite),
-        context.Level(p, p, kBlack),
-        context.Level(kBlack, p, p),
-        context.Level(kBlack, p, kBlack),
-        context.Level(p, kBlack, p),
-        context.Level(p, kBlack, kBlack),
-        context.Level(kBlack, kBlack, p),
-        context.Grey(kBlack),
-    };
-    std::array<int, 9> edges{};
-    for (int k = 0; k <= 8; ++k)
-        edges[k] = static_cast<int>(RoundedQuotient(std::int64_t{k} * target.width, 8));
-    for (int y = 0; y < target.height; ++y)
-        for (int k = 0; k < 8; ++k)
-            target.FillRect(edges[k], y, edges[k + 1], y + 1, bars[k]);
+    const auto edge = [&target](int k) { return static_cast<int>(RoundedQuotient(std::int64_t{k} * target.width, 8)); };
+    const std::array<Run, 8> bars = {{
+        {edge(1), context.Grey(kWhite)},
+        {edge(2), context.Level(p, p, kBlack)},
+        {edge(3), context.Level(kBlack, p, p)},
+        {edge(4), context.Level(kBlack, p, kBlack)},
+        {edge(5), context.Level(p, kBlack, p)},
+        {edge(6), context.Level(p, kBlack, kBlack)},
+        {edge(7), context.Level(kBlack, kBlack, p)},
+        {target.width, context.Grey(kBlack)},
+    }};
+    FillBand(target, 0, target.height, bars);
 }

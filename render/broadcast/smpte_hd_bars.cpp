@@ -1,4 +1,5 @@
 #include "render/broadcast/broadcast_bars.h"
+#include "render/broadcast/runs.h"
 
 #include <array>
 #include <cstdint>
@@ -9,23 +10,6 @@ namespace {
 // eighth), each bar 6 units, so bar k starts at round(W * (7 + 6k) / 56) whatever the width.
 int Column(int width, int units) { return static_cast<int>(RoundedQuotient(std::int64_t{width} * units, 56)); }
 int Row(int height, int twelfths) { return static_cast<int>(RoundedQuotient(std::int64_t{height} * twelfths, 12)); }
-
-// A run of one value up to, not including, column end.
-struct Run {
-    int end;
-    std::uint32_t value;
-};
-
-template <std::size_t N> void FillBand(const PixelBuffer& target, int top, int bottom, const std::array<Run, N>& runs)
-{
-    for (int y = top; y < bottom; ++y) {
-        int start = 0;
-        for (const Run& run : runs) {
-            target.FillRect(start, y, run.end, y + 1, run.value);
-            start = run.end;
-        }
-    }
-}
 
 } // namespace
 
