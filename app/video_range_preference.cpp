@@ -8,17 +8,6 @@ constexpr auto kKey = "videoLevels/range";
 
 } // namespace
 
-std::optional<VideoRange> ParseVideoRange(std::string_view text)
-{
-    if (text == "full")
-        return VideoRange::Full;
-    if (text == "limited")
-        return VideoRange::Limited;
-    return std::nullopt;
-}
-
-const char* VideoRangeName(VideoRange range) { return range == VideoRange::Limited ? "limited" : "full"; }
-
 VideoRange LoadVideoRangePreference()
 {
     const QSettings preferences(QStringLiteral("calvorin"), QStringLiteral("calvorin"));

@@ -195,9 +195,10 @@ int main(int argc, char** argv)
                     return Fail(std::string("bad frame '") + value + "': give a whole number from 0");
                 options.frame = *frame;
             } else if (argument == "--range") {
-                if (std::string_view(value) != "full" && std::string_view(value) != "limited")
+                const auto range = ParseVideoRange(value);
+                if (!range)
                     return Fail(std::string("bad range '") + value + "': give full or limited");
-                options.range = std::string_view(value) == "limited" ? VideoRange::Limited : VideoRange::Full;
+                options.range = *range;
             } else if (argument == "--fit") {
                 if (std::string_view(value) != "stretch" && std::string_view(value) != "keep")
                     return Fail(std::string("bad fit '") + value + "': give stretch or keep");

@@ -1,10 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // The code values a video chain uses for black and white: the whole 0-255 of a computer signal,
 // or the 16-235 of studio video, where codes below 16 and above 235 carry overshoots.
 enum class VideoRange : std::uint8_t { Full, Limited };
+
+// "full" or "limited", as the command lines and the preferences spell them.
+constexpr std::optional<VideoRange> ParseVideoRange(std::string_view text)
+{
+    if (text == "full")
+        return VideoRange::Full;
+    if (text == "limited")
+        return VideoRange::Limited;
+    return std::nullopt;
+}
+constexpr const char* VideoRangeName(VideoRange range) { return range == VideoRange::Limited ? "limited" : "full"; }
 
 // p / q rounded half up, exactly in integers and for either sign (q > 0).
 constexpr std::int64_t RoundedQuotient(std::int64_t p, std::int64_t q)
