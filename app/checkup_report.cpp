@@ -1,6 +1,8 @@
 #include "app/checkup_report.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QJsonArray>
@@ -96,6 +98,18 @@ th { background: #eee; } td.number { text-align: right; }
 img { border: 1px solid #999; max-width: 100%; height: auto; }
 @media print { body { margin: 0; } }
 )";
+
+// The bytes of the file at path; nullopt when there is none or it cannot be read.
+std::optional<QByteArray> ReadIfThere(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
 
 } // namespace
 
@@ -284,6 +298,11 @@ std::optional<QString> ReportStem(const QString& path)
 
 QString WriteCheckupReport(const CheckupReport& report, const QString& path)
 {
+    return WriteCheckupReport(report, path, [](QSaveFile& file) { return file.commit(); });
+}
+
+QString WriteCheckupReport(const CheckupReport& report, const QString& path, const ReportCommit& commit)
+{
     const std::optional<QString> stem = ReportStem(path);
     if (!stem)
         return QStringLiteral("%1: a report's name must end in .json or .html").arg(path);
@@ -302,8 +321,30 @@ QString WriteCheckupReport(const CheckupReport& report, const QString& path)
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
             return QStringLiteral("%1: %2").arg(name, file.errorString());
     }
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (!files[i].commit())
-            return QStringLiteral("%1: %2").arg(contents[i].first, files[i].errorString());
-    return {};
+    const QString& first = contents[0].first;
+    const QString& second = contents[1].first;
+    // What the first file held, to put back should the second not take its place.
+    const std::optional<QByteArray> before = ReadIfThere(first);
+    const bool wasThere = QFileInfo::exists(first);
+    if (!commit(files[0]))
+        return QStringLiteral("%1: %2").arg(first, files[0].errorString());
+    if (commit(files[1]))
+        return {};
+    const QString failed = QStringLiteral("%1: %2").arg(second, files[1].errorString());
+    if (!wasThere) {
+        QFile added(first);
+        if (added.remove())
+            return failed;
+        return QStringLiteral("%1; %2 is left without the page beside it, as it could not be removed: %3")
+            .arg(failed, first, added.errorString());
+    }
+    if (!before)
+        return QStringLiteral("%1; %2 holds this report, as the earlier one could not be read to be put back")
+            .arg(failed, first);
+    QSaveFile restore(first);
+    if (restore.open(QIODevice::WriteOnly) && restore.write(*before) == before->size() && restore.flush() &&
+        commit(restore))
+        return failed;
+    return QStringLiteral("%1; %2 holds this report, as the earlier one could not be put back: %3")
+        .arg(failed, first, restore.errorString());
 }

@@ -7,8 +7,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
+
+class QSaveFile;
 
 // The record a checkup leaves: one JSON file for programs and one self-contained HTML page for
 // people, written side by side as STEM.json and STEM.html.
@@ -65,6 +68,13 @@ QString ProposedReportFileName(const ScreenIdentity& screen, const QDateTime& wh
 std::optional<QString> ReportStem(const QString& path);
 
 // Writes STEM.json and STEM.html for a path ending in either. Both are written in full before
-// either replaces what was there, so a failure leaves any earlier report as it was. Returns an
-// empty string on success, else one line saying what failed.
+// either replaces what was there, and should the second fail to take its place after the first
+// did, the first is put back as it was (removed if it is new), so a failure leaves any earlier
+// report as it was and the two files never disagree. Returns an empty string on success, else
+// one line saying what failed, and which file is left over if even putting it back failed.
 QString WriteCheckupReport(const CheckupReport& report, const QString& path);
+
+// The same, with the step that makes a finished file take its place (QSaveFile::commit) given,
+// so that a test can make it fail.
+using ReportCommit = std::function<bool(QSaveFile& file)>;
+QString WriteCheckupReport(const CheckupReport& report, const QString& path, const ReportCommit& commit);

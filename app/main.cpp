@@ -3,25 +3,22 @@
 #include "app/display_guard.h"
 #include "app/list_screens.h"
 #include "app/monitor_preference.h"
+#include "app/process_exit.h"
 #include "app/refresh_measurement.h"
 #include "app/termination_signals.h"
-#include "surfaces/refresh_measurement_wnd.h"
 #include "surfaces/monitor_list.h"
+#include "surfaces/refresh_measurement_wnd.h"
 
 #include <QApplication>
 
-#include <memory>
+namespace {
 
-int main(int argc, char** argv)
+// Never destroyed: EndProcess leaves without Qt's teardown, which can hang on Wayland. Held here
+// so the leak check finds it reachable.
+QApplication* application = nullptr;
+
+int Run(const CommandLine& line, int argc, char** argv)
 {
-    const CommandLine line = ReadOwnOptions(argc, argv); // also takes them out of argv
-    if (line.exitStatus)
-        return *line.exitStatus;
-    std::unique_ptr<QApplication> application;
-    {
-        DisplayGuard guard;
-        application = std::make_unique<QApplication>(argc, argv); // takes Qt's own options out of argv
-    }
     if (const auto status = RefuseUnknownArguments(argc, argv))
         return *status;
 
@@ -40,12 +37,15 @@ int main(int argc, char** argv)
         // A first signal to end stops the measurement early, like Escape; a second ends at once.
         TerminationSignals* termination = TerminationSignals::Install();
         // With no main window, "where the main window is" is the primary screen.
-        return MeasureRefresh(choice.ScreenForFullScreen(nullptr), line.options.seconds.value_or(5),
-                              [termination](RefreshMeasurementWnd* window) {
-                                  if (termination)
-                                      QObject::connect(termination, &TerminationSignals::terminationRequested, window,
-                                                       &RefreshMeasurementWnd::Cancel);
-                              });
+        const int status =
+            MeasureRefresh(choice.ScreenForFullScreen(nullptr), line.options.seconds.value_or(5),
+                           [termination](RefreshMeasurementWnd* window) {
+                               if (termination)
+                                   QObject::connect(termination, &TerminationSignals::terminationRequested, window,
+                                                    &RefreshMeasurementWnd::Cancel);
+                           });
+        ArmExitWatchdog(status);
+        return status;
     }
 
     StartChoices choices;
@@ -71,6 +71,24 @@ int main(int argc, char** argv)
     CCalvorinApp app(TheDisplaySettings(), choices);
     if (!app.InitInstance())
         return 0;
-    const int status = QApplication::exec();
-    return status != 0 ? status : app.ExitStatus();
+    const int loopStatus = QApplication::exec();
+    const int status = loopStatus != 0 ? loopStatus : app.ExitStatus();
+    ArmExitWatchdog(status); // the windows are still to be destroyed
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const CommandLine line = ReadOwnOptions(argc, argv); // also takes them out of argv
+    if (line.exitStatus)
+        return *line.exitStatus;
+    {
+        DisplayGuard guard;
+        application = new QApplication(argc, argv); // takes Qt's own options out of argv
+    }
+    // "settings.dat", the preferences and any report are on disk by now: they are written as the
+    // windows close.
+    EndProcess(Run(line, argc, argv));
 }

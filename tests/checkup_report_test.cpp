@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -14,8 +15,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -285,6 +288,54 @@ TEST_F(CheckupReportFileTest, FailedWriteLeavesTheEarlierReportWhole)
     EXPECT_EQ(Read("r.json"), json);
     EXPECT_EQ(Read("r.html"), html);
     EXPECT_EQ(Entries(), (QStringList{"r.html", "r.json"})) << "no temporary file left behind";
+}
+
+// The second file failing to take its place after the first did: the first is put back as it
+// was, or removed when it is new, so the two never disagree; when even that fails, the message
+// says which file now holds what.
+TEST_F(CheckupReportFileTest, SecondFileFailingPutsTheFirstBack)
+{
+    const CheckupReport earlier = ScriptedReport();
+    CheckupReport later = ScriptedReport();
+    later.platform = QStringLiteral("wayland");
+    ASSERT_NE(CheckupJson(later), CheckupJson(earlier));
+
+    // Commits are counted from 1 (the JSON, then the page, then putting the JSON back); those in
+    // failing fail as a full disk would, leaving nothing behind.
+    const auto failingCommits = [](std::vector<int> failing) {
+        return [failing, count = 0](QSaveFile& file) mutable {
+            if (std::find(failing.begin(), failing.end(), ++count) == failing.end())
+                return file.commit();
+            file.cancelWriting();
+            return false;
+        };
+    };
+
+    {
+        SCOPED_TRACE("an earlier report, put back");
+        ASSERT_EQ(WriteCheckupReport(earlier, Path("a.json")), QString());
+        const QString error = WriteCheckupReport(later, Path("a.json"), failingCommits({2}));
+        EXPECT_TRUE(error.startsWith(Path("a.html") + QStringLiteral(": "))) << qPrintable(error);
+        EXPECT_FALSE(error.contains(QStringLiteral("a.json"))) << qPrintable(error);
+        EXPECT_EQ(Read("a.json"), CheckupJson(earlier));
+        EXPECT_EQ(Read("a.html"), CheckupHtml(earlier));
+    }
+    {
+        SCOPED_TRACE("no earlier report: the new JSON goes again");
+        const QString error = WriteCheckupReport(later, Path("b.html"), failingCommits({2}));
+        EXPECT_TRUE(error.startsWith(Path("b.html") + QStringLiteral(": "))) << qPrintable(error);
+        EXPECT_FALSE(QFile::exists(Path("b.json")));
+    }
+    {
+        SCOPED_TRACE("an earlier report that cannot be put back");
+        ASSERT_EQ(WriteCheckupReport(earlier, Path("c.json")), QString());
+        const QString error = WriteCheckupReport(later, Path("c.json"), failingCommits({2, 3}));
+        EXPECT_TRUE(error.startsWith(Path("c.html") + QStringLiteral(": "))) << qPrintable(error);
+        EXPECT_TRUE(error.contains(Path("c.json") + QStringLiteral(" holds this report"))) << qPrintable(error);
+        EXPECT_EQ(Read("c.json"), CheckupJson(later)) << "the message tells the truth";
+        EXPECT_EQ(Read("c.html"), CheckupHtml(earlier));
+    }
+    EXPECT_EQ(Entries(), (QStringList{"a.html", "a.json", "c.html", "c.json"})) << "no temporary file left behind";
 }
 
 } // namespace

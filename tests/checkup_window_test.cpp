@@ -51,23 +51,44 @@ void Settle()
 QImage Shown(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Calls answer with the next shown modal of type T other than after: a dialog on its way out can
-// still be the active modal for a moment. Gives up after ten seconds.
+// still be the active modal for a moment. Gives up after ten seconds, failing the test and
+// cancelling whatever other modal is open, so its loop returns.
 template <typename T> void AnswerNext(std::function<void(T*)> answer, QPointer<QWidget> after = nullptr)
 {
     auto* timer = new QTimer;
     QElapsedTimer clock;
     clock.start();
     QObject::connect(timer, &QTimer::timeout, [timer, clock, answer = std::move(answer), after] {
-        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        QWidget* active = QApplication::activeModalWidget();
+        auto* modal = qobject_cast<T*>(active);
         const bool found = modal && modal != after && modal->isVisible();
         if (!found && clock.elapsed() < 10000)
             return;
         timer->stop();
         timer->deleteLater();
-        if (found)
+        if (found) {
             answer(modal);
+        } else {
+            ADD_FAILURE() << "no " << T::staticMetaObject.className() << " came within ten seconds";
+            if (active)
+                CloseModal(active);
+        }
     });
     timer->start(10);
+}
+
+// Chooses path in a save dialog and accepts it, as typing it and pressing Save would. The name
+// field takes a chosen name only while it lacks the focus, which the offscreen platform gives it
+// whenever the dialog's window happens to become active: it is taken away first.
+void SaveAs(QFileDialog* dialog, const QString& path)
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    if (QWidget* focused = dialog->focusWidget())
+        focused->clearFocus();
+    dialog->selectFile(path);
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
+    static_cast<QDialog*>(dialog)->accept();
 }
 
 class CheckupWindowTest : public ::testing::Test {
@@ -273,24 +294,22 @@ TEST_F(CheckupSessionTest, DialogProposesANameAndAFailedWriteAsksAgain)
     ASSERT_TRUE(Start({}));
     QString proposed;
     const QString chosen = dir_.filePath(QStringLiteral("chosen")); // no ending: .html is added
+    // A folder holds the JSON's name: the dialog sees a plain new file in an existing folder and
+    // accepts it as it is, and the write fails.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("taken.json")));
     AnswerNext<QFileDialog>([&](QFileDialog* dialog) {
         proposed = dialog->selectedFiles().value(0);
-        dialog->selectFile(dir_.filePath(QStringLiteral("no/such/folder.html")));
         // The write fails: a message, then the dialog again.
         AnswerNext<QMessageBox>([&, first = QPointer<QWidget>(dialog)](QMessageBox* message) {
-            AnswerNext<QFileDialog>(
-                [&](QFileDialog* second) {
-                    second->selectFile(chosen);
-                    static_cast<QDialog*>(second)->accept();
-                },
-                first);
+            AnswerNext<QFileDialog>([&](QFileDialog* second) { SaveAs(second, chosen); }, first);
             message->accept();
         });
-        static_cast<QDialog*>(dialog)->accept();
+        SaveAs(dialog, dir_.filePath(QStringLiteral("taken.html")));
     });
     Key(Qt::Key_Escape);
     ASSERT_TRUE(WaitFor([&] { return QFile::exists(chosen + QStringLiteral(".json")); }, 10000));
     EXPECT_TRUE(QFile::exists(chosen + QStringLiteral(".html")));
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("taken.html"))));
     EXPECT_TRUE(QFileInfo(proposed).fileName().startsWith(QStringLiteral("calvorin-checkup-primary-")))
         << proposed.toStdString();
     EXPECT_EQ(QFileInfo(proposed).absolutePath(), QDir::homePath());

@@ -17,8 +17,10 @@ shots=${2:-}
 
 if [ -z "${CALVORIN_E2E_INSIDE:-}" ]; then
   export CALVORIN_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program" "$shots"
+  # Bounded below CTest's own limit, so the virtual X server and the program end with the test.
+  exec timeout -k 5 280 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program" "$shots"
 fi
+source "$(dirname "${BASH_SOURCE[0]}")/bounded_x11_tools.sh"
 unset QT_QPA_PLATFORM # the program must use the X server, whatever the test environment says
 
 work=$(mktemp -d)
@@ -299,6 +301,8 @@ kill -STOP "$pid"
 kill -INT "$pid"
 kill -TERM "$pid"
 kill -CONT "$pid"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$pid" 2>/dev/null && fail "two signals did not end the program"
 status=0
 wait "$pid" || status=$?
 pid=

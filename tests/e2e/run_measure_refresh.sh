@@ -50,7 +50,7 @@ well_formed='^[^[:space:]]+	[0-9]+\.[0-9]{2}	[0-9]+\.[0-9]{2}	[0-9]+	[0-9]+	(syn
 
 echo "== X11"
 # Every run is bounded: a measurement that hangs fails the test rather than holding it.
-xvfb_run() { timeout 60 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@"; }
+xvfb_run() { timeout -k 5 60 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@"; }
 status=0
 xvfb_run "$program" --measure-refresh --seconds 1 >"$work/x11.out" 2>"$work/x11.log" || status=$?
 [ "$status" = 0 ] || fail "X11: status $status"
@@ -62,9 +62,9 @@ echo "X11: $(cat "$work/x11.out")"
 cat >"$work/early.sh" <<'SCRIPT'
 "$1" --measure-refresh --seconds 30 >"$2" &
 pid=$!
-for _ in $(seq 50); do xdotool search --onlyvisible --class calvorin >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 50); do timeout -k 5 10 xdotool search --onlyvisible --class calvorin >/dev/null 2>&1 && break; sleep 0.1; done
 sleep 0.5
-if [ "$3" = escape ]; then xdotool key Escape; else kill -TERM "$pid"; fi
+if [ "$3" = escape ]; then timeout -k 5 10 xdotool key Escape; else kill -TERM "$pid"; fi
 status=0
 wait "$pid" || status=$?
 exit "$status"
@@ -114,7 +114,7 @@ for _ in $(seq 100); do [ -S "$work/run/wayland-1" ] && break; sleep 0.1; done
 [ -S "$work/run/wayland-1" ] || fail "sway did not start"
 
 status=0
-(cd "$work/home" && exec timeout 60 "${as_user[@]}" env -i "${session_env[@]}" WAYLAND_DISPLAY=wayland-1 \
+(cd "$work/home" && exec timeout -k 5 60 "${as_user[@]}" env -i "${session_env[@]}" WAYLAND_DISPLAY=wayland-1 \
   QT_QPA_PLATFORM=wayland "$work/bin/calvorin" --measure-refresh --seconds 3) >"$work/wayland.out" 2>"$work/wayland.log" || status=$?
 [ "$status" = 0 ] || fail "Wayland: status $status"
 line=$(cat "$work/wayland.out")

@@ -14,8 +14,10 @@ shots=${3:-}
 
 if [ -z "${CALVORIN_E2E_INSIDE:-}" ]; then
   export CALVORIN_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program" "$render" "$shots"
+  # Bounded below CTest's own limit, so the virtual X server and the program end with the test.
+  exec timeout -k 5 280 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program" "$render" "$shots"
 fi
+source "$(dirname "${BASH_SOURCE[0]}")/bounded_x11_tools.sh"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 work=$(mktemp -d)
@@ -63,13 +65,13 @@ wait_full_screen() {
   return 1
 }
 
-"$render" --pattern grid --size 1280x1024 --output "$work/expected.png" || fail "calvorin-render failed"
+timeout -k 5 60 "$render" --pattern grid --size 1280x1024 --output "$work/expected.png" || fail "calvorin-render failed"
 
 for factor in 1 1.5; do
   echo "== scale factor $factor"
   export QT_SCALE_FACTOR=$factor
   rm -f settings.dat
-  listed=$("$program" --list-screens) || fail "--list-screens failed"
+  listed=$(timeout -k 5 60 "$program" --list-screens) || fail "--list-screens failed"
   [ "$(wc -l <<<"$listed")" = 1 ] || fail "--list-screens printed: $listed"
   IFS=$'\t' read -r name mode _ ratio one _ <<<"$listed"
   [ "$mode $ratio $one" = "1280x1024 $factor 1:1" ] || fail "--list-screens printed '$listed'"

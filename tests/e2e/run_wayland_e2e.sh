@@ -91,7 +91,7 @@ asan_options=${ASAN_OPTIONS:-}
 asan_options+=${asan_options:+:}fast_unwind_on_malloc=0
 session_env=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8
   ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options")
-run() { (cd "$work/home" && exec timeout 60 "${as_user[@]}" env -i "${session_env[@]}" "$@"); }
+run() { (cd "$work/home" && exec timeout -k 5 60 "${as_user[@]}" env -i "${session_env[@]}" "$@"); }
 # Runs in the background; $! is then the command itself, so it can be ended and waited for.
 spawn() {
   (cd "$work/home" && exec "${as_user[@]}" env -i "${session_env[@]}" "$@") &

@@ -2,9 +2,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 void AnswerNextModal(std::function<void(QWidget*)> answer, int timeoutMs)
 {
@@ -19,10 +25,27 @@ void AnswerNextModal(std::function<void(QWidget*)> answer, int timeoutMs)
         timer->stop();
         timer->deleteLater();
         delete clock;
-        if (modal)
-            answer(modal);
+        if (!modal)
+            return;
+        const QPointer<QWidget> answered = modal;
+        answer(modal);
+        // An answer that leaves its modal open would leave the test waiting in the modal's loop.
+        QTimer::singleShot(std::max(timeoutMs, 5000), [answered] {
+            if (answered && answered->isVisible()) {
+                ADD_FAILURE() << "the answer left its " << answered->metaObject()->className() << " open";
+                CloseModal(answered);
+            }
+        });
     });
     timer->start();
+}
+
+void CloseModal(QWidget* modal)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
 }
 
 QAbstractButton* FindButton(QWidget* widget, const QString& text)
