@@ -1,7 +1,6 @@
 // calvorin-bench: each pattern rendered into a memory buffer, next to a baseline that fills the
 // same buffer once. Every case reports its time and, as "vs_fill", its ratio to the baseline.
 
-#include "render/broadcast/broadcast_patterns.h"
 #include "render/draw_pattern.h"
 #include "render/panel/motion_geometry.h"
 #include "render/panel/panel_tests.h"
@@ -105,8 +104,8 @@ void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, 
     });
 }
 
-// A panel test or broadcast pattern through the one entry every surface draws with, its legend on
-// as at first start (the bars in full range).
+// A panel test through the one entry every surface draws with, its legend on as at first start
+// (the broadcast bars in full range).
 void BenchPanelCase(benchmark::State& state, std::int32_t pattern, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -153,11 +152,6 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond);
         for (const PatternInfo& pattern : AllPatterns())
             if (IsPanelTest(pattern.number) && !IsMotionTest(pattern.number))
-                benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPanelCase,
-                                             pattern.number, width, height)
-                    ->Unit(benchmark::kMillisecond);
-        for (const PatternInfo& pattern : AllPatterns())
-            if (IsBroadcastPattern(pattern.number))
                 benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPanelCase,
                                              pattern.number, width, height)
                     ->Unit(benchmark::kMillisecond);

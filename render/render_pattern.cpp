@@ -1,6 +1,5 @@
 #include "render/render_pattern.h"
 
-#include "render/broadcast/broadcast_patterns.h"
 #include "render/draw_pattern.h"
 #include "render/panel/panel_tests.h"
 #include "render/raster_surface.h"
@@ -22,18 +21,8 @@ void RenderPattern(const PixelBuffer& target, const PatternRequest& request, con
         panel.blueMask = request.blueMask;
         panel.legend = request.textOn != 0;
         panel.motion = motion;
+        panel.range = request.range;
         DrawPanelTest(panel, target);
-        return;
-    }
-    if (IsBroadcastPattern(request.pattern)) {
-        BroadcastRequest broadcast;
-        broadcast.pattern = request.pattern;
-        broadcast.redMask = request.redMask;
-        broadcast.greenMask = request.greenMask;
-        broadcast.blueMask = request.blueMask;
-        broadcast.range = request.range;
-        broadcast.legend = request.textOn != 0;
-        DrawBroadcastPattern(broadcast, target);
         return;
     }
     // The surface writes its last fills into the buffer when it goes.

@@ -1,6 +1,5 @@
 #include "surfaces/calvorin_view.h"
 
-#include "render/broadcast/broadcast_patterns.h"
 #include "render/panel/panel_tests.h"
 #include "surfaces/full_screen_wnd.h"
 #include "render/panel/motion_geometry.h"
@@ -230,7 +229,7 @@ void CCalvorinView::paintEvent(QPaintEvent*)
         target.fill(windowColour);
     else if (PatternCoversCanvas(target, settings_, MapMode::Isotropic, screenWidth))
         EraseBesideCanvas(target, windowColour);
-    else if (!IsPanelTest(settings_.pattern) && !IsBroadcastPattern(settings_.pattern))
+    else if (!IsPanelTest(settings_.pattern))
         target.fill(windowColour);
     if (drawing)
         DrawSettingsPattern(target, settings_, MapMode::Isotropic, screenWidth,

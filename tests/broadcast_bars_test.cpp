@@ -1,5 +1,5 @@
-#include "render/broadcast/broadcast_patterns.h"
 #include "render/broadcast/video_levels.h"
+#include "render/panel/panel_tests.h"
 #include "render/render_pattern.h"
 
 #include <QImage>
@@ -20,14 +20,14 @@ QImage Render(std::int32_t pattern, VideoRange range, int width, int height, boo
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(kUntouched);
-    BroadcastRequest request;
+    PanelRequest request;
     request.pattern = pattern;
     request.range = range;
     request.redMask = red;
     request.greenMask = green;
     request.blueMask = blue;
     request.legend = legend;
-    EXPECT_TRUE(DrawBroadcastPattern(request, image)) << pattern;
+    EXPECT_TRUE(DrawPanelTest(request, image)) << pattern;
     return image;
 }
 
@@ -281,8 +281,8 @@ TEST(BroadcastBars, TheLegendNamesTheRangeAndStaysInItsBox)
     }
 }
 
-// The one entry every surface draws with sends the range along; the classic options leave the
-// bars alone, and the panel tests' numbers are not broadcast patterns.
+// The one entry every surface draws with sends the range along, and the classic options leave the
+// bars alone.
 TEST(BroadcastBars, RenderPatternTakesTheRangeAndIgnoresTheCanvasOptions)
 {
     QImage image(640, 480, QImage::Format_RGB32);
@@ -300,13 +300,6 @@ TEST(BroadcastBars, RenderPatternTakesTheRangeAndIgnoresTheCanvasOptions)
     RenderPattern(image, request, CanvasMapping{MapMode::Anisotropic, 640});
     EXPECT_EQ(image.pixel(80, 479), qRgb(191, 191, 0));
     EXPECT_EQ(image.pixel(639, 479), qRgb(0, 0, 0));
-
-    for (const std::int32_t number : {0, 3, 114, 132, 140, 144})
-        EXPECT_FALSE(IsBroadcastPattern(number)) << number;
-    QImage indexed(4, 4, QImage::Format_Indexed8);
-    BroadcastRequest broadcast;
-    broadcast.pattern = kSmpte;
-    EXPECT_FALSE(DrawBroadcastPattern(broadcast, indexed)) << "only 32-bit images take pixels";
 }
 
 } // namespace

@@ -393,7 +393,7 @@ TEST(PanelTests, TheLegendIgnoresTheMasksAndTheMasksNeverReachIt)
 TEST(PanelTests, OnlyTheNumbersOfTheTableArePanelTests)
 {
     for (const PatternInfo& entry : AllPatterns())
-        EXPECT_EQ(IsPanelTest(entry.number), entry.number >= 101 && entry.number <= 132) << entry.number;
+        EXPECT_EQ(IsPanelTest(entry.number), entry.number >= 101) << entry.number;
     for (const std::int32_t number : {0, 8, 12, 100, 123, 130, 133, -101})
         EXPECT_FALSE(IsPanelTest(number)) << number;
     QImage image(4, 4, QImage::Format_RGB32);

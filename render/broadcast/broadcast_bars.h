@@ -23,6 +23,6 @@ struct BarsContext {
 
 // The HD bars: seven 75 % bars between 40 % grey side panels, a row of 100 % references and 75 %
 // white, the ramp row, and the black-level row with its -2 %, +2 % and +4 % stripes.
-void DrawSmpteHdBars(const BarsContext& context);
+void FillSmpteHdBars(const BarsContext& context);
 // Eight full-height bars from white to black; the six colours at colourPercent (75 or 100).
-void DrawEbuBars(const BarsContext& context, int colourPercent);
+void FillEbuBars(const BarsContext& context, int colourPercent);

@@ -1,29 +1,21 @@
 #pragma once
 
 #include "render/broadcast/video_levels.h"
-#include "render/panel/pixel_buffer.h"
 
-#include <cstdint>
+#include <string>
 
-class QImage;
+struct PanelContext;
 
-// What a broadcast pattern is drawn from. Like the panel tests, they cover a whole buffer of any
-// size in device pixels, never scaled.
-struct BroadcastRequest {
-    std::int32_t pattern = 0;
-    std::int32_t redMask = 255; // only the low 8 bits count
-    std::int32_t greenMask = 255;
-    std::int32_t blueMask = 255;
-    VideoRange range = VideoRange::Full;
-    bool legend = true; // the box naming the pattern and its range
-};
+// The broadcast bars as tests drawn in device pixels over the whole buffer, at the codes of the
+// context's range, through its channel masks.
+void DrawSmpteHdBars(const PanelContext& context);
+void DrawEbuBars75(const PanelContext& context);
+void DrawEbuBars100(const PanelContext& context);
 
-bool IsBroadcastPattern(std::int32_t pattern);
+// What to look for: the legends' second lines.
+inline constexpr const char* kSmpteHdBarsHint = "Set brightness: +4 % stripe visible, \u22122 % stripe not";
+inline constexpr const char* kEbuBarsHint = "Each bar should be even, its edges clean, no colour bleeding";
 
-// Draws the pattern over every pixel of the buffer. Returns false, drawing nothing, for a number
-// that is not a broadcast pattern or an empty buffer. The legend needs a QGuiApplication.
-bool DrawBroadcastPattern(const BroadcastRequest& request, const PixelBuffer& target);
-bool DrawBroadcastPattern(const BroadcastRequest& request, QImage& image);
-
-// "full range (0–255)" or "limited range (16–235)", as the legend names it.
-const char* RangeLegend(VideoRange range);
+// The legend's title of a broadcast pattern: the same bars mean different codes in each range, so
+// its name says which, e.g. "SMPTE HD bars · limited range (16–235)".
+std::string TitleWithRange(const char* title, VideoRange range);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-void DrawEbuBars(const BarsContext& context, int colourPercent)
+void FillEbuBars(const BarsContext& context, int colourPercent)
 {
     using namespace VideoLevel;
     const PixelBuffer& target = context.target;

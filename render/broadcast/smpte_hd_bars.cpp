@@ -13,7 +13,7 @@ int Row(int height, int twelfths) { return static_cast<int>(RoundedQuotient(std:
 
 } // namespace
 
-void DrawSmpteHdBars(const BarsContext& context)
+void FillSmpteHdBars(const BarsContext& context)
 {
     using namespace VideoLevel;
     const PixelBuffer& target = context.target;

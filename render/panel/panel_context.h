@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/broadcast/video_levels.h"
 #include "render/colour.h"
 #include "render/motion_status.h"
 #include "render/panel/pixel_buffer.h"
@@ -14,6 +15,7 @@ struct PanelContext {
     std::int32_t pattern;
     const MotionStatus& motion; // the frame to draw, and the timing the legend of a moving test shows
     bool texts;                 // the legend and the texts that belong to it, such as the steps' numbers
+    VideoRange range;           // the codes of the broadcast bars
 
     std::uint32_t Grey(int level) const { return PixelValue(masks.Grey(level)); }
     std::uint32_t Masked(int red, int green, int blue) const { return PixelValue(masks.Apply(red, green, blue)); }

@@ -1,11 +1,13 @@
 #include "render/panel/panel_tests.h"
 
+#include "render/broadcast/broadcast_patterns.h"
 #include "render/panel/panel_context.h"
 #include "render/pattern_table.h"
 
 #include <QImage>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -13,13 +15,14 @@ struct PanelTest {
     std::int32_t pattern;
     void (*draw)(const PanelContext&);
     const char* hint; // what to look for: the legend's second line, before ". A hides this"
+    bool namesRange = false; // the legend's title says which range the codes are of
 };
 
 constexpr const char* kSolidHint = "Look for dots of another colour: stuck or dead pixels";
 constexpr const char* kGreyHint = "Look for clouds, bright corners or a tint: it should be even";
 
 // clang-format off
-constexpr std::array<PanelTest, 24> kPanelTests = {{
+constexpr std::array<PanelTest, 27> kPanelTests = {{
     {101, DrawSolidField, "Look for dark or coloured dots: dead or stuck pixels"},
     {102, DrawSolidField, "Look for lit dots and light bleeding in at the edges"},
     {103, DrawSolidField, kSolidHint},
@@ -44,6 +47,9 @@ constexpr std::array<PanelTest, 24> kPanelTests = {{
     {122, DrawSharpnessText, "The smallest text should be sharp, without coloured fringes"},
     {131, DrawMotionBars, nullptr},   // the tests that move have a legend of their own
     {132, DrawFrameCounter, nullptr},
+    {141, DrawSmpteHdBars, kSmpteHdBarsHint, true},
+    {142, DrawEbuBars75, kEbuBarsHint, true},
+    {143, DrawEbuBars100, kEbuBarsHint, true},
 }};
 // clang-format on
 
@@ -65,9 +71,11 @@ bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target)
     if (!test || target.IsEmpty())
         return false;
     const PanelContext context{target, ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask),
-                               request.pattern, request.motion, request.legend};
+                               request.pattern, request.motion, request.legend, request.range};
     test->draw(context);
-    if (request.legend && test->hint)
+    if (request.legend && test->namesRange)
+        DrawLegend(target, TitleWithRange(PatternTitle(request.pattern), request.range).c_str(), test->hint);
+    else if (request.legend && test->hint)
         DrawLegend(target, PatternTitle(request.pattern), test->hint);
     else if (request.legend)
         DrawMotionLegend(target, request.pattern, request.motion);
