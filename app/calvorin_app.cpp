@@ -6,6 +6,7 @@
 #include "app/termination_signals.h"
 #include "app/video_range_preference.h"
 #include "surfaces/calvorin_view.h"
+#include "surfaces/exerciser/pixel_exerciser_window.h"
 #include "surfaces/full_screen_wnd.h"
 
 #include <QApplication>
@@ -47,9 +48,10 @@ void CCalvorinApp::EndInOrder()
             &lifetime_, [this] { EndInOrder(); }, Qt::QueuedConnection);
         return;
     }
+    // The pattern's full-screen windows and the pixel exerciser close as Escape closes them.
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* fullScreen = qobject_cast<CFullScreenWnd*>(widget))
-            fullScreen->close();
+        if (qobject_cast<CFullScreenWnd*>(widget) || qobject_cast<PixelExerciserWindow*>(widget))
+            widget->close();
     if (frame_)
         frame_->close();
 }
@@ -85,27 +87,20 @@ bool CCalvorinApp::InitInstance(int screenHeight)
     // Closing the frame ends the program, also while full-screen windows are open.
     QObject::connect(frame_.get(), &CMainFrame::closed, &lifetime_, [this] { frameClosed_ = true; });
     QObject::connect(frame_.get(), &CMainFrame::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    frame_->ChooseMonitor(choices_.screen ? choices_.screen : LoadMonitorPreference(), CMainFrame::Remember::No);
+    if (choices_.everyScreen)
+        frame_->ChooseEveryMonitor(CMainFrame::Remember::No);
+    else if (choices_.screen)
+        frame_->ChooseMonitor(choices_.screen, CMainFrame::Remember::No);
+    else
+        frame_->ChooseRememberedMonitor();
     frame_->SetCheckupOptions(choices_.checkup);
+    frame_->SetExerciserLimit(choices_.exerciseLimit);
     if (choices_.checkup.atStart) {
-        // The checkup instead of the main window, which stays hidden; when the checkup ends the
-        // frame closes as at any exit, writing the settings, and that close alone ends the
-        // program: Qt would otherwise end it with status 0 as the checkup, the last window shown,
-        // closes.
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        CheckupSession* checkup = frame_->OnTestsCheckup();
-        if (!checkup) {
-            std::fputs("calvorin: the checkup could not be opened: no screen\n", stderr);
-            exitStatus_ = 1;
-            frame_->close();
-            return true;
-        }
-        QObject::connect(checkup, &CheckupSession::finished, frame_.get(), [this, checkup] {
-            if (checkup->ReportFailed() && choices_.checkup.reportPath)
-                exitStatus_ = 1;
-            if (!frameClosed_) // a signal to end may have closed it already
-                frame_->close();
-        });
+        RunCheckupAlone();
+        return true;
+    }
+    if (choices_.exercise) {
+        RunExerciserAlone();
         return true;
     }
     frame_->show();
@@ -115,6 +110,45 @@ bool CCalvorinApp::InitInstance(int screenHeight)
             frame_.get(), [frame = frame_.get()] { frame->View()->OnViewFullScreen(); }, Qt::QueuedConnection);
     }
     return true;
+}
+
+// The checkup instead of the main window, which stays hidden; when the checkup ends the frame
+// closes as at any exit, writing the settings, and that close alone ends the program: Qt would
+// otherwise end it with status 0 as the checkup, the last window shown, closes.
+void CCalvorinApp::RunCheckupAlone()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    CheckupSession* checkup = frame_->OnTestsCheckup();
+    if (!checkup) {
+        std::fputs("calvorin: the checkup could not be opened: no screen\n", stderr);
+        exitStatus_ = 1;
+        frame_->close();
+        return;
+    }
+    QObject::connect(checkup, &CheckupSession::finished, frame_.get(), [this, checkup] {
+        if (checkup->ReportFailed() && choices_.checkup.reportPath)
+            exitStatus_ = 1;
+        if (!frameClosed_) // a signal to end may have closed it already
+            frame_->close();
+    });
+}
+
+// The exerciser instead of the main window, as the checkup runs alone; however it ends (Y and
+// Escape, no Y, its minutes up, a signal), the program ends with status 0.
+void CCalvorinApp::RunExerciserAlone()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    PixelExerciserWindow* exerciser = frame_->OnTestsExerciser();
+    if (!exerciser) {
+        std::fputs("calvorin: the pixel exerciser could not be opened: no screen\n", stderr);
+        exitStatus_ = 1;
+        frame_->close();
+        return;
+    }
+    QObject::connect(exerciser, &PixelExerciserWindow::finished, frame_.get(), [this] {
+        if (!frameClosed_)
+            frame_->close();
+    });
 }
 
 void CCalvorinApp::OnAppAbout()

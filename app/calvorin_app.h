@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/checkup_session.h"
+#include "app/checkup/checkup_session.h"
 #include "app/main_frame.h"
 #include "surfaces/display_settings.h"
-#include "surfaces/monitor_choice.h"
+#include "surfaces/monitors/monitor_choice.h"
 
 #include <QObject>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,11 +17,14 @@
 // display settings.
 // What the command line asks of this run beyond the usual start.
 struct StartChoices {
-    std::optional<std::int32_t> pattern; // over the one "settings.dat" gave
-    std::optional<MonitorKey> screen;    // for full screen in this run only
-    bool fullScreen = false;             // open it once the frame is up
-    CheckupOptions checkup;              // --checkup, --report, --idle-minutes
-    std::optional<VideoRange> range;     // over the preference, in this run only
+    std::optional<std::int32_t> pattern;               // over the one "settings.dat" gave
+    std::optional<MonitorKey> screen;                  // for full screen in this run only
+    bool everyScreen = false;                          // --screen all: every monitor, in this run only
+    bool fullScreen = false;                           // open it once the frame is up
+    CheckupOptions checkup;                            // --checkup, --report, --idle-minutes
+    bool exercise = false;                             // --exercise: the pixel exerciser alone
+    std::optional<std::chrono::minutes> exerciseLimit; // --exercise-minutes
+    std::optional<VideoRange> range;                   // over the preference, in this run only
 };
 
 class CCalvorinApp {
@@ -51,6 +55,9 @@ public:
     void EndInOrder();
 
 private:
+    void RunCheckupAlone();
+    void RunExerciserAlone();
+
     DisplaySettings& settings_;
     StartChoices choices_;
     std::unique_ptr<CMainFrame> frame_;

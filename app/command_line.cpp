@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 
-#include "app/checkup_report.h"
+#include "app/checkup/checkup_report.h"
 #include "app/video_range_preference.h"
-#include "render/pattern_table.h"
+#include "render/pattern_catalogue.h"
 
 #include <array>
 #include <charconv>
@@ -22,7 +22,8 @@ constexpr const char* kUsageHead =
     "other key or a click returns. The choices are kept in \"settings.dat\" in the current\n"
     "directory; the monitor for full screen and the video levels of Tests > Broadcast in\n"
     "~/.config/calvorin/calvorin.conf. Tests > Checkup... (or --checkup) walks through the panel\n"
-    "tests, marks defects and saves a report.\n"
+    "tests, marks defects and saves a report; Tests > Pixel exerciser... (or --exercise) flashes a\n"
+    "square over stuck sub-pixels.\n"
     "\n";
 
 constexpr const char* kUsageTail = "Qt's standard options, such as -platform, are accepted too.\n";
@@ -44,8 +45,9 @@ constexpr std::array kOptions = {
                                       "size in pixels, refresh rate in Hz, device pixel ratio, 1:1 or\n"
                                       "scaled, manufacturer, model, serial)",
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.listScreens = true; return {}; }},
-    Option{"--screen", "NAME|N", "open full screen on this monitor in this run: a connector name or\n"
-                                 "a number from 1 in --list-screens order",
+    Option{"--screen", "NAME|N|all", "open full screen on this monitor in this run: a connector name,\n"
+                                     "a number from 1 in --list-screens order, or all for one\n"
+                                     "full-screen window on every monitor at once",
            [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
                if (value.empty())
                    return "--screen needs a connector name or a number";
@@ -106,6 +108,20 @@ constexpr std::array kOptions = {
                    seconds > 60)
                    return "bad --seconds '" + std::string(value) + "': give a whole number from 1 to 60";
                o.seconds = seconds;
+               return {};
+           }},
+    Option{"--exercise", nullptr, "run the pixel exerciser full screen instead of showing the window:\n"
+                                  "after a warning, Y flashes a square through red, green, blue,\n"
+                                  "white and black over stuck sub-pixels; exit when it ends",
+           [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.exercise = true; return {}; }},
+    Option{"--exercise-minutes", "N", "end the pixel exerciser after N minutes (1 to 600)",
+           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
+               int minutes = 0;
+               const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), minutes);
+               if (value.empty() || error != std::errc() || end != value.data() + value.size() || minutes < 1 ||
+                   minutes > 600)
+                   return "--exercise-minutes needs a whole number from 1 to 600, not '" + std::string(value) + "'";
+               o.exerciseMinutes = minutes;
                return {};
            }},
 };
@@ -195,12 +211,24 @@ CommandLine ReadOwnOptions(int& argc, char** argv)
 
     // The measurement is a run of its own: it shows no main window, so nothing else applies.
     const StartOptions& o = line.options;
-    if (o.measureRefresh && (o.listScreens || o.pattern || o.fullScreen || o.checkup || o.report || o.range))
+    const bool everyScreen = o.screen && IsEveryScreenArgument(*o.screen);
+    if (o.measureRefresh &&
+        (o.listScreens || o.pattern || o.fullScreen || o.checkup || o.report || o.exercise || o.exerciseMinutes ||
+         o.range))
         line.exitStatus = Refuse("--measure-refresh takes only --screen and --seconds");
+    else if (o.exercise && (o.checkup || o.fullScreen))
+        line.exitStatus = Refuse("--exercise runs alone: not with --checkup or --full-screen");
+    else if (everyScreen && (o.checkup || o.measureRefresh || o.exercise))
+        line.exitStatus = Refuse(std::string(o.checkup    ? "--checkup"
+                                             : o.exercise ? "--exercise"
+                                                          : "--measure-refresh") +
+                                 " runs on one monitor: give --screen a monitor, not all");
     else if (o.seconds && !o.measureRefresh)
         line.exitStatus = Refuse("--seconds goes with --measure-refresh");
     return line;
 }
+
+bool IsEveryScreenArgument(const QString& screen) { return screen == QLatin1String("all"); }
 
 std::optional<int> RefuseUnknownArguments(int argc, char** argv)
 {

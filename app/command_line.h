@@ -10,15 +10,17 @@
 // What the program's own options ask of this run.
 struct StartOptions {
     bool listScreens = false;
-    std::optional<QString> screen;       // a connector name or a number from 1, as given
+    std::optional<QString> screen;       // a connector name, a number from 1 or "all", as given
     std::optional<std::int32_t> pattern; // applied after "settings.dat" is read
     bool fullScreen = false;
     bool checkup = false;
-    std::optional<QString> report; // ends in .json or .html
-    int idleMinutes = 3;           // 0 to 1440; 0 never pauses
-    bool measureRefresh = false;   // measure the display's frame rate and exit
-    std::optional<int> seconds;    // how long, 1 to 60
-    std::optional<VideoRange> range; // the broadcast bars' range in this run, over the preference
+    std::optional<QString> report;      // ends in .json or .html
+    int idleMinutes = 3;                // 0 to 1440; 0 never pauses
+    bool measureRefresh = false;        // measure the display's frame rate and exit
+    std::optional<int> seconds;         // how long, 1 to 60
+    bool exercise = false;              // the pixel exerciser alone, then exit
+    std::optional<int> exerciseMinutes; // 1 to 600: the exerciser ends by itself
+    std::optional<VideoRange> range;    // the broadcast bars' range in this run, over the preference
 };
 
 // The program's own options taken out of argv, and the exit status when the program must end at
@@ -30,6 +32,9 @@ struct CommandLine {
     std::optional<int> exitStatus;
 };
 CommandLine ReadOwnOptions(int& argc, char** argv);
+
+// Whether --screen asks for every monitor at once.
+bool IsEveryScreenArgument(const QString& screen);
 
 // After Qt has taken its own options out of argv: reports what is left, if anything, in one line
 // and returns the exit status 2.

@@ -4,10 +4,11 @@
 #include "app/dialog_commands.h"
 #include "app/main_frame.h"
 #include "app/video_range_preference.h"
-#include "render/pattern_table.h"
+#include "render/pattern_catalogue.h"
 #include "surfaces/calvorin_view.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,7 @@ void ThickLines(Context& c) { c.view.OnOptionsThickLines(); }
 void About(Context&) { CCalvorinApp::OnAppAbout(); }
 void Welcome(Context&) { OnHelpWelcome(); }
 void Checkup(Context& c) { c.frame.OnTestsCheckup(); }
+void Exerciser(Context& c) { c.frame.OnTestsExerciser(); }
 // Chosen in the menu, the range is remembered, also in a run that --range started with another.
 template <VideoRange range> void SetRange(Context& c)
 {
@@ -42,7 +44,6 @@ bool GreenOn(const Context& c) { return c.settings.greenMask != 0; }
 bool BlueOn(const Context& c) { return c.settings.blueMask != 0; }
 bool TextOn(const Context& c) { return c.settings.textOn; }
 bool ThickOn(const Context& c) { return c.settings.thickLines; }
-template <std::int32_t pattern> bool Current(const Context& c) { return c.settings.pattern == pattern; }
 template <VideoRange range> bool RangeInForce(const Context& c) { return c.settings.range == range; }
 // The Saw's 256 grey levels need more than a palette display offers.
 bool SawAllowed(const Context& c) { return !c.settings.lowColour; }
@@ -50,17 +51,88 @@ bool SawAllowed(const Context& c) { return !c.settings.lowColour; }
 constexpr bool kSep = true;
 constexpr bool kNoSep = false;
 
-// A panel test's item: its title from the pattern table, no toolbar button, checked while shown.
-template <std::int32_t pattern> constexpr Command PanelTest(Menu menu, bool separatorBefore, const char* prompt)
+// The menu each group of the pattern catalogue goes to, in the order the groups' items come, and
+// whether a separator comes before the group's first item.
+struct GroupMenu {
+    PatternGroup group;
+    Menu menu;
+    bool separatorBefore;
+};
+constexpr std::array kGroupMenus = {
+    GroupMenu{PatternGroup::SolidColour, Menu::SolidColour, kNoSep},
+    GroupMenu{PatternGroup::Uniformity, Menu::Uniformity, kNoSep},
+    GroupMenu{PatternGroup::Tests, Menu::Tests, kSep},
+    GroupMenu{PatternGroup::Motion, Menu::Motion, kNoSep},
+    GroupMenu{PatternGroup::Broadcast, Menu::Broadcast, kNoSep},
+};
+
+constexpr bool EveryGroupHasAMenu()
 {
-    // clang-format off
-    return {PanelTestCommand(pattern), menu, separatorBefore, PatternTitle(pattern), prompt, nullptr, -1, kNoSep,
-            Select<pattern>, Current<pattern>, nullptr};
-    // clang-format on
+    for (const PatternInfo& row : kPatternTable) {
+        bool found = row.group == PatternGroup::None;
+        for (const GroupMenu& entry : kGroupMenus)
+            found = found || entry.group == row.group;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryGroupHasAMenu(), "a pattern group has no menu");
+
+// A catalogue row's handler and check mark, one instance per row.
+template <std::size_t row> void SelectRow(Context& c) { c.view.OnSelectPattern(kPatternTable[row].number); }
+template <std::size_t row> bool CurrentRow(const Context& c) { return c.settings.pattern == kPatternTable[row].number; }
+template <std::size_t... rows> constexpr auto RowHandlers(std::index_sequence<rows...>)
+{
+    return std::pair{std::array<void (*)(Context&), sizeof...(rows)>{SelectRow<rows>...},
+                     std::array<bool (*)(const Context&), sizeof...(rows)>{CurrentRow<rows>...}};
+}
+constexpr auto kRowHandlers = RowHandlers(std::make_index_sequence<kPatternTable.size()>{});
+
+// A catalogue row's item: its title, no toolbar button, checked while shown.
+constexpr Command PatternCommand(std::size_t row, Menu menu, bool separatorBefore)
+{
+    const PatternInfo& pattern = kPatternTable[row];
+    return {PanelTestCommand(pattern.number),
+            menu,
+            separatorBefore,
+            pattern.title.data(),
+            pattern.prompt,
+            nullptr,
+            -1,
+            kNoSep,
+            kRowHandlers.first[row],
+            kRowHandlers.second[row],
+            pattern.needsHighColour ? SawAllowed : nullptr};
+}
+
+template <std::size_t index> constexpr void AddGroup(Command* commands, std::size_t& count)
+{
+    constexpr GroupMenu entry = kGroupMenus[index];
+    bool first = true;
+    for (std::size_t row : GroupInMenuOrder<entry.group>()) {
+        commands[count++] = PatternCommand(row, entry.menu, first && entry.separatorBefore);
+        first = false;
+    }
+}
+
+// The items of the pattern groups, group by group.
+constexpr std::size_t kPatternCommandCount = [] {
+    std::size_t count = 0;
+    for (const GroupMenu& entry : kGroupMenus)
+        count += GroupSize(entry.group);
+    return count;
+}();
+template <std::size_t... groups> constexpr auto PatternCommands(std::index_sequence<groups...>)
+{
+    std::array<Command, kPatternCommandCount> commands{};
+    std::size_t count = 0;
+    (AddGroup<groups>(commands.data(), count), ...);
+    return commands;
 }
 
 // clang-format off
-constexpr std::array<Command, 52> kCommands = {{
+constexpr auto kOwnCommands = std::to_array<Command>({
     // id                      menu           menu sep  text                          prompt                                                         tooltip                  image  gap     run                       checked         enabled
     {ID_APP_EXIT,             Menu::File,    kNoSep, "E&xit",                      "Quit the application; prompts to save documents",              "Exit",                  -1, kNoSep, Exit,                     nullptr,        nullptr},
     {ID_VIEW_TOOLBAR,         Menu::View,    kNoSep, "&Toolbar",                   "Show or hide the toolbar",                                     "Toggle ToolBar",        -1, kNoSep, ToggleToolBar,            ToolBarShown,   nullptr},
@@ -87,37 +159,27 @@ constexpr std::array<Command, 52> kCommands = {{
     {ID_HELP_WELCOME,         Menu::Help,    kNoSep, "&Welcome...",                nullptr,                                                        nullptr,                 -1, kNoSep, Welcome,                  nullptr,        nullptr},
     // Served like the other patterns, but nothing in the menus or on the toolbar issues it.
     {ID_VIEW_SWEEP,           Menu::None,    kNoSep, "",                           "Sweep",                                                        "Sweep",                 -1, kNoSep, Select<Pattern::Sweep>,       nullptr, nullptr},
-    // The Tests menu.
-    PanelTest<101>(Menu::SolidColour, kNoSep, "Every pixel white; dark dots are dead pixels"),
-    PanelTest<102>(Menu::SolidColour, kNoSep, "Every pixel black; lit dots are stuck pixels"),
-    PanelTest<103>(Menu::SolidColour, kNoSep, "Every pixel red; dots of another colour are stuck subpixels"),
-    PanelTest<104>(Menu::SolidColour, kNoSep, "Every pixel green; dots of another colour are stuck subpixels"),
-    PanelTest<105>(Menu::SolidColour, kNoSep, "Every pixel blue; dots of another colour are stuck subpixels"),
-    PanelTest<106>(Menu::SolidColour, kNoSep, "Every pixel cyan; dots of another colour are stuck subpixels"),
-    PanelTest<107>(Menu::SolidColour, kNoSep, "Every pixel magenta; dots of another colour are stuck subpixels"),
-    PanelTest<108>(Menu::SolidColour, kNoSep, "Every pixel yellow; dots of another colour are stuck subpixels"),
-    PanelTest<109>(Menu::Uniformity,  kNoSep, "Dark grey field for backlight bleed and clouding"),
-    PanelTest<110>(Menu::Uniformity,  kNoSep, "Dark grey field for backlight bleed and clouding"),
-    PanelTest<111>(Menu::Uniformity,  kNoSep, "Grey field for clouding and tint"),
-    PanelTest<112>(Menu::Uniformity,  kNoSep, "Mid grey field for uniformity and tint"),
-    PanelTest<113>(Menu::Uniformity,  kNoSep, "Light grey field for uniformity and tint"),
-    PanelTest<114>(Menu::Tests,       kSep,   "Steps just above black; missing steps mean crushed blacks"),
-    PanelTest<115>(Menu::Tests,       kNoSep, "Steps just below white; missing steps mean clipped whites"),
-    PanelTest<116>(Menu::Tests,       kNoSep, "Squares against line patterns show the display's gamma"),
-    PanelTest<117>(Menu::Tests,       kNoSep, "Grey, red, green and blue ramps show banding"),
-    PanelTest<118>(Menu::Tests,       kNoSep, "Single pixel checkerboard shows flicker and scaling"),
-    PanelTest<119>(Menu::Tests,       kNoSep, "Single pixel columns show scaling and phase errors"),
-    PanelTest<120>(Menu::Tests,       kNoSep, "Single pixel rows show scaling and flicker"),
-    PanelTest<121>(Menu::Tests,       kNoSep, "A grid to the last pixel shows cropping and overscan"),
-    PanelTest<122>(Menu::Tests,       kNoSep, "Small text shows sharpness and scaling blur"),
-    PanelTest<131>(Menu::Motion,      kNoSep, "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames"),
-    PanelTest<132>(Menu::Motion,      kNoSep, "A part lit in turn each frame; a photograph shows skipped and repeated frames"),
-    PanelTest<141>(Menu::Broadcast,   kNoSep, "HD colour bars with a ramp and black-level stripes, at the chosen video levels"),
-    PanelTest<142>(Menu::Broadcast,   kNoSep, "Eight bars, the colours at 75 %, at the chosen video levels"),
-    PanelTest<143>(Menu::Broadcast,   kNoSep, "Eight bars, the colours at 100 %, at the chosen video levels"),
+});
+// The Tests menu's own items, after the patterns' items.
+constexpr auto kTestsCommands = std::to_array<Command>({
     {ID_TESTS_CHECKUP,        Menu::Tests,   kSep,   "&Checkup...",                "Walk through the panel tests full screen, mark defects and save a report", nullptr, -1, kNoSep, Checkup, nullptr, nullptr},
-}};
+    {ID_TESTS_EXERCISER,      Menu::Tests,   kNoSep, "&Pixel exerciser...",        "Flash a square through red, green, blue, white and black over stuck sub-pixels", nullptr, -1, kNoSep, Exerciser, nullptr, nullptr},
+});
 // clang-format on
+
+// Every command in menu order: the program's own, the patterns' items, then the Tests menu's own.
+constexpr auto kCommands = [] {
+    constexpr auto patterns = PatternCommands(std::make_index_sequence<kGroupMenus.size()>{});
+    std::array<Command, kOwnCommands.size() + patterns.size() + kTestsCommands.size()> commands{};
+    std::size_t count = 0;
+    for (const Command& command : kOwnCommands)
+        commands[count++] = command;
+    for (const Command& command : patterns)
+        commands[count++] = command;
+    for (const Command& command : kTestsCommands)
+        commands[count++] = command;
+    return commands;
+}();
 
 constexpr std::array<MenuTitle, 11> kMenuTitles = {{
     {Menu::File, "&File"},

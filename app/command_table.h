@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/pattern_catalogue.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -34,16 +36,16 @@ enum CommandId : std::uint16_t {
     ID_OPTIONS_THICK_LINES = 32796,
     ID_APP_ABOUT = 57664,
     ID_HELP_WELCOME = 32803,
-    // The Tests menu: 33000 plus the panel test's pattern number.
-    ID_TESTS_FIRST = 33101,
-    ID_TESTS_LAST = 33143,
+    // The Tests menu: 33000 plus the pattern's number for the patterns' items (PanelTestCommand).
     ID_TESTS_CHECKUP = 33200,
+    ID_TESTS_EXERCISER = 33201,
     // Options > Video levels.
     ID_VIDEO_FULL_RANGE = 33210,
     ID_VIDEO_LIMITED_RANGE = 33211,
 };
 
 constexpr CommandId PanelTestCommand(std::int32_t pattern) { return static_cast<CommandId>(33000 + pattern); }
+static_assert(PanelTestCommand(kPatternTable.back().number) < ID_TESTS_CHECKUP, "a pattern's command id is taken");
 
 enum class Menu { None, File, View, RGB, Options, Help, Tests, SolidColour, Uniformity, Motion, Broadcast, VideoLevels };
 
@@ -95,8 +97,8 @@ constexpr int kToolbarButtonHeight = 22;
 constexpr unsigned kToolbarGround = 0xFFC0C0C0;  // the strip's button-face grey
 
 // The View menu's Monitor submenu, right after Full screen. Its items follow the screens as they
-// come and go, so they are made from these texts rather than listed above: the first item, then
-// one radio item per monitor, whose prompt names what the monitor does with the pattern's pixels.
+// come and go, so they are made from these texts rather than listed above: the first item, every
+// monitor, then one radio item per monitor, whose prompt names what the monitor does with the pattern's pixels.
 struct MonitorMenuTexts {
     const char* title;
     const char* titlePrompt;
@@ -106,6 +108,8 @@ struct MonitorMenuTexts {
     const char* oneToOneSuffix; // appended to the monitor's prompt when it shows pixels 1:1
     const char* scaledSuffix;   // ... when it is scaled; %1: the factor
     const char* scalingUnknownSuffix;
+    const char* everyItem; // after the first item: one window on each monitor at once
+    const char* everyPrompt;
 };
 constexpr MonitorMenuTexts kMonitorMenu = {
     "&Monitor",
@@ -116,6 +120,8 @@ constexpr MonitorMenuTexts kMonitorMenu = {
     "; its pixels show 1:1",
     "; it scales by \u00d7%1, so fine detail blurs",
     "; whether it scales is not known",
+    "&Every monitor",
+    "Full screen opens on every monitor at once, each in its own pixels",
 };
 
 // "Ready": what the status bar shows while nothing is highlighted.

@@ -1,6 +1,6 @@
 #include "app/list_screens.h"
 
-#include "surfaces/monitor_list.h"
+#include "surfaces/monitors/monitor_list.h"
 
 #include <cstdio>
 

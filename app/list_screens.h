@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surfaces/monitor_choice.h"
+#include "surfaces/monitors/monitor_choice.h"
 
 #include <QString>
 

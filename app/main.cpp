@@ -6,10 +6,12 @@
 #include "app/process_exit.h"
 #include "app/refresh_measurement.h"
 #include "app/termination_signals.h"
-#include "surfaces/monitor_list.h"
-#include "surfaces/refresh_measurement_wnd.h"
+#include "surfaces/monitors/monitor_list.h"
+#include "surfaces/motion/refresh_measurement_wnd.h"
 
 #include <QApplication>
+
+#include <optional>
 
 namespace {
 
@@ -22,18 +24,30 @@ int Run(const CommandLine& line, int argc, char** argv)
     if (const auto status = RefuseUnknownArguments(argc, argv))
         return *status;
 
+    // --screen names a monitor, or every monitor, for this run; without it the remembered choice
+    // holds.
+    std::optional<MonitorKey> screen;
+    const bool everyScreen = line.options.screen && IsEveryScreenArgument(*line.options.screen);
+    {
+        const MonitorList monitors;
+        if (line.options.listScreens)
+            return ListScreens(monitors);
+        if (line.options.screen && !everyScreen) {
+            screen = FindScreenArgument(monitors, *line.options.screen);
+            if (!screen)
+                return RefuseOptionValue("--screen", *line.options.screen,
+                                         "no such monitor; calvorin --list-screens lists them");
+        }
+    }
+
     if (line.options.measureRefresh) {
         const MonitorList monitors;
         MonitorChoice choice(monitors);
-        if (line.options.screen) {
-            const auto key = FindScreenArgument(monitors, *line.options.screen);
-            if (!key)
-                return RefuseOptionValue("--screen", *line.options.screen,
-                                         "no such monitor; calvorin --list-screens lists them");
-            choice.Choose(key);
-        } else {
-            choice.Choose(LoadMonitorPreference());
-        }
+        // Every monitor remembered: the primary screen, as there is no main window.
+        if (screen)
+            choice.Choose(screen);
+        else
+            ApplyMonitorPreference(choice);
         // A first signal to end stops the measurement early, like Escape; a second ends at once.
         TerminationSignals* termination = TerminationSignals::Install();
         // With no main window, "where the main window is" is the primary screen.
@@ -55,17 +69,11 @@ int Run(const CommandLine& line, int argc, char** argv)
     choices.checkup.atStart = line.options.checkup;
     choices.checkup.reportPath = line.options.report;
     choices.checkup.idleLimit = std::chrono::minutes(line.options.idleMinutes);
-    {
-        const MonitorList monitors;
-        if (line.options.listScreens)
-            return ListScreens(monitors);
-        if (line.options.screen) {
-            choices.screen = FindScreenArgument(monitors, *line.options.screen);
-            if (!choices.screen)
-                return RefuseOptionValue("--screen", *line.options.screen,
-                                         "no such monitor; calvorin --list-screens lists them");
-        }
-    }
+    choices.screen = screen;
+    choices.everyScreen = everyScreen;
+    choices.exercise = line.options.exercise;
+    if (line.options.exerciseMinutes)
+        choices.exerciseLimit = std::chrono::minutes(*line.options.exerciseMinutes);
     // Before the first-run Welcome dialog, which a signal refuses.
     TerminationSignals::Install();
     CCalvorinApp app(TheDisplaySettings(), choices);

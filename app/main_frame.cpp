@@ -1,6 +1,8 @@
 #include "app/main_frame.h"
 
+#include "app/exerciser_preference.h"
 #include "app/monitor_preference.h"
+#include "app/monitor_submenu.h"
 #include "app/settings_file.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/display_server.h"
@@ -136,54 +138,11 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateMonitorMenu(QMenu* viewMenu)
 {
-    monitorMenu_ = viewMenu->addMenu(QString::fromUtf8(kMonitorMenu.title));
-    monitorMenu_->setObjectName(QStringLiteral("monitorMenu"));
-    monitorMenu_->menuAction()->setStatusTip(QString::fromUtf8(kMonitorMenu.titlePrompt));
-    monitorGroup_ = new QActionGroup(this);
-    monitorGroup_->setExclusive(true);
-    FillMonitorMenu();
-    // A monitor plugged in shows at once; one unplugged goes, and its window with it.
-    connect(&monitors_, &MonitorList::changed, this, &CMainFrame::FillMonitorMenu);
+    monitorMenu_ = new MonitorSubmenu(
+        viewMenu, monitors_, monitorChoice_,
+        [this](std::optional<MonitorKey> key) { ChooseMonitor(key, Remember::Yes); },
+        [this] { ChooseEveryMonitor(Remember::Yes); });
     connect(&monitors_, &MonitorList::changed, this, &CMainFrame::ShowScaling);
-}
-
-void CMainFrame::FillMonitorMenu()
-{
-    monitorMenu_->clear();
-    for (QAction* action : monitorGroup_->actions())
-        delete action;
-    auto* where = new QAction(QString::fromUtf8(kMonitorMenu.defaultItem), monitorGroup_);
-    where->setObjectName(QStringLiteral("monitorDefault"));
-    where->setStatusTip(QString::fromUtf8(kMonitorMenu.defaultPrompt));
-    where->setCheckable(true);
-    connect(where, &QAction::triggered, this, [this] { ChooseMonitor(std::nullopt, Remember::Yes); });
-    monitorMenu_->addAction(where);
-
-    for (const MonitorInfo& monitor : monitors_.Monitors()) {
-        auto* item = new QAction(MonitorMenuText(monitor), monitorGroup_);
-        QString prompt = QString::fromUtf8(kMonitorMenu.monitorPrompt).arg(monitor.name);
-        if (!monitor.scaling)
-            prompt += QString::fromUtf8(kMonitorMenu.scalingUnknownSuffix);
-        else if (monitor.scaling->oneToOne)
-            prompt += QString::fromUtf8(kMonitorMenu.oneToOneSuffix);
-        else
-            prompt += QString::fromUtf8(kMonitorMenu.scaledSuffix).arg(ShortestDecimal(monitor.scaling->factor));
-        item->setStatusTip(prompt);
-        item->setCheckable(true);
-        item->setData(QStringList{monitor.name, monitor.model});
-        connect(item, &QAction::triggered, this, [this, key = KeyOf(monitor)] { ChooseMonitor(key, Remember::Yes); });
-        monitorMenu_->addAction(item);
-    }
-    CheckChosenMonitor();
-}
-
-// The item in force is checked: the default while the chosen monitor is absent.
-void CMainFrame::CheckChosenMonitor()
-{
-    const MonitorInfo* chosen = monitorChoice_.ChosenMonitor();
-    const QStringList key = chosen ? QStringList{chosen->name, chosen->model} : QStringList();
-    for (QAction* action : monitorGroup_->actions())
-        action->setChecked(action->data().toStringList() == key);
 }
 
 void CMainFrame::ChooseMonitor(std::optional<MonitorKey> key, Remember remember)
@@ -191,7 +150,25 @@ void CMainFrame::ChooseMonitor(std::optional<MonitorKey> key, Remember remember)
     monitorChoice_.Choose(key);
     if (remember == Remember::Yes)
         SaveMonitorPreference(key);
-    CheckChosenMonitor();
+    if (monitorMenu_)
+        monitorMenu_->CheckChosen();
+}
+
+void CMainFrame::ChooseEveryMonitor(Remember remember)
+{
+    monitorChoice_.ChooseEvery();
+    if (remember == Remember::Yes)
+        SaveEveryMonitorPreference();
+    if (monitorMenu_)
+        monitorMenu_->CheckChosen();
+}
+
+void CMainFrame::ChooseRememberedMonitor()
+{
+    if (LoadEveryMonitorPreference())
+        ChooseEveryMonitor(Remember::No);
+    else
+        ChooseMonitor(LoadMonitorPreference(), Remember::No);
 }
 
 QScreen* CMainFrame::FullScreenScreen() const
@@ -219,6 +196,25 @@ CheckupSession* CMainFrame::OnTestsCheckup()
         });
     }
     return checkup_;
+}
+
+PixelExerciserWindow* CMainFrame::OnTestsExerciser()
+{
+    if (exerciser_) {
+        exerciser_->raise();
+        exerciser_->activateWindow();
+        return exerciser_;
+    }
+    exerciser_ = PixelExerciserWindow::Open(FullScreenScreen(), {LoadExerciserSquare(), exerciserLimit_});
+    if (exerciser_) {
+        connect(exerciser_, &PixelExerciserWindow::finished, this, [this](QRect square, bool flashed) {
+            if (flashed)
+                SaveExerciserSquare(square);
+            if (isVisible())
+                activateWindow();
+        });
+    }
+    return exerciser_;
 }
 
 void CMainFrame::ShowScaling()

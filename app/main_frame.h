@@ -1,11 +1,13 @@
 #pragma once
 
-#include "app/checkup_session.h"
+#include "app/checkup/checkup_session.h"
 #include "app/command_table.h"
 #include "app/lock_state.h"
+#include "app/monitor_submenu.h"
 #include "surfaces/display_settings.h"
-#include "surfaces/monitor_choice.h"
-#include "surfaces/monitor_list.h"
+#include "surfaces/exerciser/pixel_exerciser_window.h"
+#include "surfaces/monitors/monitor_choice.h"
+#include "surfaces/monitors/monitor_list.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -13,6 +15,7 @@
 #include <QPointer>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -54,8 +57,12 @@ public:
     // preferences, as a choice from the Monitor menu does; --screen chooses for one run only.
     enum class Remember { No, Yes };
     void ChooseMonitor(std::optional<MonitorKey> key, Remember remember);
+    // One full-screen window on each monitor at once.
+    void ChooseEveryMonitor(Remember remember);
+    // What the preferences remember: every monitor, one monitor, or where the main window is.
+    void ChooseRememberedMonitor();
     const MonitorChoice& Monitors() const { return monitorChoice_; }
-    QMenu* MonitorMenu() const { return monitorMenu_; }
+    QMenu* MonitorMenu() const { return monitorMenu_ ? monitorMenu_->Menu() : nullptr; }
     // The screen every full-screen window opens on, whether opened from the view or elsewhere:
     // the chosen monitor, else the one that shows this window, else (hidden) the primary screen.
     QScreen* FullScreenScreen() const;
@@ -66,6 +73,13 @@ public:
     CheckupSession* Checkup() const { return checkup_; }
     // What the command line asks of every checkup.
     void SetCheckupOptions(const CheckupOptions& options) { checkupOptions_ = options; }
+
+    // Opens the pixel exerciser on the monitor full screen opens on (the main window's with every
+    // monitor chosen), or brings forward the one that runs; nullptr when it cannot be opened.
+    // Where its square is left is remembered in the preferences.
+    PixelExerciserWindow* OnTestsExerciser();
+    // --exercise-minutes: every exerciser of this run ends by itself after this long.
+    void SetExerciserLimit(std::optional<std::chrono::minutes> limit) { exerciserLimit_ = limit; }
 
 signals:
     void closed();
@@ -87,8 +101,6 @@ private:
     void FitFrameToDecorations();
 
     void CreateMonitorMenu(QMenu* viewMenu);
-    void FillMonitorMenu();
-    void CheckChosenMonitor();
     void ShowScaling();
 
     void Run(const Command& command);
@@ -106,10 +118,11 @@ private:
     QLabel* scaling_ = nullptr; // whether the main window's monitor shows pixels 1:1
     MonitorList monitors_;
     MonitorChoice monitorChoice_{monitors_};
-    QMenu* monitorMenu_ = nullptr;
-    QActionGroup* monitorGroup_ = nullptr;
+    MonitorSubmenu* monitorMenu_ = nullptr;
     QHash<int, QAction*> actions_; // by command id
     QHash<int, QActionGroup*> radioGroups_; // by menu, for the menus of choices
     CheckupOptions checkupOptions_;
     QPointer<CheckupSession> checkup_;
+    std::optional<std::chrono::minutes> exerciserLimit_;
+    QPointer<PixelExerciserWindow> exerciser_;
 };

@@ -30,3 +30,25 @@ void SaveMonitorPreference(const std::optional<MonitorKey>& key)
     }
     preferences.sync();
 }
+
+bool LoadEveryMonitorPreference()
+{
+    QSettings preferences(QStringLiteral("calvorin"), QStringLiteral("calvorin"));
+    return preferences.value(QLatin1String(kGroup) + QStringLiteral("/every")).toBool();
+}
+
+void SaveEveryMonitorPreference()
+{
+    QSettings preferences(QStringLiteral("calvorin"), QStringLiteral("calvorin"));
+    preferences.remove(QLatin1String(kGroup));
+    preferences.setValue(QLatin1String(kGroup) + QStringLiteral("/every"), true);
+    preferences.sync();
+}
+
+void ApplyMonitorPreference(MonitorChoice& choice)
+{
+    if (LoadEveryMonitorPreference())
+        choice.ChooseEvery();
+    else
+        choice.Choose(LoadMonitorPreference());
+}

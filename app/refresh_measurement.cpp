@@ -3,8 +3,8 @@
 #include "render/panel/motion_geometry.h"
 #include "render/render_pattern.h"
 #include "surfaces/display_settings.h"
+#include "surfaces/motion/refresh_measurement_wnd.h"
 #include "surfaces/pattern_paint.h"
-#include "surfaces/refresh_measurement_wnd.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr std::int32_t kFrameCounter = 132;
+constexpr std::int32_t kFrameCounter = Pattern::FrameCounter;
 constexpr int kLegendHeight = 64; // the legend's box, at most 60 % of the width
 
 // The frame counter with the initial settings (all channels, the legend on); what changes from one
 // frame to the next is two parts of its band and the legend.
-QRegion DrawFrameCounter(QImage& image, const MotionStatus& status)
+QRegion DrawCounterFrame(QImage& image, const MotionStatus& status)
 {
     DisplaySettings settings;
     settings.pattern = kFrameCounter;
@@ -37,7 +37,7 @@ int MeasureRefresh(QScreen* screen, int seconds, const std::function<void(Refres
 {
     if (!screen)
         return 1;
-    QPointer<RefreshMeasurementWnd> window = new RefreshMeasurementWnd(screen, seconds, DrawFrameCounter);
+    QPointer<RefreshMeasurementWnd> window = new RefreshMeasurementWnd(screen, seconds, DrawCounterFrame);
     QEventLoop loop;
     int status = 1;
     QObject::connect(window, &RefreshMeasurementWnd::finished, &loop, [&](const RefreshResult& result) {

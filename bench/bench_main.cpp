@@ -4,7 +4,7 @@
 #include "render/draw_pattern.h"
 #include "render/panel/motion_geometry.h"
 #include "render/panel/panel_tests.h"
-#include "render/pattern_table.h"
+#include "render/pattern_catalogue.h"
 #include "render/raster_surface.h"
 #include "render/render_pattern.h"
 #include "surfaces/pattern_paint.h"
@@ -21,14 +21,6 @@
 
 namespace {
 
-struct BenchPattern {
-    const char* name;
-    std::int32_t number;
-};
-constexpr BenchPattern kPatterns[] = {
-    {"testcard", 1}, {"grid", 2},    {"colorbar75", 3}, {"colorbar-red", 4},  {"grid-circle", 5},
-    {"saw", 6},      {"sweep", 7},   {"bw-bar", 9},     {"colorbar-gray", 10}, {"colorbar100", 11},
-};
 // 7680 x 4320 needs 133 MB per buffer; leave it out with --benchmark_filter='-.*/7680x4320'.
 constexpr std::pair<int, int> kSizes[] = {{1920, 1080}, {3840, 2160}, {7680, 4320}};
 
@@ -51,14 +43,6 @@ double MeasureFill(int width, int height)
         ++rounds;
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
-}
-
-void MapStretched(RasterSurface& surface)
-{
-    surface.SetMapMode(MapMode::Anisotropic);
-    surface.SetViewportOrg(0, 0);
-    surface.SetWindowExt(3199, 2399);
-    surface.SetViewportExt(surface.Width(), surface.Height());
 }
 
 // Runs the body for every iteration and reports the time per iteration against the baseline fill.
@@ -94,8 +78,7 @@ void BenchFill(benchmark::State& state, int width, int height)
 void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, int height)
 {
     RasterSurface surface(width, height);
-    surface.SetScreenSize(width, height);
-    MapStretched(surface);
+    MapCanvas(surface, CanvasMapping{MapMode::Anisotropic, width}, width, height);
     DisplaySettings settings;  // the initial texts and switches
     settings.pattern = pattern;
     RunAgainstFill(state, width, height, [&] {
@@ -146,12 +129,15 @@ int main(int argc, char** argv)
     for (const auto& [width, height] : kSizes) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         benchmark::RegisterBenchmark(("fill/" + size).c_str(), BenchFill, width, height)->Unit(benchmark::kMillisecond);
-        for (const BenchPattern& pattern : kPatterns)
-            benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPatternCase,
-                                         pattern.number, width, height)
-                ->Unit(benchmark::kMillisecond);
+        // The classic patterns straight onto the surface, in the order of their numbers; the others
+        // through the one entry every surface draws with, the tests that move at one size only.
         for (const PatternInfo& pattern : AllPatterns())
-            if (IsPanelTest(pattern.number) && !IsMotionTest(pattern.number))
+            if (pattern.family == PatternFamily::Classic)
+                benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPatternCase,
+                                             pattern.number, width, height)
+                    ->Unit(benchmark::kMillisecond);
+        for (const PatternInfo& pattern : AllPatterns())
+            if (pattern.family != PatternFamily::Classic && !IsMotionTest(pattern.number))
                 benchmark::RegisterBenchmark((std::string(pattern.name) + "/" + size).c_str(), BenchPanelCase,
                                              pattern.number, width, height)
                     ->Unit(benchmark::kMillisecond);

@@ -1,39 +1,19 @@
 #include "render/draw_pattern.h"
 
+#include "render/pattern_catalogue.h"
 #include "render/patterns.h"
 
-#include <array>
 #include <utility>
 
 namespace {
 
 using PatternFunction = void (*)(PatternContext&);
 
-struct PatternEntry {
-    std::int32_t number;
-    PatternFunction draw;
-};
-
-// 8, and every number not listed, draws nothing.
-constexpr std::array<PatternEntry, 10> kPatterns = {{
-    {1, DrawTestCard},
-    {2, DrawGrid},
-    {3, DrawColourBars75},
-    {4, DrawColourBarsRed75},
-    {5, DrawGridCircle},
-    {6, DrawSaw},
-    {7, DrawSweep},
-    {9, DrawBwBar},
-    {10, DrawColourBarsGray75},
-    {11, DrawColourBars100},
-}};
-
+// 8, and every number of no classic pattern, draws nothing.
 PatternFunction PatternFor(std::int32_t number)
 {
-    for (const PatternEntry& entry : kPatterns)
-        if (entry.number == number)
-            return entry.draw;
-    return nullptr;
+    const PatternInfo* row = FindPatternRow(number);
+    return row ? row->drawClassic : nullptr;
 }
 
 }  // namespace

@@ -46,13 +46,13 @@ struct PatternContext {
 // test card draws them too.
 void DrawGridLines(PatternContext& context);
 
-void DrawGrid(PatternContext& context);        // 2
-void DrawGridCircle(PatternContext& context);  // 5
-void DrawTestCard(PatternContext& context);    // 1
-void DrawColourBars75(PatternContext& context);      // 3
-void DrawColourBarsRed75(PatternContext& context);   // 4
-void DrawColourBarsGray75(PatternContext& context);  // 10
-void DrawColourBars100(PatternContext& context);     // 11
-void DrawSaw(PatternContext& context);    // 6
-void DrawSweep(PatternContext& context);  // 7
-void DrawBwBar(PatternContext& context);  // 9
+void DrawGrid(PatternContext& context);
+void DrawGridCircle(PatternContext& context);
+void DrawTestCard(PatternContext& context);
+void DrawColourBars75(PatternContext& context);
+void DrawColourBarsRed75(PatternContext& context);
+void DrawColourBarsGray75(PatternContext& context);
+void DrawColourBars100(PatternContext& context);
+void DrawSaw(PatternContext& context);
+void DrawSweep(PatternContext& context);
+void DrawBwBar(PatternContext& context);

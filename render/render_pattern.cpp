@@ -8,6 +8,15 @@
 
 #include <utility>
 
+void MapCanvas(RasterSurface& surface, const CanvasMapping& mapping, int width, int height)
+{
+    surface.SetScreenSize(mapping.screenWidth, height);
+    surface.SetMapMode(mapping.mode);
+    surface.SetViewportOrg(0, 0);
+    surface.SetWindowExt(3199, 2399);
+    surface.SetViewportExt(width, height);
+}
+
 void RenderPattern(const PixelBuffer& target, const PatternRequest& request, const CanvasMapping& mapping,
                    const MotionStatus& motion)
 {
@@ -27,11 +36,7 @@ void RenderPattern(const PixelBuffer& target, const PatternRequest& request, con
     }
     // The surface writes its last fills into the buffer when it goes.
     RasterSurface surface(target.pixels, target.width, target.height, target.stride * 4);
-    surface.SetScreenSize(mapping.screenWidth, target.height);
-    surface.SetMapMode(mapping.mode);
-    surface.SetViewportOrg(0, 0);
-    surface.SetWindowExt(3199, 2399);
-    surface.SetViewportExt(target.width, target.height);
+    MapCanvas(surface, mapping, target.width, target.height);
     PatternRequest classic = request;
     classic.surface = &surface;
     DrawPattern(std::move(classic));

@@ -18,6 +18,12 @@ struct CanvasMapping {
     int screenWidth = 0;
 };
 
+class RasterSurface;
+
+// Lays the canvas onto a surface whose buffer is width x height pixels: the one place the
+// canvas's extent and the mapping are set up.
+void MapCanvas(RasterSurface& surface, const CanvasMapping& mapping, int width, int height);
+
 // The one way every caller draws a pattern number into device pixels. The panel tests cover every
 // pixel of the buffer, one program pixel per device pixel, with their legend while the request's
 // textOn is on; every other number goes to DrawPattern on the mapped canvas, and what it leaves

@@ -1,11 +1,12 @@
 #include "surfaces/calvorin_view.h"
 
-#include "render/panel/panel_tests.h"
-#include "surfaces/full_screen_wnd.h"
 #include "render/panel/motion_geometry.h"
+#include "render/panel/panel_tests.h"
+#include "render/pattern_catalogue.h"
+#include "surfaces/full_screen_group.h"
 #include "surfaces/key_table.h"
-#include "surfaces/monitor_choice.h"
-#include "surfaces/motion_repaint.h"
+#include "surfaces/monitors/monitor_choice.h"
+#include "surfaces/motion/motion_repaint.h"
 #include "surfaces/pattern_paint.h"
 
 #include <QGuiApplication>
@@ -87,13 +88,15 @@ void CCalvorinView::OnViewFullScreen()
     // stands still from before the window starts, which takes a while (it reads the screen).
     motion_->SetSuspended(true);
     QScreen* target = monitorChoice_ ? monitorChoice_->ScreenForFullScreen(window()) : screen();
-    CFullScreenWnd* fullScreen = CFullScreenWnd::Open(settings_, target, this);
+    const std::vector<QScreen*> screens =
+        monitorChoice_ ? monitorChoice_->ScreensForFullScreen(window()) : std::vector<QScreen*>{target};
+    FullScreenGroup* fullScreen = FullScreenGroup::Open(settings_, screens, target, this);
     if (!fullScreen) {
         motion_->SetSuspended(coveringWindows_ > 0);
         return;
     }
     ++coveringWindows_;
-    connect(fullScreen, &CFullScreenWnd::closed, this, [this] {
+    connect(fullScreen, &FullScreenGroup::closed, this, [this] {
         if (--coveringWindows_ == 0)
             motion_->SetSuspended(false);
         Changed();
@@ -217,10 +220,7 @@ void CCalvorinView::paintEvent(QPaintEvent*)
         return;
 
     const bool drawing = !warningPending_;
-    const bool moving = drawing && IsMotionTest(settings_.pattern);
-    if (moving && settings_.pattern != animatedPattern_)
-        motion_->Restart();
-    animatedPattern_ = moving ? settings_.pattern : 0;
+    const bool moving = motion_->Follow(drawing ? settings_.pattern : 0);
     const QColor windowColour = palette().color(QPalette::Base);
     const int screenWidth = ScreenDeviceWidth(QGuiApplication::primaryScreen());
     // A panel test covers the whole client area and a classic pattern its canvas, unless the

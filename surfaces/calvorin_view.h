@@ -1,7 +1,7 @@
 #pragma once
 
 #include "surfaces/display_settings.h"
-#include "surfaces/motion_animator.h"
+#include "surfaces/motion/motion_animator.h"
 
 #include <QImage>
 #include <QWidget>
@@ -63,6 +63,5 @@ private:
     // again when such a test becomes current, and stand still while a full-screen window covers
     // the view.
     MotionAnimator* motion_;
-    std::int32_t animatedPattern_ = 0;  // the test that moves whose frames are counted, or 0
     int coveringWindows_ = 0;
 };

@@ -1,25 +1,10 @@
 #pragma once
 
 #include "render/broadcast/video_levels.h"
+#include "render/pattern_catalogue.h" // the pattern numbers
 
 #include <cstdint>
 #include <string>
-
-// Pattern numbers as the settings file stores them. 101 to 122 are the panel tests (the pattern
-// table names them). 8 has no pattern; neither has any other number outside 1 to 11, which can
-// only come from a settings file and is kept as it is.
-namespace Pattern {
-constexpr std::int32_t Testcard = 1;
-constexpr std::int32_t Grid = 2;
-constexpr std::int32_t Colorbar75 = 3;
-constexpr std::int32_t ColorbarRed = 4;
-constexpr std::int32_t GridCircle = 5;
-constexpr std::int32_t Saw = 6;
-constexpr std::int32_t Sweep = 7;
-constexpr std::int32_t BwBar = 9;
-constexpr std::int32_t ColorbarGray = 10;
-constexpr std::int32_t Colorbar100 = 11;
-}  // namespace Pattern
 
 // What is shown and how. One record lives for the whole process (TheDisplaySettings); commands,
 // keys and dialogs change it directly, and both surfaces read it at every paint.

@@ -1,10 +1,9 @@
 #include "surfaces/full_screen_wnd.h"
 
-#include "render/panel/motion_geometry.h"
 #include "surfaces/device_size.h"
 #include "surfaces/display_server.h"
 #include "surfaces/key_table.h"
-#include "surfaces/motion_repaint.h"
+#include "surfaces/motion/motion_repaint.h"
 #include "surfaces/pattern_paint.h"
 
 #include <QApplication>
@@ -99,68 +98,20 @@ CFullScreenWnd* CFullScreenWnd::Open(DisplaySettings& settings, QScreen* screen,
     if (!screen)
         return nullptr;
     auto* window = new CFullScreenWnd(settings, screen);
-    window->show();
-    if (!window->windowHandle() || !window->isVisible()) {
-        delete window;
+    if (!ShowOpened(window))
         return nullptr;
-    }
     window->returnTo_ = returnTo ? returnTo->window() : nullptr;
-    window->raise();
-    window->activateWindow();
-    window->setFocus(Qt::ActiveWindowFocusReason);
     return window;
 }
 
 CFullScreenWnd::CFullScreenWnd(DisplaySettings& settings, QScreen* screen)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      settings_(settings),
-      frame_(WhatTheScreenShows(screen)),  // before the window exists, or it would grab itself
-      screen_(screen)
+    : FullScreenWindow(screen), settings_(settings),
+      frame_(WhatTheScreenShows(screen)) // before the window exists, or it would grab itself
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setCursor(Qt::BlankCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    setScreen(screen);
-    setGeometry(screen->geometry());
     motion_ = new MotionAnimator(this);
     connect(motion_, &MotionAnimator::frameAdvanced, this, [this](qint64 shown) {
         update(MotionRepaintRegion(settings_, DeviceSize(), devicePixelRatioF(), shown + 1));
     });
-    // A window manager keeps its panels above a merely stay-on-top window; the full-screen state
-    // lets the window cover them too.
-    setWindowState(Qt::WindowFullScreen);
-
-    connect(screen, &QScreen::geometryChanged, this, [this](const QRect& geometry) { setGeometry(geometry); });
-    // The monitor went away. Qt would move the window to another screen, where it does not fit
-    // and where nobody asked for it: it goes out of sight at once and closes as any close does.
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* removed) {
-        if (removed != screen_ && screen_)
-            return;
-        hide();
-        PostClose();
-    });
-}
-
-QSize CFullScreenWnd::DeviceSize() const
-{
-    if (const QWindow* window = windowHandle(); window && window->handle())
-        return WindowDeviceSize(window);
-    return ScreenDeviceSize(screen_ ? screen_.data() : screen());
-}
-
-bool CFullScreenWnd::event(QEvent* event)
-{
-    // Keys belong to this window, not to shortcuts of other windows; only system keys pass on.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!IsSystemKey(key->key(), key->modifiers() & Qt::AltModifier)) {
-            event->accept();
-            return true;
-        }
-    }
-    return QWidget::event(event);
 }
 
 void CFullScreenWnd::resizeEvent(QResizeEvent*) { FitFrameToWindow(); }
@@ -178,27 +129,25 @@ void CFullScreenWnd::FitFrameToWindow()
     drawnFor_.reset();
 }
 
-void CFullScreenWnd::paintEvent(QPaintEvent*)
+QImage* CFullScreenWnd::Compose(const QRegion&)
 {
     FitFrameToWindow();  // the device pixel ratio may have changed with the screen
-    const bool moving = IsMotionTest(settings_.pattern);
-    if (moving && settings_.pattern != animatedPattern_)
-        motion_->Restart();
-    animatedPattern_ = moving ? settings_.pattern : 0;
-    const std::int64_t frame = moving ? motion_->Clock().FrameNumber() : -1;
+    moving_ = motion_->Follow(settings_.pattern);
+    const std::int64_t frame = moving_ ? motion_->Clock().FrameNumber() : -1;
     // The same settings draw the same pixels, so an uncovered window only shows the frame again;
     // a test that moves has a new picture for every frame.
     if (drawnFor_ != settings_ || drawnFrame_ != frame) {
-        DrawSettingsPattern(frame_, settings_, MapMode::Anisotropic,
-                            ScreenDeviceWidth(screen_ ? screen_.data() : screen()),
-                            moving ? motion_->Status() : MotionStatus{});
+        DrawSettingsPattern(frame_, settings_, MapMode::Anisotropic, ScreenDeviceWidth(CurrentScreen()),
+                            moving_ ? motion_->Status() : MotionStatus{});
         drawnFor_ = settings_;
         drawnFrame_ = frame;
     }
-    frame_.setDevicePixelRatio(devicePixelRatioF());
-    // Qt clips the painter to what needs repainting, so only that is copied.
-    QPainter(this).drawImage(QPoint(0, 0), frame_);
-    if (moving)
+    return &frame_;
+}
+
+void CFullScreenWnd::Presented()
+{
+    if (moving_)
         motion_->FramePainted();
 }
 
@@ -211,12 +160,14 @@ void CFullScreenWnd::keyPressEvent(QKeyEvent* event)
     switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat())) {
     case KeyResult::Changed:
         update();
+        emit settingsChanged();
         break;
     case KeyResult::Ignored:
         break;
     case KeyResult::FullScreen:
     case KeyResult::NotInTable:
         PostClose();
+        emit closeRequested();
         break;
     }
 }
@@ -227,6 +178,7 @@ void CFullScreenWnd::mousePressEvent(QMouseEvent* event)
         return;
     new ClickTailSwallower(*event);
     PostClose();
+    emit closeRequested();
 }
 
 // The first press of a double click has closed the window already; should the second one still
@@ -240,10 +192,4 @@ void CFullScreenWnd::closeEvent(QCloseEvent* event)
     if (returnTo_)
         returnTo_->activateWindow();
     emit closed();
-}
-
-// Closing is posted so that the handler that asks finishes first.
-void CFullScreenWnd::PostClose()
-{
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
 }

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "surfaces/display_settings.h"
-#include "surfaces/motion_animator.h"
+#include "surfaces/full_screen_window.h"
+#include "surfaces/motion/motion_animator.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
-#include <QWidget>
 
 #include <optional>
 
-// Shows the current pattern over one whole screen: frameless, above all ordinary windows, with no
-// visible pointer. The same keys as the view change the settings; any other key or a left click
-// closes it. Each call makes a new, independent window that deletes itself after it closes;
-// `closed` is emitted then so the view can show what changed. When its monitor is unplugged it
-// closes the same way.
-class CFullScreenWnd : public QWidget {
+// Shows the current pattern over one whole screen. The same keys as the view change the settings;
+// any other key or a left click closes it. Each call makes a new, independent window that deletes
+// itself after it closes; `closed` is emitted then so the view can show what changed. When its
+// monitor is unplugged it closes the same way.
+class CFullScreenWnd : public FullScreenWindow {
     Q_OBJECT
 public:
     // Creates and shows a new window on screen; returns it, or nullptr when it could not be
@@ -28,10 +27,14 @@ signals:
     // Emitted once, when the window closes; Qt does not repaint a window that is merely
     // uncovered, so whoever shows the settings elsewhere repaints on this.
     void closed();
+    // A key changed the settings this window shows; it repaints itself.
+    void settingsChanged();
+    // A key or a click asked to close this window; it closes itself.
+    void closeRequested();
 
 protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    QImage* Compose(const QRegion& region) override;
+    void Presented() override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,8 +43,6 @@ protected:
 
 private:
     CFullScreenWnd(DisplaySettings& settings, QScreen* screen);
-    void PostClose();
-    QSize DeviceSize() const;
     void FitFrameToWindow();
 
     DisplaySettings& settings_;
@@ -52,8 +53,7 @@ private:
     // A test that moves is drawn again for every frame the display shows, from frame 0 when the
     // window opens or the test becomes current.
     MotionAnimator* motion_;
-    std::int32_t animatedPattern_ = 0;
+    bool moving_ = false;           // what frame_ shows is a test that moves
     std::int64_t drawnFrame_ = -1;  // the frame of a test that moves that frame_ shows
-    QPointer<QWidget> returnTo_;                // the window to give the keyboard back to
-    QPointer<QScreen> screen_;                  // the monitor it opened on
+    QPointer<QWidget> returnTo_;    // the window to give the keyboard back to
 };

@@ -5,41 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 namespace {
-
-struct PatternKey {
-    int key;
-    std::int32_t pattern;
-};
-
-constexpr std::array<PatternKey, 9> kPatternKeys = {{
-    {Qt::Key_F1, Pattern::Grid},
-    {Qt::Key_F2, Pattern::GridCircle},
-    {Qt::Key_F3, Pattern::Testcard},
-    {Qt::Key_F4, Pattern::Colorbar75},
-    {Qt::Key_F5, Pattern::Colorbar100},
-    {Qt::Key_F6, Pattern::ColorbarGray},
-    {Qt::Key_F7, Pattern::ColorbarRed},
-    {Qt::Key_F8, Pattern::Saw},
-    {Qt::Key_F9, Pattern::BwBar},
-}};
-
-// The classic patterns in the order of their keys, the Sweep, the panel tests 101 to 122, then
-// the tests that move, and the broadcast bars.
-constexpr std::array<std::int32_t, 37> kCycle = [] {
-    std::array<std::int32_t, 37> cycle{
-        Pattern::Grid,         Pattern::GridCircle,  Pattern::Testcard, Pattern::Colorbar75, Pattern::Colorbar100,
-        Pattern::ColorbarGray, Pattern::ColorbarRed, Pattern::Saw,      Pattern::BwBar,      Pattern::Sweep};
-    for (std::int32_t i = 0; i < 22; ++i)
-        cycle[10 + i] = 101 + i;
-    cycle[32] = 131;
-    cycle[33] = 132;
-    cycle[34] = 141;
-    cycle[35] = 142;
-    cycle[36] = 143;
-    return cycle;
-}();
 
 // The letters of a US keyboard by key code: the Linux input code plus 8, as X11 and Wayland
 // number keys.
@@ -87,29 +56,30 @@ int LatinKeyFor(const QKeyEvent& event, const PossibleKeys& possibleKeys)
 
 std::int32_t NextInCycle(const DisplaySettings& settings, bool forward)
 {
-    const int count = static_cast<int>(kCycle.size());
+    const std::span<const std::int32_t> cycle = PageCycle();
+    const int count = static_cast<int>(cycle.size());
     int at = -1;
     for (int i = 0; i < count; ++i)
-        if (kCycle[i] == settings.pattern)
+        if (cycle[i] == settings.pattern)
             at = i;
     const int step = forward ? 1 : count - 1;
     int next = at < 0 ? (forward ? 0 : count - 1) : (at + step) % count;
     // The Saw needs more than 256 colours to show its 256 levels.
-    if (kCycle[next] == Pattern::Saw && settings.lowColour)
+    for (int skipped = 0; skipped < count && settings.lowColour && NeedsHighColour(cycle[next]); ++skipped)
         next = (next + step) % count;
-    return kCycle[next];
+    return cycle[next];
 }
 
 KeyResult ApplyKey(DisplaySettings& settings, int key, bool autoRepeat)
 {
-    for (const PatternKey& entry : kPatternKeys) {
-        if (entry.key != key)
-            continue;
-        // The Saw needs more than 256 colours to show its 256 levels.
-        if (entry.pattern == Pattern::Saw && settings.lowColour)
-            return KeyResult::Ignored;
-        settings.pattern = entry.pattern;
-        return KeyResult::Changed;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F9) {
+        if (const std::optional<std::int32_t> pattern = PatternForFunctionKey(key - Qt::Key_F1 + 1)) {
+            // The Saw needs more than 256 colours to show its 256 levels.
+            if (NeedsHighColour(*pattern) && settings.lowColour)
+                return KeyResult::Ignored;
+            settings.pattern = *pattern;
+            return KeyResult::Changed;
+        }
     }
     switch (key) {
     case Qt::Key_PageDown:

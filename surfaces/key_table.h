@@ -36,9 +36,10 @@ int LatinKeyFor(const QKeyEvent& event, const PossibleKeys& possibleKeys = Platf
 // repeats.
 KeyResult ApplyKey(DisplaySettings& settings, int key, bool autoRepeat = false);
 
-// The pattern Page Down (forward) or Page Up shows after the current one: the classic patterns in
-// function-key order with the Sweep, then the panel tests and the tests that move, round again; the Saw is skipped under
-// low colour. From a number outside the cycle, forward starts at its first and back at its last.
+// The pattern Page Down (forward) or Page Up shows after the current one, round the pattern
+// catalogue's Page cycle (PageCycle()); a pattern that needs high colour, like the Saw, is skipped
+// under low colour. From a number outside the cycle, forward starts at its first and back at its
+// last.
 std::int32_t NextInCycle(const DisplaySettings& settings, bool forward);
 
 // Keys held with Alt, Alt alone, and F10 belong to the platform (its menus) and never reach the

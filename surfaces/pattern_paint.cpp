@@ -27,15 +27,6 @@ PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurfa
 
 namespace {
 
-void MapCanvasOnto(RasterSurface& surface, const QImage& image, MapMode mode, int screenWidth)
-{
-    surface.SetScreenSize(screenWidth, image.height());
-    surface.SetMapMode(mode);
-    surface.SetViewportOrg(0, 0);
-    surface.SetWindowExt(3199, 2399);
-    surface.SetViewportExt(image.width(), image.height());
-}
-
 RasterSurface SurfaceOn(QImage& image)
 {
     return RasterSurface(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
@@ -76,12 +67,12 @@ void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode
 bool PatternCoversCanvas(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth)
 {
     const std::int32_t pattern = settings.pattern;
-    if (pattern < Pattern::Testcard || pattern > Pattern::Colorbar100 || pattern == 8 || image.isNull())
+    if (!IsClassicPattern(pattern) || image.isNull())
         return false;
     if (pattern != Pattern::Saw && pattern != Pattern::Sweep)
         return true;
     RasterSurface surface = SurfaceOn(image); // only for its mapping: nothing is drawn
-    MapCanvasOnto(surface, image, mode, screenWidth);
+    MapCanvas(surface, CanvasMapping{mode, screenWidth}, image.width(), image.height());
     return SampleColumnsCoverCanvas(surface, screenWidth);
 }
 

@@ -1,6 +1,6 @@
-#include "surfaces/checkup_crosshair.h"
-#include "surfaces/checkup_overlay.h"
-#include "surfaces/checkup_panels.h"
+#include "surfaces/checkup/checkup_crosshair.h"
+#include "surfaces/checkup/checkup_overlay.h"
+#include "surfaces/checkup/checkup_panels.h"
 
 #include <QImage>
 

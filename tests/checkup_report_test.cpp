@@ -1,4 +1,4 @@
-#include "app/checkup_report.h"
+#include "app/checkup/checkup_report.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "surfaces/checkup_controls.h"
-#include "surfaces/checkup_idle.h"
-#include "surfaces/checkup_steps.h"
+#include "surfaces/checkup/checkup_controls.h"
+#include "surfaces/checkup/checkup_idle.h"
+#include "surfaces/checkup/checkup_steps.h"
 
 #include <Qt>
 

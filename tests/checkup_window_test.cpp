@@ -1,5 +1,5 @@
-#include "app/checkup_session.h"
-#include "surfaces/checkup_window.h"
+#include "app/checkup/checkup_session.h"
+#include "surfaces/checkup/checkup_window.h"
 #include "surfaces/device_size.h"
 #include "tests/support/answer_modal.h"
 

@@ -181,6 +181,12 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
         {"--list-screens", "--measure-refresh"}, {"--measure-refresh", "--screen", "DP-99"},
         {"--measure-refresh", "--bogus"}, {"--measure-refresh=1"},
         {"--measure-refresh", "--checkup"}, {"--measure-refresh", "--report", "r.json"},
+        // Every monitor at once is for patterns: the checkup and the measurement need one monitor.
+        {"--checkup", "--screen", "all"}, {"--measure-refresh", "--screen=all"},
+        // The pixel exerciser runs alone on one monitor, for 1 to 600 minutes.
+        {"--exercise", "--screen", "all"}, {"--exercise", "--checkup"}, {"--exercise", "--full-screen"},
+        {"--measure-refresh", "--exercise"}, {"--exercise-minutes", "0"}, {"--exercise-minutes", "601"},
+        {"--exercise", "--exercise-minutes", "1.5"}, {"--exercise-minutes"}, {"--exercise=1"},
         // The broadcast bars' range: full or limited, spelt so, and nothing for the measurement.
         {"--range", "medium"}, {"--range"}, {"--range="}, {"--range", "Full"}, {"--range", "16-235"},
         {"--measure-refresh", "--range", "full"},

@@ -1,5 +1,5 @@
-#include "surfaces/display_pacer.h"
-#include "surfaces/frame_clock.h"
+#include "surfaces/motion/display_pacer.h"
+#include "surfaces/motion/frame_clock.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "surfaces/frame_clock.h"
+#include "surfaces/motion/frame_clock.h"
 
 #include <gtest/gtest.h>
 

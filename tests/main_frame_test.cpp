@@ -131,6 +131,7 @@ TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
         "&Broadcast",
         "-",
         "&Checkup...",
+        "&Pixel exerciser...",
         "&RGB",
         "&Red",
         "&Green",

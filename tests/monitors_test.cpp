@@ -2,11 +2,13 @@
 #include "app/main_frame.h"
 #include "app/monitor_preference.h"
 #include "surfaces/calvorin_view.h"
+#include "surfaces/device_size.h"
 #include "surfaces/full_screen_wnd.h"
-#include "surfaces/monitor_list.h"
+#include "surfaces/monitors/monitor_list.h"
+#include "surfaces/monitors/x11_output_scaling.h"
 #include "surfaces/pattern_paint.h"
-#include "surfaces/x11_output_scaling.h"
 #include "tests/support/answer_modal.h"
+#include "tests/support/paint_counter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,6 +150,18 @@ QScreen* ScreenNamed(const QString& name)
     return nullptr;
 }
 
+// Every visible full-screen window, in the order of the screens they are on.
+std::vector<CFullScreenWnd*> OpenFullScreenWindows()
+{
+    std::vector<CFullScreenWnd*> windows;
+    for (QScreen* screen : QGuiApplication::screens())
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<CFullScreenWnd*>(widget);
+                window && window->isVisible() && window->screen() == screen)
+                windows.push_back(window);
+    return windows;
+}
+
 CFullScreenWnd* OpenFullScreenWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -184,7 +198,7 @@ protected:
     {
         frame = CMainFrame::Create(settings, 768);
         ASSERT_TRUE(frame);
-        frame->ChooseMonitor(LoadMonitorPreference(), CMainFrame::Remember::No);
+        frame->ChooseRememberedMonitor();
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     }
@@ -289,11 +303,12 @@ TEST_F(Monitors, TheSubmenuFollowsFullScreenAndListsEveryMonitorWithItsPrompt)
     EXPECT_EQ(items[fullScreen + 1]->text(), "&Monitor");
     EXPECT_FALSE(items[fullScreen + 1]->statusTip().isEmpty());
 
-    // the default first, then the monitors in Qt's order (which puts a screen plugged in last)
+    // the default first, every monitor, then the monitors in Qt's order (which puts a screen
+    // plugged in last)
     const QMap<QString, QString> texts = {{"DP-1", QString::fromUtf8("DP-1 — 1280 × 1024, 60 Hz")},
                                           {"HDMI-A-1", QString::fromUtf8("HDMI-A-1 — 1600 × 1200, 60 Hz")},
                                           {"HEADLESS-3", QString::fromUtf8("HEADLESS-3 — 1280 × 800, 60 Hz")}};
-    QStringList expected{"&Where the main window is"};
+    QStringList expected{"&Where the main window is", "&Every monitor"};
     for (QScreen* screen : QGuiApplication::screens())
         expected << texts.value(screen->name());
     EXPECT_EQ(MonitorItems(), expected);
@@ -386,14 +401,148 @@ TEST_F(Monitors, UnpluggingTheFullScreenMonitorClosesOnlyItsWindow)
     EXPECT_TRUE(WaitFor([&window] { return window.isNull(); }));
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(MonitorItems().size(), 3);
+    EXPECT_EQ(MonitorItems().size(), 4);
     EXPECT_EQ(CheckedItem(), "&Where the main window is");
 
     // a monitor plugged in appears at once
     screens.append(QJsonObject{{"name", "DP-9"}, {"x", 2880}, {"y", 0}, {"width", 640}, {"height", 480}});
     SetScreens(screens);
-    EXPECT_EQ(MonitorItems().size(), 4);
+    EXPECT_EQ(MonitorItems().size(), 5);
     EXPECT_TRUE(Item("DP-9"));
+}
+
+// Each window shows what the pattern looks like on its monitor alone: the saw samples the
+// monitor's own columns.
+void ExpectEachShowsThePattern(const std::vector<CFullScreenWnd*>& windows, const DisplaySettings& settings)
+{
+    for (CFullScreenWnd* window : windows) {
+        const QSize size = ScreenDeviceSize(window->screen());
+        QImage expected(size, QImage::Format_RGB32);
+        DrawSettingsPattern(expected, settings, MapMode::Anisotropic, size.width());
+        const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.size(), size) << window->screen()->name().toStdString();
+        EXPECT_TRUE(shown == expected) << window->screen()->name().toStdString();
+    }
+}
+
+TEST_F(Monitors, EveryMonitorShowsThePatternOnEachAndAKeyInAnyActsOnAll)
+{
+    MakeFrame();
+    EXPECT_EQ(MonitorItems().mid(0, 2), (QStringList{"&Where the main window is", "&Every monitor"}));
+    Item("&Every")->trigger();
+    EXPECT_EQ(CheckedItem(), "&Every monitor");
+    // what runs on one monitor alone runs where the main window is
+    EXPECT_EQ(frame->FullScreenScreen(), frame->screen());
+
+    settings.pattern = Pattern::Saw;
+    int viewChanges = 0;
+    QObject::connect(frame->View(), &CCalvorinView::settingsChanged, [&viewChanges] { ++viewChanges; });
+    frame->View()->OnViewFullScreen();
+    Settle();
+    std::vector<CFullScreenWnd*> windows = OpenFullScreenWindows();
+    ASSERT_EQ(windows.size(), 3u);
+    for (CFullScreenWnd* window : windows)
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(windows[0]->screen()->name(), "DP-1");
+    EXPECT_EQ(windows[1]->screen()->name(), "HDMI-A-1");
+    EXPECT_EQ(windows[2]->screen()->name(), "HEADLESS-3");
+    // the keyboard is with the window on the main window's monitor
+    EXPECT_EQ(QApplication::activeWindow(), windows[0]);
+    ExpectEachShowsThePattern(windows, settings);
+
+    // F1 typed into one turns every one into the grid; masks and texts as well
+    Settle();
+    std::vector<std::unique_ptr<PaintCounter>> paints;
+    for (CFullScreenWnd* window : windows)
+        paints.push_back(std::make_unique<PaintCounter>(window));
+    QTest::keyClick(windows[2], Qt::Key_F1);
+    QTest::keyClick(windows[1], Qt::Key_R);
+    for (const auto& counter : paints)
+        EXPECT_TRUE(WaitFor([&counter] { return counter->count > 0; })) << "each window repaints";
+    EXPECT_EQ(settings.pattern, Pattern::Grid);
+    ExpectEachShowsThePattern(windows, settings);
+
+    // whatever closes one closes all, and the view hears of it once they are all gone
+    QPointer<CFullScreenWnd> first = windows[0], second = windows[1], third = windows[2];
+    QTest::keyClick(windows[1], Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([&] { return !first && !second && !third; }));
+    EXPECT_EQ(viewChanges, 1);
+    EXPECT_EQ(QApplication::activeWindow(), frame.get());
+
+    // a click closes them all too
+    frame->View()->OnViewFullScreen();
+    Settle();
+    windows = OpenFullScreenWindows();
+    ASSERT_EQ(windows.size(), 3u);
+    first = windows[0];
+    second = windows[1];
+    third = windows[2];
+    QTest::mouseClick(windows[2], Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return !first && !second && !third; }));
+}
+
+TEST_F(Monitors, EveryMonitorIsRememberedAsItsOwnValueOnlyWhenChosenInTheMenu)
+{
+    MakeFrame();
+    frame->ChooseEveryMonitor(CMainFrame::Remember::No); // as --screen all does
+    EXPECT_EQ(CheckedItem(), "&Every monitor");
+    EXPECT_FALSE(LoadEveryMonitorPreference());
+
+    Item("HDMI-A-1")->trigger();
+    Item("&Every")->trigger();
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/calvorin/calvorin.conf";
+    const QSettings written(file, QSettings::IniFormat);
+    EXPECT_TRUE(written.value("fullScreenMonitor/every").toBool());
+    EXPECT_FALSE(written.contains("fullScreenMonitor/name"));
+    EXPECT_FALSE(LoadMonitorPreference());
+
+    MakeFrame();
+    EXPECT_EQ(CheckedItem(), "&Every monitor");
+    // the list of monitors is made again as they come and go; the choice stays
+    QJsonArray screens = StartingScreens();
+    screens.removeAt(1);
+    SetScreens(screens);
+    EXPECT_EQ(CheckedItem(), "&Every monitor");
+
+    Item("HEADLESS-3")->trigger();
+    EXPECT_FALSE(LoadEveryMonitorPreference());
+    EXPECT_EQ(LoadMonitorPreference(), (MonitorKey{"HEADLESS-3", ""}));
+    Item("&Where")->trigger();
+    EXPECT_FALSE(LoadEveryMonitorPreference());
+    EXPECT_FALSE(LoadMonitorPreference());
+}
+
+TEST_F(Monitors, UnpluggingOneOfEveryMonitorClosesItsWindowAndTheKeyboardMovesOn)
+{
+    MakeFrame();
+    frame->ChooseEveryMonitor(CMainFrame::Remember::No);
+    frame->View()->OnViewFullScreen();
+    Settle();
+    std::vector<CFullScreenWnd*> windows = OpenFullScreenWindows();
+    ASSERT_EQ(windows.size(), 3u);
+    QPointer<CFullScreenWnd> dp = windows[0], hdmi = windows[1], headless = windows[2];
+    int viewChanges = 0;
+    QObject::connect(frame->View(), &CCalvorinView::settingsChanged, [&viewChanges] { ++viewChanges; });
+
+    QJsonArray screens = StartingScreens();
+    screens.removeAt(0); // the monitor whose window has the keyboard
+    SetScreens(screens);
+    EXPECT_TRUE(WaitFor([&dp] { return dp.isNull(); }));
+    ASSERT_TRUE(hdmi && headless);
+    EXPECT_TRUE(hdmi->isVisible() && headless->isVisible());
+    EXPECT_TRUE(
+        WaitFor([&] { return QApplication::activeWindow() == hdmi || QApplication::activeWindow() == headless; }));
+    EXPECT_EQ(viewChanges, 0);
+
+    // one plugged in now gets no window until full screen is opened again
+    screens.append(QJsonObject{{"name", "DP-9"}, {"x", 4160}, {"y", 0}, {"width", 640}, {"height", 480}});
+    SetScreens(screens);
+    Settle();
+    EXPECT_EQ(OpenFullScreenWindows().size(), 2u);
+
+    QTest::keyClick(headless.data(), Qt::Key_Space);
+    EXPECT_TRUE(WaitFor([&] { return hdmi.isNull() && headless.isNull(); }));
+    EXPECT_EQ(viewChanges, 1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "surfaces/motion_animator.h"
+#include "surfaces/motion/motion_animator.h"
 
 #include <QTest>
 #include <QWidget>

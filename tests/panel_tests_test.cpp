@@ -1,6 +1,6 @@
 #include "render/panel/digit_font.h"
 #include "render/panel/panel_tests.h"
-#include "render/pattern_table.h"
+#include "render/pattern_catalogue.h"
 #include "render/render_pattern.h"
 
 #include <QImage>

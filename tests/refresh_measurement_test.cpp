@@ -1,4 +1,4 @@
-#include "surfaces/refresh_measurement_wnd.h"
+#include "surfaces/motion/refresh_measurement_wnd.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "surfaces/wayland_output_scaling.h"
+#include "surfaces/monitors/wayland_output_scaling.h"
 
 #include <gtest/gtest.h>
 

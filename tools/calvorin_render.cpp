@@ -1,6 +1,6 @@
 // calvorin-render: draws any pattern into a PNG file, with no display.
 
-#include "render/pattern_table.h"
+#include "render/pattern_catalogue.h"
 #include "render/render_pattern.h"
 #include "render/windows1252.h"
 
@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -38,15 +39,36 @@ constexpr const char* kUsageTail =
     "  --text1 T, --text2 T  the test card's texts (UTF-8, characters of Windows-1252 only)\n"
     "  --frame N          the frame of a test that moves, a whole number from 0 (default 0);\n"
     "                     other patterns ignore it\n"
-    "  --range full|limited  the codes of the broadcast bars (141 to 143): full range 0-255\n"
+    "  --range full|limited  the codes of the broadcast bars: full range 0-255\n"
     "                     (default) or limited range 16-235; other patterns ignore it\n"
     "  --output FILE.png  the file to write\n"
     "  --list-patterns    print every pattern as number, name and title, tab-separated\n"
-    "\n"
-    "The panel tests (101 to 122), the tests that move (131, 132) and the broadcast bars (141 to\n"
-    "143) are drawn one pixel per pixel over the whole --size; --fit, --screen-width and --thick\n"
-    "do not change them. The broadcast bars are drawn in full range unless --range says. Nothing\n"
+    "\n";
+
+// After the options: which patterns are drawn in device pixels, their numbers from the catalogue.
+constexpr const char* kUsageNotes =
+    "The panel tests (%s), the tests that move (%s) and the broadcast bars (%s) are drawn one\n"
+    "pixel per pixel over the whole --size; --fit, --screen-width and --thick do not change them.\n"
+    "The broadcast bars are drawn in full range unless --range says. Nothing\n"
     "is measured here, so the legend of a test that moves gives its speeds at 60 Hz.\n";
+
+// A family's numbers: "first to last" for three or more without a gap, otherwise each one.
+std::string NumbersOf(PatternFamily family)
+{
+    std::vector<std::int32_t> numbers;
+    for (const PatternInfo& entry : AllPatterns())
+        if (entry.family == family)
+            numbers.push_back(entry.number);
+    if (numbers.empty())
+        return {};
+    const bool run = numbers.back() - numbers.front() + 1 == static_cast<std::int32_t>(numbers.size());
+    if (run && numbers.size() > 2)
+        return std::to_string(numbers.front()) + " to " + std::to_string(numbers.back());
+    std::string list;
+    for (std::int32_t number : numbers)
+        list += (list.empty() ? "" : ", ") + std::to_string(number);
+    return list;
+}
 
 // The usage, with the pattern names wrapped from the table.
 void PrintUsage()
@@ -63,6 +85,8 @@ void PrintUsage()
     }
     std::printf("%s\n", line.c_str());
     std::fputs(kUsageTail, stdout);
+    std::printf(kUsageNotes, NumbersOf(PatternFamily::Panel).c_str(), NumbersOf(PatternFamily::Motion).c_str(),
+                NumbersOf(PatternFamily::Broadcast).c_str());
 }
 
 void ListPatterns()

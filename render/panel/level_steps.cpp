@@ -1,5 +1,6 @@
 #include "render/panel/digit_font.h"
 #include "render/panel/panel_context.h"
+#include "render/pattern_catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +46,7 @@ void DrawStepNumbers(const PanelContext& context, const std::array<int, kSteps>&
 void DrawLevelSteps(const PanelContext& context)
 {
     const PixelBuffer& target = context.target;
-    const bool black = context.pattern == 114;
+    const bool black = context.pattern == Pattern::BlackLevel;
     const int ground = black ? 0 : 255;
     const int firstStep = black ? 1 : 254;
     const int direction = black ? 1 : -1;

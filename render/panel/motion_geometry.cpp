@@ -1,13 +1,14 @@
 #include "render/panel/motion_geometry.h"
 
 #include "render/panel/pixel_buffer.h"
+#include "render/pattern_catalogue.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::int32_t kMotionBars = 131;
-constexpr std::int32_t kFrameCounter = 132;
+constexpr std::int32_t kMotionBars = Pattern::MotionBars;
+constexpr std::int32_t kFrameCounter = Pattern::FrameCounter;
 
 PixelRect Clipped(PixelRect rect, int width, int height)
 {
@@ -15,8 +16,6 @@ PixelRect Clipped(PixelRect rect, int width, int height)
 }
 
 } // namespace
-
-bool IsMotionTest(std::int32_t pattern) { return pattern == kMotionBars || pattern == kFrameCounter; }
 
 PixelRect MotionBarSquare(int width, int height, int lane, std::int64_t frame)
 {

@@ -29,6 +29,3 @@ PixelRect FrameCounterPart(int width, int height, std::int64_t frame);
 // What differs between frame n - 1 and frame n of a test that moves (not counting its legend):
 // the squares or parts that were lit and are lit now. Nothing for a pattern that does not move.
 std::vector<PixelRect> MotionChange(std::int32_t pattern, int width, int height, std::int64_t frame);
-
-// Whether a pattern number is one of the tests that move.
-bool IsMotionTest(std::int32_t pattern);

@@ -1,6 +1,6 @@
 #include "render/panel/motion_geometry.h"
 #include "render/panel/panel_context.h"
-#include "render/pattern_table.h"
+#include "render/pattern_catalogue.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -37,7 +37,7 @@ QString Number(double value, int decimals) { return QLocale::c().toString(value,
 // "4, 8, 16 px/frame = 240, 480, 960 px/s" for the bars; the counter moves one part a frame.
 QString Speeds(std::int32_t pattern, double rate)
 {
-    if (pattern != 131)
+    if (pattern != Pattern::MotionBars)
         return QStringLiteral("1 part/frame = %1 parts/s").arg(Number(rate, 0));
     QStringList perFrame, perSecond;
     for (int speed : kMotionBarSpeeds) {
@@ -62,8 +62,8 @@ QString Timing(const MotionStatus& motion)
 
 const char* Hint(std::int32_t pattern)
 {
-    return pattern == 131 ? "Edges should stay sharp: a blur or trail is slow pixels"
-                          : "Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat";
+    return pattern == Pattern::MotionBars ? "Edges should stay sharp: a blur or trail is slow pixels"
+                                          : "Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat";
 }
 
 // One column per interval, its height the interval in frame periods, late ones in red; a grey

@@ -1,4 +1,5 @@
 #include "render/panel/panel_context.h"
+#include "render/pattern_catalogue.h"
 
 #include <array>
 
@@ -11,19 +12,19 @@ struct SolidField {
 
 // The greys are 5, 10, 25, 50 and 75 % of 255, rounded.
 constexpr std::array<SolidField, 13> kFields = {{
-    {101, 255, 255, 255},
-    {102, 0, 0, 0},
-    {103, 255, 0, 0},
-    {104, 0, 255, 0},
-    {105, 0, 0, 255},
-    {106, 0, 255, 255},
-    {107, 255, 0, 255},
-    {108, 255, 255, 0},
-    {109, 13, 13, 13},
-    {110, 26, 26, 26},
-    {111, 64, 64, 64},
-    {112, 128, 128, 128},
-    {113, 191, 191, 191},
+    {Pattern::White, 255, 255, 255},
+    {Pattern::Black, 0, 0, 0},
+    {Pattern::Red, 255, 0, 0},
+    {Pattern::Green, 0, 255, 0},
+    {Pattern::Blue, 0, 0, 255},
+    {Pattern::Cyan, 0, 255, 255},
+    {Pattern::Magenta, 255, 0, 255},
+    {Pattern::Yellow, 255, 255, 0},
+    {Pattern::Grey5, 13, 13, 13},
+    {Pattern::Grey10, 26, 26, 26},
+    {Pattern::Grey25, 64, 64, 64},
+    {Pattern::Grey50, 128, 128, 128},
+    {Pattern::Grey75, 191, 191, 191},
 }};
 
 } // namespace

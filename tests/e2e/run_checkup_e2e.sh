@@ -12,31 +12,9 @@ set -euo pipefail
 program=$(realpath "$1")
 shots=${2:-}
 
-if [ -z "${CALVORIN_E2E_INSIDE:-}" ]; then
-  export CALVORIN_E2E_INSIDE=1
-  # Bounded below CTest's own limit, so the virtual X server and the program end with the test.
-  exec timeout -k 5 110 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program" "$shots"
-fi
-source "$(dirname "${BASH_SOURCE[0]}")/bounded_x11_tools.sh"
-unset QT_QPA_PLATFORM # the program must use the X server, whatever the test environment says
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true' EXIT
-cd "$work"
-
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "$shots" ] && import -window root "$shots/checkup-failure.png" 2>/dev/null || true
-  [ -s "$work/out.log" ] && sed 's/^/program: /' "$work/out.log" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib_x11.sh"
+x11_under_xvfb 110 "$0" "$program" "$shots"
+x11_setup checkup-failure.png
 
 shot() {
   import -window root "$work/$1.png"

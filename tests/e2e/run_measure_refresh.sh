@@ -13,31 +13,9 @@
 set -euo pipefail
 
 program=$(realpath "$1")
-for tool in sway xvfb-run xdotool setpriv; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (bash scripts/setup.sh installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-chmod 755 "$work"
-pids=()
-# Whatever is left is asked to end, and made to after five seconds, so a stuck process fails the
-# test instead of holding it until its time runs out.
-cleanup() {
-  local pid alive
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for _ in $(seq 50); do
-    alive=0
-    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
-    [ "$alive" = 0 ] && break
-    sleep 0.1
-  done
-  for pid in "${pids[@]}"; do
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib_wayland.sh"
+wayland_require sway xvfb-run xdotool setpriv
+wayland_work
 
 fail() {
   echo "FAIL: $*" >&2
@@ -77,45 +55,20 @@ for how in escape signal; do
 done
 
 echo "== Wayland"
-as_user=()
-if [ "$(id -u)" = 0 ]; then
-  user=calvorin-e2e
-  id -u "$user" >/dev/null 2>&1 ||
-    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
-  as_user=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups)
-fi
-# The user may not be able to reach the build tree: the program and the sanitizers' suppressions
-# are copied where it can.
-mkdir -p "$work/bin" "$work/home" "$work/run"
-cp "$program" "$work/bin/calvorin"
-chmod 755 "$work/bin/calvorin"
-lsan_options=${LSAN_OPTIONS:-}
-if [[ "$lsan_options" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
-  cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
-  chmod 644 "$work/lsan.supp"
-  lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
-fi
-chmod 700 "$work/run"
-if [ "$(id -u)" = 0 ]; then chown "$user:" "$work/home" "$work/run"; fi
+wayland_session "$program"
 cat >"$work/sway.conf" <<'CONF'
 output HEADLESS-1 mode 1280x720@60Hz position 0 0 scale 1
 xwayland disable
 CONF
 chmod 644 "$work/sway.conf"
-# Full stacks for the leak checker, so its suppressions can tell Qt's Wayland objects from ours.
-asan_options=${ASAN_OPTIONS:-}
-asan_options+=${asan_options:+:}fast_unwind_on_malloc=0
-session_env=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8
-  ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options")
-(cd "$work/home" && exec "${as_user[@]}" env -i "${session_env[@]}" WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 \
-  WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.conf") >"$work/sway.log" 2>&1 &
-pids+=($!)
+spawn env WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+  sway -c "$work/sway.conf" >"$work/sway.log" 2>&1
 for _ in $(seq 100); do [ -S "$work/run/wayland-1" ] && break; sleep 0.1; done
 [ -S "$work/run/wayland-1" ] || fail "sway did not start"
 
 status=0
-(cd "$work/home" && exec timeout -k 5 60 "${as_user[@]}" env -i "${session_env[@]}" WAYLAND_DISPLAY=wayland-1 \
-  QT_QPA_PLATFORM=wayland "$work/bin/calvorin" --measure-refresh --seconds 3) >"$work/wayland.out" 2>"$work/wayland.log" || status=$?
+run env WAYLAND_DISPLAY=wayland-1 QT_QPA_PLATFORM=wayland "$work/bin/calvorin" --measure-refresh --seconds 3 \
+  >"$work/wayland.out" 2>"$work/wayland.log" || status=$?
 [ "$status" = 0 ] || fail "Wayland: status $status"
 line=$(cat "$work/wayland.out")
 grep -Eq "$well_formed" <<<"$line" || fail "Wayland: malformed line '$line'"

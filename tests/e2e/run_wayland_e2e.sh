@@ -21,54 +21,10 @@ render=$(realpath "$2")
 shots=${3:-}
 [ -n "$shots" ] && shots=$(realpath "$shots")
 
-for tool in sway swaymsg grim wtype convert compare setpriv; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (bash scripts/setup.sh installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-chmod 755 "$work"
-pids=()
-# Whatever is left is asked to end, and made to after five seconds, so a stuck process fails the
-# test instead of holding it until its time runs out.
-cleanup() {
-  local pid alive
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for _ in $(seq 50); do
-    alive=0
-    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
-    [ "$alive" = 0 ] && break
-    sleep 0.1
-  done
-  for pid in "${pids[@]}"; do
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Who runs the compositors, the program and the tools that talk to them.
-as_user=()
-if [ "$(id -u)" = 0 ]; then
-  user=calvorin-e2e
-  id -u "$user" >/dev/null 2>&1 ||
-    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
-  as_user=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups)
-fi
-
-# The user may not be able to reach the build tree: the program and the sanitizers' suppressions
-# are copied where it can.
-mkdir -p "$work/bin" "$work/home" "$work/run"
-cp "$program" "$work/bin/calvorin"
-chmod 755 "$work/bin/calvorin"
-lsan_options=${LSAN_OPTIONS:-}
-if [[ "$lsan_options" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
-  cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
-  chmod 644 "$work/lsan.supp"
-  lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
-fi
-chmod 700 "$work/run"
-if [ "$(id -u)" = 0 ]; then chown "$user:" "$work/home" "$work/run"; fi
+source "$(dirname "${BASH_SOURCE[0]}")/lib_wayland.sh"
+wayland_require sway swaymsg grim wtype convert compare setpriv
+wayland_work
+wayland_session "$program"
 
 cat >"$work/sway.conf" <<'CONF'
 output HEADLESS-1 mode 1920x1080 position 0 0 scale 1
@@ -85,18 +41,6 @@ output WL-2 mode 800x500 scale 2
 xwayland disable
 CONF
 chmod 644 "$work/sway.conf" "$work/nested.conf"
-
-# Full stacks for the leak checker, so the suppressions can tell Qt's Wayland objects from ours.
-asan_options=${ASAN_OPTIONS:-}
-asan_options+=${asan_options:+:}fast_unwind_on_malloc=0
-session_env=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8
-  ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options")
-run() { (cd "$work/home" && exec timeout -k 5 60 "${as_user[@]}" env -i "${session_env[@]}" "$@"); }
-# Runs in the background; $! is then the command itself, so it can be ended and waited for.
-spawn() {
-  (cd "$work/home" && exec "${as_user[@]}" env -i "${session_env[@]}" "$@") &
-  pids+=($!)
-}
 
 fail() {
   echo "FAIL: $*" >&2

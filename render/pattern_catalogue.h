@@ -1,0 +1,335 @@
+#pragma once
+
+#include "render/broadcast/broadcast_patterns.h"
+#include "render/panel/panel_context.h"
+#include "render/patterns.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// Every pattern the program can draw, one row each: the one place a pattern's number is written.
+// The draw dispatch, the Tests menu, the Page cycle, the F keys, calvorin-render's list and the
+// benchmark's cases are all read from the rows below, so a new pattern is one row here and its
+// draw function.
+
+// Pattern numbers as the settings file stores them. 8 has no pattern; neither has any number
+// missing from the catalogue, which can only come from a settings file or the command line and
+// is kept as it is.
+namespace Pattern {
+enum : std::int32_t {
+    Testcard = 1,
+    Grid = 2,
+    Colorbar75 = 3,
+    ColorbarRed = 4,
+    GridCircle = 5,
+    Saw = 6,
+    Sweep = 7,
+    BwBar = 9,
+    ColorbarGray = 10,
+    Colorbar100 = 11,
+    White = 101,
+    Black = 102,
+    Red = 103,
+    Green = 104,
+    Blue = 105,
+    Cyan = 106,
+    Magenta = 107,
+    Yellow = 108,
+    Grey5 = 109,
+    Grey10 = 110,
+    Grey25 = 111,
+    Grey50 = 112,
+    Grey75 = 113,
+    BlackLevel = 114,
+    WhiteLevel = 115,
+    Gamma = 116,
+    Gradient = 117,
+    Checkerboard = 118,
+    StripesVertical = 119,
+    StripesHorizontal = 120,
+    PixelGrid = 121,
+    Text = 122,
+    MotionBars = 131,
+    FrameCounter = 132,
+    SmpteHdBars = 141,
+    EbuBars75 = 142,
+    EbuBars100 = 143,
+};
+} // namespace Pattern
+
+// How a pattern is drawn. Classic patterns are drawn on the 3199 x 2399 canvas through the
+// drawing surface; every other family is drawn in device pixels over the whole buffer.
+enum class PatternFamily : std::uint8_t {
+    Classic,
+    Panel,  // still tests in the monitor's own pixels
+    Motion, // tests that move, one step per frame the display shows
+    Broadcast, // reference bars of video work at the codes of the chosen range, in device pixels
+};
+
+// Where a pattern's item sits among the menus, as a plain group; the app decides which menu each
+// group is. The groups come in this order in the menus, and the items of one group in number
+// order (unless a row says to follow another).
+enum class PatternGroup : std::uint8_t {
+    None, // no derived menu item: the classic patterns have the View menu's own rows
+    SolidColour,
+    Uniformity,
+    Tests,
+    Motion,
+    Broadcast,
+};
+
+struct PatternInfo {
+    std::int32_t number;
+    std::string_view name;  // what the command line accepts
+    std::string_view title; // what the menus and the legend show (without "&")
+    PatternFamily family;
+    void (*drawClassic)(PatternContext&);   // the classic family only
+    void (*drawPanel)(const PanelContext&); // every other family
+    const char* hint;                       // the legend's second line; nullptr: the test draws a legend of its own
+    PatternGroup group;
+    const char* prompt;   // the status bar's text for its menu item
+    int functionKey;      // 1 to 9 for F1 to F9; 0: none
+    bool inCycle;         // Page Down and Page Up reach it
+    bool needsHighColour; // skipped by keys and greyed in menus on a 16- or 256-colour display
+    // In its group's menu, the item follows this pattern's item rather than coming in number
+    // order; 0: number order.
+    std::int32_t menuAfter = 0;
+};
+
+namespace pattern_catalogue_detail {
+
+using F = PatternFamily;
+using G = PatternGroup;
+constexpr const char* kSolidHint = "Look for dots of another colour: stuck or dead pixels";
+constexpr const char* kGreyHint = "Look for clouds, bright corners or a tint: it should be even";
+constexpr const char* kStuckPrompt = "dots of another colour are stuck subpixels";
+
+constexpr PatternInfo Classic(std::int32_t number, std::string_view name, std::string_view title,
+                              void (*draw)(PatternContext&), int functionKey, bool needsHighColour = false)
+{
+    return {number,  name,    title,   F::Classic,  draw, nullptr,
+            nullptr, G::None, nullptr, functionKey, true, needsHighColour};
+}
+
+constexpr PatternInfo Panel(std::int32_t number, std::string_view name, std::string_view title,
+                            void (*draw)(const PanelContext&), const char* hint, G group, const char* prompt)
+{
+    return {number, name, title, F::Panel, nullptr, draw, hint, group, prompt, 0, true, false};
+}
+
+constexpr PatternInfo Moving(std::int32_t number, std::string_view name, std::string_view title,
+                             void (*draw)(const PanelContext&), const char* prompt)
+{
+    return {number, name, title, F::Motion, nullptr, draw, nullptr, G::Motion, prompt, 0, true, false};
+}
+
+constexpr PatternInfo Broadcast(std::int32_t number, std::string_view name, std::string_view title,
+                                void (*draw)(const PanelContext&), const char* hint, const char* prompt)
+{
+    return {number, name, title, F::Broadcast, nullptr, draw, hint, G::Broadcast, prompt, 0, true, false};
+}
+
+} // namespace pattern_catalogue_detail
+
+// The catalogue in number order.
+// clang-format off
+inline constexpr std::array kPatternTable = [] {
+    using namespace pattern_catalogue_detail;
+    namespace P = Pattern;
+    return std::array{
+        Classic(P::Testcard,     "testcard",      "Testcard",            DrawTestCard,         3),
+        Classic(P::Grid,         "grid",          "Grid",                DrawGrid,             1),
+        Classic(P::Colorbar75,   "colorbar75",    "Colorbar 75%",        DrawColourBars75,     4),
+        Classic(P::ColorbarRed,  "colorbar-red",  "Colorbar + red 75%",  DrawColourBarsRed75,  7),
+        Classic(P::GridCircle,   "grid-circle",   "Grid + circle",       DrawGridCircle,       2),
+        // The Saw's 256 grey levels need more than a palette display offers.
+        Classic(P::Saw,          "saw",           "Saw",                 DrawSaw,              8, true),
+        Classic(P::Sweep,        "sweep",         "Sweep",               DrawSweep,            0),
+        Classic(P::BwBar,        "bw-bar",        "B&W Bar",             DrawBwBar,            9),
+        Classic(P::ColorbarGray, "colorbar-gray", "Colorbar + gray 75%", DrawColourBarsGray75, 6),
+        Classic(P::Colorbar100,  "colorbar100",   "Colorbar 100%",       DrawColourBars100,    5),
+        // The panel tests, drawn in the monitor's own pixels.
+        Panel(P::White,   "white",   "White",   DrawSolidField, "Look for dark or coloured dots: dead or stuck pixels", G::SolidColour, "Every pixel white; dark dots are dead pixels"),
+        Panel(P::Black,   "black",   "Black",   DrawSolidField, "Look for lit dots and light bleeding in at the edges", G::SolidColour, "Every pixel black; lit dots are stuck pixels"),
+        Panel(P::Red,     "red",     "Red",     DrawSolidField, kSolidHint, G::SolidColour, "Every pixel red; dots of another colour are stuck subpixels"),
+        Panel(P::Green,   "green",   "Green",   DrawSolidField, kSolidHint, G::SolidColour, "Every pixel green; dots of another colour are stuck subpixels"),
+        Panel(P::Blue,    "blue",    "Blue",    DrawSolidField, kSolidHint, G::SolidColour, "Every pixel blue; dots of another colour are stuck subpixels"),
+        Panel(P::Cyan,    "cyan",    "Cyan",    DrawSolidField, kSolidHint, G::SolidColour, "Every pixel cyan; dots of another colour are stuck subpixels"),
+        Panel(P::Magenta, "magenta", "Magenta", DrawSolidField, kSolidHint, G::SolidColour, "Every pixel magenta; dots of another colour are stuck subpixels"),
+        Panel(P::Yellow,  "yellow",  "Yellow",  DrawSolidField, kSolidHint, G::SolidColour, "Every pixel yellow; dots of another colour are stuck subpixels"),
+        Panel(P::Grey5,   "grey-5",  "Grey 5%",  DrawSolidField, kGreyHint, G::Uniformity, "Dark grey field for backlight bleed and clouding"),
+        Panel(P::Grey10,  "grey-10", "Grey 10%", DrawSolidField, kGreyHint, G::Uniformity, "Dark grey field for backlight bleed and clouding"),
+        Panel(P::Grey25,  "grey-25", "Grey 25%", DrawSolidField, kGreyHint, G::Uniformity, "Grey field for clouding and tint"),
+        Panel(P::Grey50,  "grey-50", "Grey 50%", DrawSolidField, kGreyHint, G::Uniformity, "Mid grey field for uniformity and tint"),
+        Panel(P::Grey75,  "grey-75", "Grey 75%", DrawSolidField, kGreyHint, G::Uniformity, "Light grey field for uniformity and tint"),
+        Panel(P::BlackLevel,        "black-level",        "Black level",        DrawLevelSteps,        "All steps should show; up to 16 all black: limited range",     G::Tests, "Steps just above black; missing steps mean crushed blacks"),
+        Panel(P::WhiteLevel,        "white-level",        "White level",        DrawLevelSteps,        "All steps should show; 235 and up all white: limited range",   G::Tests, "Steps just below white; missing steps mean clipped whites"),
+        Panel(P::Gamma,             "gamma",              "Gamma",              DrawGammaBands,        "From afar, the square that melts into its lines is the gamma", G::Tests, "Squares against line patterns show the display's gamma"),
+        Panel(P::Gradient,          "gradient",           "Gradients",          DrawGradientBands,     "The ramps should be smooth, without bands or steps",           G::Tests, "Grey, red, green and blue ramps show banding"),
+        Panel(P::Checkerboard,      "checkerboard",       "Checkerboard",       DrawCheckerboard,      "Look for flicker, shimmer or grey mush",                       G::Tests, "Single pixel checkerboard shows flicker and scaling"),
+        Panel(P::StripesVertical,   "stripes-vertical",   "Vertical stripes",   DrawVerticalStripes,   "Sharp lines, no grey mush or moire: one pixel per pixel",      G::Tests, "Single pixel columns show scaling and phase errors"),
+        Panel(P::StripesHorizontal, "stripes-horizontal", "Horizontal stripes", DrawHorizontalStripes, "Sharp lines, no grey mush, moire or flicker",                  G::Tests, "Single pixel rows show scaling and flicker"),
+        Panel(P::PixelGrid,         "pixel-grid",         "Pixel grid",         DrawPixelGrid,         "Every edge line must show; a missing one means cropping",      G::Tests, "A grid to the last pixel shows cropping and overscan"),
+        Panel(P::Text,              "text",               "Text",               DrawSharpnessText,     "The smallest text should be sharp, without coloured fringes",  G::Tests, "Small text shows sharpness and scaling blur"),
+        // Tests that move, one step per frame the display shows; their legend is their own.
+        Moving(P::MotionBars,   "motion-bars",   "Motion bars",   DrawMotionBars,   "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames"),
+        Moving(P::FrameCounter, "frame-counter", "Frame counter", DrawFrameCounter, "A part lit in turn each frame; a photograph shows skipped and repeated frames"),
+        // The reference bars of video work, drawn at the codes of the range Options > Video levels
+        // or --range chooses; their legend names the range.
+        Broadcast(P::SmpteHdBars, "smpte-hd-bars", "SMPTE HD bars", DrawSmpteHdBars, kSmpteHdBarsHint, "HD colour bars with a ramp and black-level stripes, at the chosen video levels"),
+        Broadcast(P::EbuBars75,   "ebu-bars-75",   "EBU bars 75%",  DrawEbuBars75,   kEbuBarsHint,     "Eight bars, the colours at 75 %, at the chosen video levels"),
+        Broadcast(P::EbuBars100,  "ebu-bars-100",  "EBU bars 100%", DrawEbuBars100,  kEbuBarsHint,     "Eight bars, the colours at 100 %, at the chosen video levels"),
+    };
+}();
+// clang-format on
+
+namespace pattern_catalogue_detail {
+
+constexpr bool NumbersSortedAndUnique()
+{
+    for (std::size_t i = 1; i < kPatternTable.size(); ++i)
+        if (kPatternTable[i - 1].number >= kPatternTable[i].number)
+            return false;
+    return true;
+}
+
+constexpr bool NamesUnique()
+{
+    for (std::size_t i = 0; i < kPatternTable.size(); ++i)
+        for (std::size_t j = i + 1; j < kPatternTable.size(); ++j)
+            if (kPatternTable[i].name == kPatternTable[j].name)
+                return false;
+    return true;
+}
+
+constexpr bool FunctionKeysUnique()
+{
+    for (std::size_t i = 0; i < kPatternTable.size(); ++i)
+        for (std::size_t j = i + 1; j < kPatternTable.size(); ++j)
+            if (kPatternTable[i].functionKey != 0 && kPatternTable[i].functionKey == kPatternTable[j].functionKey)
+                return false;
+    return true;
+}
+
+// Each row draws with the function of its family, a menu item has its prompt, and a row's
+// predecessor in its menu is in the same group.
+constexpr bool RowsComplete()
+{
+    for (const PatternInfo& row : kPatternTable) {
+        const bool classic = row.family == PatternFamily::Classic;
+        if (row.number <= 0 || row.name.empty() || row.title.empty())
+            return false;
+        if (classic ? (row.drawClassic == nullptr || row.drawPanel != nullptr)
+                    : (row.drawPanel == nullptr || row.drawClassic != nullptr))
+            return false;
+        if ((row.group != PatternGroup::None) != (row.prompt != nullptr))
+            return false;
+        if (row.functionKey < 0 || row.functionKey > 9)
+            return false;
+        if (row.menuAfter != 0) {
+            bool found = false;
+            for (const PatternInfo& other : kPatternTable)
+                found = found || (other.number == row.menuAfter && other.group == row.group);
+            if (!found)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace pattern_catalogue_detail
+
+static_assert(pattern_catalogue_detail::NumbersSortedAndUnique(), "pattern numbers must be unique and ascending");
+static_assert(pattern_catalogue_detail::NamesUnique(), "pattern names must be unique");
+static_assert(pattern_catalogue_detail::FunctionKeysUnique(), "an F key selects one pattern");
+static_assert(pattern_catalogue_detail::RowsComplete(), "a pattern row is missing its draw function or prompt");
+
+// The row of a pattern number, for tables built at compile time; nullptr for a number that is
+// not in the catalogue.
+constexpr const PatternInfo* FindPatternRow(std::int32_t number)
+{
+    for (const PatternInfo& entry : kPatternTable)
+        if (entry.number == number)
+            return &entry;
+    return nullptr;
+}
+
+// A pattern's title as a C string; nullptr for a number that is not in the catalogue.
+constexpr const char* PatternTitle(std::int32_t number)
+{
+    const PatternInfo* row = FindPatternRow(number);
+    return row ? row->title.data() : nullptr; // every title is a whole string literal
+}
+
+// A pattern's command-line name; empty for a number that is not in the catalogue.
+constexpr std::string_view PatternName(std::int32_t number)
+{
+    const PatternInfo* row = FindPatternRow(number);
+    return row ? row->name : std::string_view();
+}
+
+// The number of rows in a group, and their indices in the catalogue in menu order.
+constexpr std::size_t GroupSize(PatternGroup group)
+{
+    std::size_t count = 0;
+    for (const PatternInfo& row : kPatternTable)
+        count += row.group == group ? 1 : 0;
+    return count;
+}
+
+// Writes the indices of a group's rows of `table` to `order` in menu order, and returns how many
+// there are (no more than order holds): number order, with each row that follows another moved in
+// right behind it, or to the end when that row is not in the menu.
+constexpr std::size_t MenuOrderOf(std::span<const PatternInfo> table, PatternGroup group, std::span<std::size_t> order)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < table.size() && count < order.size(); ++i)
+        if (table[i].group == group && table[i].menuAfter == 0)
+            order[count++] = i;
+    for (std::size_t i = 0; i < table.size() && count < order.size(); ++i) {
+        if (table[i].group != group || table[i].menuAfter == 0)
+            continue;
+        std::size_t after = 0;
+        while (after < count && table[order[after]].number != table[i].menuAfter)
+            ++after;
+        const std::size_t at = after < count ? after + 1 : count; // behind it, or last
+        for (std::size_t k = count; k > at; --k)
+            order[k] = order[k - 1];
+        order[at] = i;
+        ++count;
+    }
+    return count;
+}
+
+// The catalogue's rows of a group, as indices in menu order.
+template <PatternGroup group> constexpr std::array<std::size_t, GroupSize(group)> GroupInMenuOrder()
+{
+    std::array<std::size_t, GroupSize(group)> order{};
+    MenuOrderOf(kPatternTable, group, order);
+    return order;
+}
+
+std::span<const PatternInfo> AllPatterns();
+
+// The entry for a pattern number, or nullptr for a number that draws nothing.
+const PatternInfo* FindPattern(std::int32_t number);
+
+// Questions about a number, false for one that is not in the catalogue.
+bool IsClassicPattern(std::int32_t number); // drawn on the mapped canvas
+bool IsMotionTest(std::int32_t number);     // moves, one step per frame shown
+bool NeedsHighColour(std::int32_t number);  // not offered on a 16- or 256-colour display
+
+// The patterns Page Down steps through, in order: those with an F key in the order of their keys,
+// then the others of the cycle in number order.
+std::span<const std::int32_t> PageCycle();
+
+// The pattern an F key (1 to 9) selects; nullopt for a key that selects none.
+std::optional<std::int32_t> PatternForFunctionKey(int key);
+
+// A name from the catalogue, or a whole number in decimal; nullopt for anything else. A number
+// need not be in the catalogue: like the settings file, the command line may ask for one that
+// draws nothing.
+std::optional<std::int32_t> ParsePatternArgument(std::string_view text);

@@ -1,0 +1,103 @@
+#include "surfaces/full_screen_window.h"
+
+#include "surfaces/device_size.h"
+#include "surfaces/key_table.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+FullScreenWindow::FullScreenWindow(QScreen* screen)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), screen_(screen)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    // Nothing here is pointed at with an arrow, and one would hide the very pixels being judged.
+    setCursor(Qt::BlankCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setScreen(screen);
+    setGeometry(screen->geometry());
+    // A window manager keeps its panels above a merely stay-on-top window; the full-screen state
+    // lets the window cover them too.
+    setWindowState(Qt::WindowFullScreen);
+
+    connect(screen, &QScreen::geometryChanged, this, [this](const QRect& geometry) { setGeometry(geometry); });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* removed) {
+        if (removed != screen_ && screen_)
+            return;
+        OnScreenRemoved();
+    });
+}
+
+bool FullScreenWindow::ShowOpened(FullScreenWindow* window)
+{
+    window->show();
+    if (!window->windowHandle() || !window->isVisible()) {
+        delete window;
+        return false;
+    }
+    window->raise();
+    window->activateWindow();
+    window->setFocus(Qt::ActiveWindowFocusReason);
+    return true;
+}
+
+QSize FullScreenWindow::DeviceSize() const
+{
+    if (const QWindow* window = windowHandle(); window && window->handle())
+        return WindowDeviceSize(window);
+    return ScreenDeviceSize(CurrentScreen());
+}
+
+// Closing is posted so that the handler that asks finishes first.
+void FullScreenWindow::PostClose()
+{
+    closePosted_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
+}
+
+void FullScreenWindow::OnScreenRemoved()
+{
+    hide();
+    PostClose();
+}
+
+bool FullScreenWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show && windowHandle())
+        idleInhibitor_ = std::make_unique<IdleInhibitor>(windowHandle());
+    else if (event->type() == QEvent::Hide)
+        idleInhibitor_.reset();
+    // Keys belong to this window, not to shortcuts of other windows; only system keys pass on.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!IsSystemKey(key->key(), key->modifiers() & Qt::AltModifier)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void FullScreenWindow::paintEvent(QPaintEvent* event)
+{
+    QImage* picture = Compose(event->region());
+    if (!picture)
+        return;
+    Present(*picture, event->region());
+    Presented();
+}
+
+void FullScreenWindow::Present(QImage& picture, const QRegion& region)
+{
+    const qreal ratio = devicePixelRatioF();
+    picture.setDevicePixelRatio(ratio);
+    // Only what needs repainting is copied, rectangle by rectangle.
+    QPainter painter(this);
+    for (const QRect& rect : region)
+        painter.drawImage(rect, picture, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
+}

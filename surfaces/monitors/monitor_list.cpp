@@ -1,0 +1,143 @@
+#include "surfaces/monitors/monitor_list.h"
+
+#include "surfaces/device_size.h"
+#include "surfaces/monitors/wayland_output_scaling.h"
+#include "surfaces/monitors/x11_output_scaling.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <cmath>
+
+std::optional<OutputScaling> PlatformScaling(const QScreen& screen)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"xcb")
+        return X11OutputScaling(screen.name());
+    if (platform.startsWith(u"wayland"))
+        return WaylandOutputScaling(screen.name());
+    if (platform == u"offscreen" || platform == u"minimal")
+        return OutputScaling{true, 1.0};
+    return std::nullopt;
+}
+
+MonitorList::MonitorList(ScalingProbe probe, QObject* parent) : QObject(parent), probe_(std::move(probe))
+{
+    // Qt has taken a removed screen out of its list before it says so, and has made a new one a
+    // full screen before announcing it: reading everything again is always right.
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        Follow(screen);
+        Refresh();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &MonitorList::Refresh);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &MonitorList::Refresh);
+    for (QScreen* screen : QGuiApplication::screens())
+        Follow(screen);
+    Refresh();
+}
+
+void MonitorList::Follow(QScreen* screen)
+{
+    // A new mode, a new scale or a new transform shows as a change of geometry or ratio.
+    connect(screen, &QScreen::geometryChanged, this, &MonitorList::Refresh);
+    connect(screen, &QScreen::physicalDotsPerInchChanged, this, &MonitorList::Refresh);
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, &MonitorList::Refresh);
+    connect(screen, &QScreen::refreshRateChanged, this, &MonitorList::Refresh);
+    connect(screen, &QScreen::physicalSizeChanged, this, &MonitorList::Refresh);
+}
+
+void MonitorList::Refresh()
+{
+    std::vector<MonitorInfo> monitors;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        MonitorInfo monitor;
+        monitor.screen = screen;
+        monitor.name = ShownMonitorText(screen->name());
+        monitor.manufacturer = ShownMonitorText(screen->manufacturer());
+        monitor.model = ShownMonitorText(screen->model());
+        monitor.serial = ShownMonitorText(screen->serialNumber());
+        monitor.deviceSize = ScreenDeviceSize(screen);
+        if (const auto mode = WaylandOutputMode(screen->name()))
+            monitor.deviceSize = *mode;
+        monitor.refreshRate = screen->refreshRate();
+        monitor.physicalSize = screen->physicalSize();
+        monitor.devicePixelRatio = screen->devicePixelRatio();
+        monitor.primary = screen == primary;
+        monitor.scaling = probe_ ? probe_(*screen) : std::nullopt;
+        monitors.push_back(monitor);
+    }
+    monitors_ = std::move(monitors);
+    emit changed();
+}
+
+const MonitorInfo* MonitorList::Find(const QScreen* screen) const
+{
+    for (const MonitorInfo& monitor : monitors_)
+        if (screen && monitor.screen == screen)
+            return &monitor;
+    return nullptr;
+}
+
+const MonitorInfo* MonitorList::FindByName(const QString& name) const
+{
+    for (const MonitorInfo& monitor : monitors_)
+        if (monitor.name == name)
+            return &monitor;
+    return nullptr;
+}
+
+QString ShownMonitorText(const QString& text)
+{
+    QString shown = text;
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return shown;
+}
+
+QString ShortestDecimal(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+
+QString ScalingLabel(const std::optional<OutputScaling>& scaling)
+{
+    if (!scaling)
+        return QStringLiteral("Scaling unknown");
+    if (scaling->oneToOne)
+        return QStringLiteral("1:1");
+    return QStringLiteral("Scaled ×") + ShortestDecimal(scaling->factor);
+}
+
+QString MonitorMenuText(const MonitorInfo& monitor)
+{
+    QStringList parts{monitor.name};
+    QStringList identity;
+    for (const QString& part : {monitor.manufacturer, monitor.model})
+        if (!part.trimmed().isEmpty())
+            identity << part.trimmed();
+    if (!identity.isEmpty())
+        parts << identity.join(u' ');
+    parts << QStringLiteral("%1 × %2, %3 Hz")
+                 .arg(monitor.deviceSize.width())
+                 .arg(monitor.deviceSize.height())
+                 .arg(std::lround(monitor.refreshRate));
+    QString text = parts.join(QStringLiteral(" — "));
+    if (monitor.scaling && !monitor.scaling->oneToOne)
+        text += QStringLiteral(", scaled");
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+QString MonitorListLine(const MonitorInfo& monitor)
+{
+    const QString oneToOne = !monitor.scaling            ? QStringLiteral("unknown")
+                             : monitor.scaling->oneToOne ? QStringLiteral("1:1")
+                                                         : QStringLiteral("scaled");
+    return QStringList{monitor.name,
+                       QStringLiteral("%1x%2").arg(monitor.deviceSize.width()).arg(monitor.deviceSize.height()),
+                       QString::number(monitor.refreshRate, 'f', 1),
+                       ShortestDecimal(monitor.devicePixelRatio),
+                       oneToOne,
+                       monitor.manufacturer,
+                       monitor.model,
+                       monitor.serial}
+        .join(u'\t');
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "surfaces/monitors/output_scaling.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QScreen>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// One monitor as the program shows it. The texts come from the monitor itself (Qt reads its EDID
+// on X11 and asks the compositor on Wayland), so they are outside input: control characters have
+// already been made spaces.
+struct MonitorInfo {
+    QPointer<QScreen> screen;
+    QString name; // the connector: DP-1, HDMI-A-1, HEADLESS-2
+    QString manufacturer;
+    QString model;
+    QString serial;
+    QSize deviceSize; // its current mode, in its own pixels
+    qreal refreshRate = 0;
+    QSizeF physicalSize; // millimetres
+    qreal devicePixelRatio = 1;
+    bool primary = false;
+    std::optional<OutputScaling> scaling; // nullopt: nothing could tell
+};
+
+// Tells whether a screen shows the program's pixels 1:1.
+using ScalingProbe = std::function<std::optional<OutputScaling>(const QScreen&)>;
+
+// Asks the display server the program runs on: the X server's RandR transforms, or the Wayland
+// compositor. An offscreen platform draws into plain images, which nothing scales.
+std::optional<OutputScaling> PlatformScaling(const QScreen& screen);
+
+// Every screen of the program, in Qt's order, kept up to date while screens come, go and change.
+class MonitorList : public QObject {
+    Q_OBJECT
+public:
+    explicit MonitorList(ScalingProbe probe = PlatformScaling, QObject* parent = nullptr);
+
+    const std::vector<MonitorInfo>& Monitors() const { return monitors_; }
+    const MonitorInfo* Find(const QScreen* screen) const;
+    const MonitorInfo* FindByName(const QString& name) const;
+
+    // Reads every screen again; changed() follows.
+    void Refresh();
+
+signals:
+    void changed();
+
+private:
+    void Follow(QScreen* screen);
+
+    ScalingProbe probe_;
+    std::vector<MonitorInfo> monitors_;
+};
+
+// Text from a monitor as it may be shown: every control character becomes a space.
+QString ShownMonitorText(const QString& text);
+
+// The shortest decimal that reads back as the value, with a full stop whatever the locale: 1, 1.5.
+QString ShortestDecimal(double value);
+
+// "1:1", "Scaled ×1.5", or "Scaling unknown" when nothing could tell.
+QString ScalingLabel(const std::optional<OutputScaling>& scaling);
+
+// The monitor's item in the Monitor menu: "DP-1 — Maker Model — 3840 × 2160, 60 Hz", with
+// ", scaled" when it is not 1:1, and every "&" doubled so none is taken for a mnemonic.
+QString MonitorMenuText(const MonitorInfo& monitor);
+
+// The monitor's line for --list-screens, fields separated by tabs: connector, WxH, refresh rate,
+// device pixel ratio, 1:1 or scaled (or unknown), manufacturer, model, serial.
+QString MonitorListLine(const MonitorInfo& monitor);

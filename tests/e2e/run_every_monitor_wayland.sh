@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# Every monitor at once, natively on Wayland: a headless compositor with three outputs, 1920 x 1080
+# at scale 1, 1600 x 1000 at scale 2 and 1280 x 720 at scale 1. --screen all --full-screen
+# --pattern testcard must fill each output pixel for pixel like calvorin-render at its size; F1
+# typed into them turns every output into the grid; Escape closes them all, and closing the main
+# window writes "settings.dat" with the grid's number. Each full-screen window holds an idle
+# inhibitor, so the compositor does not blank it.
+#
+#   run_every_monitor_wayland.sh PROGRAM RENDER [SHOT_DIR]
+#
+# Needs sway, grim, wtype, jq and ImageMagick (scripts/packages); the compositor and everything
+# that talks to it run as lib_wayland.sh says. Screenshots are kept in SHOT_DIR when it is given.
+set -euo pipefail
+
+program=$(realpath "$1")
+render=$(realpath "$2")
+shots=${3:-}
+[ -n "$shots" ] && shots=$(realpath "$shots")
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib_wayland.sh"
+wayland_require sway swaymsg grim wtype convert compare setpriv jq
+wayland_work
+wayland_session "$program"
+
+cat >"$work/sway.conf" <<'CONF'
+output HEADLESS-1 mode 1920x1080 position 0 0 scale 1
+output HEADLESS-2 mode 1600x1000 position 1920 0 scale 2
+output HEADLESS-3 mode 1280x720 position 2720 0 scale 1
+xwayland disable
+focus_follows_mouse no
+CONF
+chmod 644 "$work/sway.conf"
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$shots" ]; then
+    for output in HEADLESS-1 HEADLESS-2 HEADLESS-3; do
+      run env WAYLAND_DISPLAY=wayland-1 grim -o "$output" - >"$shots/failure-$output.png" 2>/dev/null || true
+    done
+  fi
+  [ -s "$work/out.log" ] && sed 's/^/program: /' "$work/out.log" >&2
+  tail -5 "$work/sway.log" | sed 's/^/sway: /' >&2
+  exit 1
+}
+
+# Starts a compositor on the next Wayland socket; sets $socket to its control socket.
+start_sway() {
+  local display=$1 before
+  shift
+  before=$(find "$work/run" -maxdepth 1 -name 'sway-ipc.*.sock' | sort)
+  spawn env "$@" >>"$work/sway.log" 2>&1
+  socket=
+  for _ in $(seq 100); do
+    socket=$(comm -13 <(echo "$before") <(find "$work/run" -maxdepth 1 -name 'sway-ipc.*.sock' | sort) | head -1)
+    [ -n "$socket" ] && [ -S "$work/run/$display" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+  sway -c "$work/sway.conf" || fail "sway did not start"
+outer_env=("${session_env[@]}" WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket")
+session_env=("${outer_env[@]}" QT_QPA_PLATFORM=wayland)
+
+# Without input devices the seat has a keyboard only while a virtual one exists; one that stays
+# keeps the program's keyboard from going away between two typed keys.
+spawn wtype -s 600000 >/dev/null 2>&1
+
+# Whether the compositor's layout has a match for the pattern ("name": "Calvorin" and the like).
+in_tree() {
+  local layout
+  layout=$(run swaymsg -t get_tree) || return 1
+  grep -q "$1" <<<"$layout"
+}
+# Polls until the layout has (or, with "!", no longer has) a match for the pattern.
+wait_tree() {
+  local negate=$1 pattern=$2
+  for _ in $(seq 100); do
+    if in_tree "$pattern"; then
+      [ "$negate" != "!" ] && return 0
+    else
+      [ "$negate" = "!" ] && return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+# The full-screen window has no title, so it goes by the program's name; the main window's
+# caption is "Calvorin".
+fullscreen='"name": "calvorin"'
+main_window='"name": "Calvorin"'
+
+start() {
+  spawn "$work/bin/calvorin" "$@" >"$work/out.log" 2>&1
+  pid=$!
+}
+
+# Waits for the program to end; fails unless it ended well (a sanitizer build ends badly on a
+# finding).
+wait_gone() {
+  local status=0
+  for _ in $(seq 100); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" || status=$?
+      [ "$status" = 0 ] || fail "the program ended with status $status"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+close_main_window() {
+  run swaymsg "[title=\"^Calvorin\$\"] kill" >/dev/null
+  wait_gone || fail "closing the main window did not end the program"
+}
+
+# A pattern as the renderer draws it and output $2 as the compositor shows it must agree in every
+# pixel; the output is shot until they do, for as long as a slow build may need to paint.
+same_as_render() {
+  local name=$1 output=$2 size=$3 pattern=$4 differing=
+  timeout -k 5 60 "$render" --pattern "$pattern" --size "$size" --output "$work/$name-expected.png" ||
+    fail "calvorin-render drew no $pattern at $size"
+  timeout -k 5 30 convert "$work/$name-expected.png" -alpha off "$work/$name-expected.ppm"
+  for _ in $(seq 40); do
+    run grim -o "$output" - >"$work/$name.png" 2>/dev/null || true
+    if [ -s "$work/$name.png" ]; then
+      timeout -k 5 30 convert "$work/$name.png" -alpha off "$work/$name.ppm"
+      differing=$(timeout -k 5 30 compare -metric AE "$work/$name.ppm" "$work/$name-expected.ppm" null: 2>&1 || true)
+      [ "$differing" = 0 ] && break
+    fi
+    sleep 0.25
+  done
+  if [ -n "$shots" ]; then cp "$work/$name.png" "$work/$name-expected.png" "$shots/" 2>/dev/null || true; fi
+  [ "$differing" = 0 ] ||
+    fail "$output differs from calvorin-render --pattern $pattern --size $size in ${differing:-every} pixels"
+}
+
+first_pattern() { od -An -t d4 -N 4 "$work/home/settings.dat" | tr -d ' '; }
+
+# How many full-screen windows the compositor's layout holds.
+count_tree() {
+  local layout
+  layout=$(run swaymsg -t get_tree) || { echo 0; return; }
+  grep -c "$1" <<<"$layout" || true
+}
+wait_count() {
+  local count=$1 pattern=$2
+  for _ in $(seq 100); do
+    [ "$(count_tree "$pattern")" = "$count" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+outputs=("HEADLESS-1 1920x1080" "HEADLESS-2 1600x1000" "HEADLESS-3 1280x720")
+
+echo "== first run, --screen all --full-screen --pattern testcard"
+start --screen all --full-screen --pattern testcard
+wait_tree "" '"name": "Welcome"' || fail "no Welcome dialog at the first start"
+sleep 0.5
+run wtype -k Return
+wait_count 3 "$fullscreen" || fail "--screen all opened $(count_tree "$fullscreen") full-screen windows, not 3"
+for entry in "${outputs[@]}"; do
+  read -r output size <<<"$entry"
+  same_as_render "testcard-$output" "$output" "$size" testcard
+done
+
+echo "== an idle inhibitor on each full-screen window"
+# The compositor counts an inhibitor only on a visible window: it says so per window.
+inhibiting() {
+  run swaymsg -t get_tree |
+    timeout -k 5 10 jq '[recurse(.nodes[]?, .floating_nodes[]?) | select(.name == "calvorin" and .inhibit_idle == true)] | length'
+}
+for _ in $(seq 50); do
+  [ "$(inhibiting)" = 3 ] && break
+  sleep 0.1
+done
+[ "$(inhibiting)" = 3 ] || fail "$(inhibiting) of the 3 full-screen windows hold off idle blanking"
+
+echo "== F1 turns every output into the grid"
+# A key typed at once can be lost before the virtual keyboard exists: wtype waits first.
+run wtype -s 500 -k F1
+for entry in "${outputs[@]}"; do
+  read -r output size <<<"$entry"
+  same_as_render "grid-$output" "$output" "$size" grid
+done
+
+echo "== Escape closes them all"
+run wtype -k Escape
+wait_count 0 "$fullscreen" || fail "Escape left $(count_tree "$fullscreen") full-screen windows open"
+kill -0 "$pid" 2>/dev/null || fail "the program ended with its full-screen windows"
+[ -e "$work/home/settings.dat" ] && fail "settings.dat was written before the program was closed"
+close_main_window
+[ -f "$work/home/settings.dat" ] || fail "closing did not write settings.dat"
+[ "$(first_pattern)" = 2 ] || fail "settings.dat starts with pattern $(first_pattern), not 2 (grid)"
+
+echo "every monitor wayland e2e passed"
