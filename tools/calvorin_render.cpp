@@ -47,10 +47,10 @@ constexpr const char* kUsageTail =
 
 // After the options: which patterns are drawn in device pixels, their numbers from the catalogue.
 constexpr const char* kUsageNotes =
-    "The panel tests (%s), the tests that move (%s) and the broadcast bars (%s) are drawn one\n"
-    "pixel per pixel over the whole --size; --fit, --screen-width and --thick do not change them.\n"
-    "The broadcast bars are drawn in full range unless --range says. Nothing\n"
-    "is measured here, so the legend of a test that moves gives its speeds at 60 Hz.\n";
+    "The panel tests (%s), the tests that move (%s) and the broadcast bars (%s)\n"
+    "are drawn one pixel per pixel over the whole --size; --fit, --screen-width and --thick do not\n"
+    "change them. The broadcast bars are drawn in full range unless --range says. Nothing is\n"
+    "measured here, so the legend of a test that moves gives its speeds at 60 Hz.\n";
 
 // A family's numbers: "first to last" for three or more without a gap, otherwise each one.
 std::string NumbersOf(PatternFamily family)
