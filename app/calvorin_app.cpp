@@ -4,6 +4,7 @@
 #include "app/monitor_preference.h"
 #include "app/settings_file.h"
 #include "app/termination_signals.h"
+#include "app/video_range_preference.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/exerciser/pixel_exerciser_window.h"
 #include "surfaces/full_screen_wnd.h"
@@ -70,6 +71,8 @@ bool CCalvorinApp::InitInstance(int screenHeight)
     // Saved at exit like any other change.
     if (choices_.pattern)
         settings_.pattern = *choices_.pattern;
+    // Not in the settings file: --range holds for this run, the preference for every other.
+    settings_.range = choices_.range.value_or(LoadVideoRangePreference());
 
     if (screenHeight <= 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();

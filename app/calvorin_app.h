@@ -24,6 +24,7 @@ struct StartChoices {
     CheckupOptions checkup;                            // --checkup, --report, --idle-minutes
     bool exercise = false;                             // --exercise: the pixel exerciser alone
     std::optional<std::chrono::minutes> exerciseLimit; // --exercise-minutes
+    std::optional<VideoRange> range;                   // over the preference, in this run only
 };
 
 class CCalvorinApp {

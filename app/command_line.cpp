@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/checkup/checkup_report.h"
+#include "app/video_range_preference.h"
 #include "render/pattern_catalogue.h"
 
 #include <array>
@@ -19,9 +20,10 @@ constexpr const char* kUsageHead =
     "(the Tests menu); R, G and B switch the colour channels; A or T the texts and the tests'\n"
     "legend; L the line thickness; F or a double click shows the pattern full screen, where any\n"
     "other key or a click returns. The choices are kept in \"settings.dat\" in the current\n"
-    "directory; the monitor for full screen in ~/.config/calvorin/calvorin.conf. Tests > Checkup...\n"
-    "(or --checkup) walks through the panel tests, marks defects and saves a report; Tests > Pixel\n"
-    "exerciser... (or --exercise) flashes a square over stuck sub-pixels.\n"
+    "directory; the monitor for full screen and the video levels of Tests > Broadcast in\n"
+    "~/.config/calvorin/calvorin.conf. Tests > Checkup... (or --checkup) walks through the panel\n"
+    "tests, marks defects and saves a report; Tests > Pixel exerciser... (or --exercise) flashes a\n"
+    "square over stuck sub-pixels.\n"
     "\n";
 
 constexpr const char* kUsageTail = "Qt's standard options, such as -platform, are accepted too.\n";
@@ -58,6 +60,14 @@ constexpr std::array kOptions = {
                o.pattern = ParsePatternArgument(value);
                if (!o.pattern)
                    return "unknown pattern '" + std::string(value) + "'";
+               return {};
+           }},
+    Option{"--range", "full|limited", "draw the broadcast bars in full range (0-255) or limited range\n"
+                                      "(16-235) in this run; Options > Video levels sets it for good",
+           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
+               o.range = ParseVideoRange(value);
+               if (!o.range)
+                   return "bad --range '" + std::string(value) + "': give full or limited";
                return {};
            }},
     Option{"--full-screen", nullptr, "open full screen once the window is up",
@@ -203,7 +213,8 @@ CommandLine ReadOwnOptions(int& argc, char** argv)
     const StartOptions& o = line.options;
     const bool everyScreen = o.screen && IsEveryScreenArgument(*o.screen);
     if (o.measureRefresh &&
-        (o.listScreens || o.pattern || o.fullScreen || o.checkup || o.report || o.exercise || o.exerciseMinutes))
+        (o.listScreens || o.pattern || o.fullScreen || o.checkup || o.report || o.exercise || o.exerciseMinutes ||
+         o.range))
         line.exitStatus = Refuse("--measure-refresh takes only --screen and --seconds");
     else if (o.exercise && (o.checkup || o.fullScreen))
         line.exitStatus = Refuse("--exercise runs alone: not with --checkup or --full-screen");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/broadcast/video_levels.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -18,6 +20,7 @@ struct StartOptions {
     std::optional<int> seconds;         // how long, 1 to 60
     bool exercise = false;              // the pixel exerciser alone, then exit
     std::optional<int> exerciseMinutes; // 1 to 600: the exerciser ends by itself
+    std::optional<VideoRange> range;    // the broadcast bars' range in this run, over the preference
 };
 
 // The program's own options taken out of argv, and the exit status when the program must end at

@@ -3,6 +3,7 @@
 #include "app/calvorin_app.h"
 #include "app/dialog_commands.h"
 #include "app/main_frame.h"
+#include "app/video_range_preference.h"
 #include "render/pattern_catalogue.h"
 #include "surfaces/calvorin_view.h"
 
@@ -29,6 +30,12 @@ void About(Context&) { CCalvorinApp::OnAppAbout(); }
 void Welcome(Context&) { OnHelpWelcome(); }
 void Checkup(Context& c) { c.frame.OnTestsCheckup(); }
 void Exerciser(Context& c) { c.frame.OnTestsExerciser(); }
+// Chosen in the menu, the range is remembered, also in a run that --range started with another.
+template <VideoRange range> void SetRange(Context& c)
+{
+    SaveVideoRangePreference(range);
+    c.view.OnVideoRange(range);
+}
 
 bool ToolBarShown(const Context& c) { return c.frame.IsToolBarShown(); }
 bool StatusBarShown(const Context& c) { return c.frame.IsStatusBarShown(); }
@@ -37,6 +44,7 @@ bool GreenOn(const Context& c) { return c.settings.greenMask != 0; }
 bool BlueOn(const Context& c) { return c.settings.blueMask != 0; }
 bool TextOn(const Context& c) { return c.settings.textOn; }
 bool ThickOn(const Context& c) { return c.settings.thickLines; }
+template <VideoRange range> bool RangeInForce(const Context& c) { return c.settings.range == range; }
 // The Saw's 256 grey levels need more than a palette display offers.
 bool SawAllowed(const Context& c) { return !c.settings.lowColour; }
 
@@ -55,6 +63,7 @@ constexpr std::array kGroupMenus = {
     GroupMenu{PatternGroup::Uniformity, Menu::Uniformity, kNoSep},
     GroupMenu{PatternGroup::Tests, Menu::Tests, kSep},
     GroupMenu{PatternGroup::Motion, Menu::Motion, kNoSep},
+    GroupMenu{PatternGroup::Broadcast, Menu::Broadcast, kNoSep},
 };
 
 constexpr bool EveryGroupHasAMenu()
@@ -144,6 +153,8 @@ constexpr auto kOwnCommands = std::to_array<Command>({
     {ID_OPTIONS_CHANGE_TEXT,  Menu::Options, kNoSep, "&Change text...",            nullptr,                                                        nullptr,                 -1, kNoSep, ChangeText,               nullptr,        nullptr},
     {ID_OPTIONS_TEXT,         Menu::Options, kNoSep, "&Text",                      "Toggles text on/off",                                          "Text",                  10, kSep,   Text,                     TextOn,         nullptr},
     {ID_OPTIONS_THICK_LINES,  Menu::Options, kNoSep, "&Line thickness",            "Thick lines",                                                  "Thick lines",           -1, kNoSep, ThickLines,               ThickOn,        nullptr},
+    {ID_VIDEO_FULL_RANGE,     Menu::VideoLevels, kNoSep, "&Full range (0\u2013255)", "Broadcast bars with black at 0 and white at 255, as a computer sends them", nullptr, -1, kNoSep, SetRange<VideoRange::Full>, RangeInForce<VideoRange::Full>, nullptr},
+    {ID_VIDEO_LIMITED_RANGE,  Menu::VideoLevels, kNoSep, "&Limited range (16\u2013235)", "Broadcast bars with black at 16 and white at 235, as video carries them", nullptr, -1, kNoSep, SetRange<VideoRange::Limited>, RangeInForce<VideoRange::Limited>, nullptr},
     {ID_APP_ABOUT,            Menu::Help,    kNoSep, "&About calvorin...",         "Display program information, version number and copyright",   "About",                 14, kSep,   About,                    nullptr,        nullptr},
     {ID_HELP_WELCOME,         Menu::Help,    kNoSep, "&Welcome...",                nullptr,                                                        nullptr,                 -1, kNoSep, Welcome,                  nullptr,        nullptr},
     // Served like the other patterns, but nothing in the menus or on the toolbar issues it.
@@ -170,15 +181,17 @@ constexpr auto kCommands = [] {
     return commands;
 }();
 
-constexpr std::array<MenuTitle, 9> kMenuTitles = {{
+constexpr std::array<MenuTitle, 11> kMenuTitles = {{
     {Menu::File, "&File"},
     {Menu::View, "&View"},
     {Menu::Tests, "&Tests"},
     {Menu::SolidColour, "&Solid colour", Menu::Tests},
     {Menu::Uniformity, "&Uniformity", Menu::Tests},
     {Menu::Motion, "&Motion", Menu::Tests},
+    {Menu::Broadcast, "&Broadcast", Menu::Tests},
     {Menu::RGB, "&RGB"},
     {Menu::Options, "&Options"},
+    {Menu::VideoLevels, "&Video levels", Menu::Options, true},
     {Menu::Help, "&Help"},
 }};
 

@@ -39,12 +39,15 @@ enum CommandId : std::uint16_t {
     // The Tests menu: 33000 plus the pattern's number for the patterns' items (PanelTestCommand).
     ID_TESTS_CHECKUP = 33200,
     ID_TESTS_EXERCISER = 33201,
+    // Options > Video levels.
+    ID_VIDEO_FULL_RANGE = 33210,
+    ID_VIDEO_LIMITED_RANGE = 33211,
 };
 
 constexpr CommandId PanelTestCommand(std::int32_t pattern) { return static_cast<CommandId>(33000 + pattern); }
 static_assert(PanelTestCommand(kPatternTable.back().number) < ID_TESTS_CHECKUP, "a pattern's command id is taken");
 
-enum class Menu { None, File, View, RGB, Options, Help, Tests, SolidColour, Uniformity, Motion };
+enum class Menu { None, File, View, RGB, Options, Help, Tests, SolidColour, Uniformity, Motion, Broadcast, VideoLevels };
 
 // What a command's handler and its state functions work on.
 struct CommandContext {
@@ -55,7 +58,7 @@ struct CommandContext {
 
 // One command as the menu, the toolbar, the status bar and the tooltips show it. The texts keep
 // the classic conventions: in menu texts "&" marks the mnemonic and "&&" is one ampersand; the
-// tooltip is stored the same way, the status prompt literally.
+// tooltip is stored the same way, the status prompt literally. Menu texts and prompts are UTF-8.
 struct Command {
     CommandId id;
     Menu menu;             // Menu::None: reached by no menu item
@@ -81,6 +84,7 @@ struct MenuTitle {
     Menu menu;
     const char* title;
     Menu parent = Menu::None;  // Menu::None: on the menu bar
+    bool radio = false;        // its items are a choice of one, shown with radio marks
 };
 std::span<const MenuTitle> MenuTitles();
 

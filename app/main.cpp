@@ -65,6 +65,7 @@ int Run(const CommandLine& line, int argc, char** argv)
     StartChoices choices;
     choices.pattern = line.options.pattern;
     choices.fullScreen = line.options.fullScreen;
+    choices.range = line.options.range;
     choices.checkup.atStart = line.options.checkup;
     choices.checkup.reportPath = line.options.report;
     choices.checkup.idleLimit = std::chrono::minutes(line.options.idleMinutes);

@@ -80,8 +80,8 @@ QRect CMainFrame::FrameRect(int screenHeight)
 void CMainFrame::CreateActions()
 {
     for (const Command& command : Commands()) {
-        auto* action = new QAction(QString::fromLatin1(command.text), this);
-        action->setStatusTip(command.prompt ? QString::fromLatin1(command.prompt) : QString());
+        auto* action = new QAction(QString::fromUtf8(command.text), this);
+        action->setStatusTip(command.prompt ? QString::fromUtf8(command.prompt) : QString());
         if (command.tooltip)
             action->setToolTip(WithoutMnemonics(command.tooltip));
         action->setCheckable(command.checked != nullptr);
@@ -89,6 +89,14 @@ void CMainFrame::CreateActions()
         action->setMenuRole(QAction::NoRole);
         connect(action, &QAction::triggered, this, [this, &command] { Run(command); });
         actions_.insert(command.id, action);
+        for (const MenuTitle& title : MenuTitles())
+            if (title.menu == command.menu && title.radio) {
+                // One group per menu of choices: Qt draws radio marks for an exclusive group.
+                QActionGroup*& group = radioGroups_[static_cast<int>(title.menu)];
+                if (!group)
+                    group = new QActionGroup(this);
+                group->addAction(action);
+            }
     }
 }
 

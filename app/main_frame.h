@@ -120,6 +120,7 @@ private:
     MonitorChoice monitorChoice_{monitors_};
     MonitorSubmenu* monitorMenu_ = nullptr;
     QHash<int, QAction*> actions_; // by command id
+    QHash<int, QActionGroup*> radioGroups_; // by menu, for the menus of choices
     CheckupOptions checkupOptions_;
     QPointer<CheckupSession> checkup_;
     std::optional<std::chrono::minutes> exerciserLimit_;

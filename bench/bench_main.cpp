@@ -87,7 +87,8 @@ void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, 
     });
 }
 
-// A panel test through the one entry every surface draws with, its legend on as at first start.
+// A panel test through the one entry every surface draws with, its legend on as at first start
+// (the broadcast bars in full range).
 void BenchPanelCase(benchmark::State& state, std::int32_t pattern, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/broadcast/broadcast_patterns.h"
 #include "render/panel/panel_context.h"
 #include "render/patterns.h"
 
@@ -53,6 +54,9 @@ enum : std::int32_t {
     Text = 122,
     MotionBars = 131,
     FrameCounter = 132,
+    SmpteHdBars = 141,
+    EbuBars75 = 142,
+    EbuBars100 = 143,
 };
 } // namespace Pattern
 
@@ -62,6 +66,7 @@ enum class PatternFamily : std::uint8_t {
     Classic,
     Panel,  // still tests in the monitor's own pixels
     Motion, // tests that move, one step per frame the display shows
+    Broadcast, // reference bars of video work at the codes of the chosen range, in device pixels
 };
 
 // Where a pattern's item sits among the menus, as a plain group; the app decides which menu each
@@ -73,6 +78,7 @@ enum class PatternGroup : std::uint8_t {
     Uniformity,
     Tests,
     Motion,
+    Broadcast,
 };
 
 struct PatternInfo {
@@ -120,6 +126,12 @@ constexpr PatternInfo Moving(std::int32_t number, std::string_view name, std::st
     return {number, name, title, F::Motion, nullptr, draw, nullptr, G::Motion, prompt, 0, true, false};
 }
 
+constexpr PatternInfo Broadcast(std::int32_t number, std::string_view name, std::string_view title,
+                                void (*draw)(const PanelContext&), const char* hint, const char* prompt)
+{
+    return {number, name, title, F::Broadcast, nullptr, draw, hint, G::Broadcast, prompt, 0, true, false};
+}
+
 } // namespace pattern_catalogue_detail
 
 // The catalogue in number order.
@@ -153,8 +165,8 @@ inline constexpr std::array kPatternTable = [] {
         Panel(P::Grey25,  "grey-25", "Grey 25%", DrawSolidField, kGreyHint, G::Uniformity, "Grey field for clouding and tint"),
         Panel(P::Grey50,  "grey-50", "Grey 50%", DrawSolidField, kGreyHint, G::Uniformity, "Mid grey field for uniformity and tint"),
         Panel(P::Grey75,  "grey-75", "Grey 75%", DrawSolidField, kGreyHint, G::Uniformity, "Light grey field for uniformity and tint"),
-        Panel(P::BlackLevel,        "black-level",        "Black level",        DrawLevelSteps,        "All 32 steps should show; the first 16 black: limited range",  G::Tests, "Steps just above black; missing steps mean crushed blacks"),
-        Panel(P::WhiteLevel,        "white-level",        "White level",        DrawLevelSteps,        "All 32 steps should show; the first 20 white: limited range",  G::Tests, "Steps just below white; missing steps mean clipped whites"),
+        Panel(P::BlackLevel,        "black-level",        "Black level",        DrawLevelSteps,        "All steps should show; up to 16 all black: limited range",     G::Tests, "Steps just above black; missing steps mean crushed blacks"),
+        Panel(P::WhiteLevel,        "white-level",        "White level",        DrawLevelSteps,        "All steps should show; 235 and up all white: limited range",   G::Tests, "Steps just below white; missing steps mean clipped whites"),
         Panel(P::Gamma,             "gamma",              "Gamma",              DrawGammaBands,        "From afar, the square that melts into its lines is the gamma", G::Tests, "Squares against line patterns show the display's gamma"),
         Panel(P::Gradient,          "gradient",           "Gradients",          DrawGradientBands,     "The ramps should be smooth, without bands or steps",           G::Tests, "Grey, red, green and blue ramps show banding"),
         Panel(P::Checkerboard,      "checkerboard",       "Checkerboard",       DrawCheckerboard,      "Look for flicker, shimmer or grey mush",                       G::Tests, "Single pixel checkerboard shows flicker and scaling"),
@@ -165,6 +177,11 @@ inline constexpr std::array kPatternTable = [] {
         // Tests that move, one step per frame the display shows; their legend is their own.
         Moving(P::MotionBars,   "motion-bars",   "Motion bars",   DrawMotionBars,   "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames"),
         Moving(P::FrameCounter, "frame-counter", "Frame counter", DrawFrameCounter, "A part lit in turn each frame; a photograph shows skipped and repeated frames"),
+        // The reference bars of video work, drawn at the codes of the range Options > Video levels
+        // or --range chooses; their legend names the range.
+        Broadcast(P::SmpteHdBars, "smpte-hd-bars", "SMPTE HD bars", DrawSmpteHdBars, kSmpteHdBarsHint, "HD colour bars with a ramp and black-level stripes, at the chosen video levels"),
+        Broadcast(P::EbuBars75,   "ebu-bars-75",   "EBU bars 75%",  DrawEbuBars75,   kEbuBarsHint,     "Eight bars, the colours at 75 %, at the chosen video levels"),
+        Broadcast(P::EbuBars100,  "ebu-bars-100",  "EBU bars 100%", DrawEbuBars100,  kEbuBarsHint,     "Eight bars, the colours at 100 %, at the chosen video levels"),
     };
 }();
 // clang-format on

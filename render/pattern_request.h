@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/broadcast/video_levels.h"
+
 #include <cstdint>
 #include <string>
 
@@ -8,13 +10,14 @@ class DrawingSurface;
 // The snapshot a surface hands to DrawPattern: the surface, already mapped, and copies of the
 // display settings that decide what is drawn.
 struct PatternRequest {
-    DrawingSurface* surface = nullptr;  // borrowed
+    DrawingSurface* surface = nullptr; // borrowed
     std::int32_t pattern = 0;
-    std::int32_t redMask = 255;  // only the low 8 bits count
+    std::int32_t redMask = 255; // only the low 8 bits count
     std::int32_t greenMask = 255;
     std::int32_t blueMask = 255;
-    std::uint8_t textOn = 1;  // the texts are drawn only when this is exactly 1
+    std::uint8_t textOn = 1; // the texts are drawn only when this is exactly 1
     std::uint8_t thickLines = 0;
-    std::string text1;  // Windows-1252 bytes, the request's own copy
+    std::string text1; // Windows-1252 bytes, the request's own copy
     std::string text2;
+    VideoRange range = VideoRange::Full; // the codes of the broadcast bars; a preference, not in the settings file
 };

@@ -30,6 +30,7 @@ void RenderPattern(const PixelBuffer& target, const PatternRequest& request, con
         panel.blueMask = request.blueMask;
         panel.legend = request.textOn != 0;
         panel.motion = motion;
+        panel.range = request.range;
         DrawPanelTest(panel, target);
         return;
     }

@@ -76,6 +76,12 @@ void CCalvorinView::OnOptionsThickLines()
     Changed();
 }
 
+void CCalvorinView::OnVideoRange(VideoRange range)
+{
+    settings_.range = range;
+    Changed();
+}
+
 void CCalvorinView::OnViewFullScreen()
 {
     // The window lives on its own; the view only wants to show what was changed in it. The view

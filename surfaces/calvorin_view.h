@@ -33,6 +33,7 @@ public:
     void OnRgbBlue();
     void OnOptionsText();
     void OnOptionsThickLines();
+    void OnVideoRange(VideoRange range); // the broadcast bars' codes
     // The frames and timing of the test that moves, while one is shown.
     const MotionAnimator& Motion() const { return *motion_; }
     // Opens a new full-screen window; the view itself does not repaint.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/broadcast/video_levels.h"
 #include "render/pattern_catalogue.h" // the pattern numbers
 
 #include <cstdint>
@@ -19,6 +20,9 @@ struct DisplaySettings {
     std::string defaultText1 = "Calvorin";
     std::string defaultText2 = "\xA9Sollumar";
     bool lowColour = false;  // set once when the display has a 16- or 256-entry palette
+    // The codes of the broadcast bars: a preference of its own (or --range for one run), never
+    // written to "settings.dat".
+    VideoRange range = VideoRange::Full;
 
     friend bool operator==(const DisplaySettings&, const DisplaySettings&) = default;
 };

@@ -21,6 +21,7 @@ PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurfa
     request.thickLines = settings.thickLines ? 1 : 0;
     request.text1 = settings.text1;
     request.text2 = settings.text2;
+    request.range = settings.range;
     return request;
 }
 

@@ -148,6 +148,21 @@ TEST(CommandLine, CheckupOptionsCombineAndTheirLimitsAreAccepted)
     EXPECT_EQ(StartOptions{}.idleMinutes, 3);
 }
 
+TEST(CommandLine, TheRangeIsTakenForThisRunOnly)
+{
+    for (const auto& [given, range] : {std::pair{"--range=limited", VideoRange::Limited},
+                                       std::pair{"--range=full", VideoRange::Full}}) {
+        std::string arguments[] = {"calvorin", given};
+        char* argv[] = {arguments[0].data(), arguments[1].data(), nullptr};
+        int argc = 2;
+        const CommandLine line = ReadOwnOptions(argc, argv);
+        EXPECT_FALSE(line.exitStatus) << given;
+        EXPECT_EQ(line.options.range, std::optional(range)) << given;
+        EXPECT_EQ(argc, 1);
+    }
+    EXPECT_FALSE(StartOptions{}.range) << "without --range the preference decides";
+}
+
 TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
 {
     QTemporaryDir directory;
@@ -172,6 +187,9 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
         {"--exercise", "--screen", "all"}, {"--exercise", "--checkup"}, {"--exercise", "--full-screen"},
         {"--measure-refresh", "--exercise"}, {"--exercise-minutes", "0"}, {"--exercise-minutes", "601"},
         {"--exercise", "--exercise-minutes", "1.5"}, {"--exercise-minutes"}, {"--exercise=1"},
+        // The broadcast bars' range: full or limited, spelt so, and nothing for the measurement.
+        {"--range", "medium"}, {"--range"}, {"--range="}, {"--range", "Full"}, {"--range", "16-235"},
+        {"--measure-refresh", "--range", "full"},
     };
     for (const QStringList& arguments : cases) {
         const ProgramRun run = RunProgram(directory, arguments, kThreeScaledScreens);

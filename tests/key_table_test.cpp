@@ -108,15 +108,16 @@ TEST(KeyTable, PageKeysStepThroughEveryPatternAndRoundAgain)
         cycle.push_back(n);
     cycle.push_back(131);
     cycle.push_back(132);
+    cycle.insert(cycle.end(), {141, 142, 143});
     DisplaySettings settings;
-    settings.pattern = 132;
-    EXPECT_EQ(Walk(settings, Qt::Key_PageDown, 34), cycle);
+    settings.pattern = 143;
+    EXPECT_EQ(Walk(settings, Qt::Key_PageDown, 37), cycle);
     EXPECT_EQ(ApplyKey(settings, Qt::Key_PageDown), KeyResult::Changed);
     EXPECT_EQ(settings.pattern, 2);
 
     settings.pattern = 2;
     std::vector<std::int32_t> back(cycle.rbegin(), cycle.rend());
-    EXPECT_EQ(Walk(settings, Qt::Key_PageUp, 34), back);
+    EXPECT_EQ(Walk(settings, Qt::Key_PageUp, 37), back);
 }
 
 TEST(KeyTable, PageKeysSkipTheSawUnderLowColourAndEnterTheCycleFromOutside)
@@ -129,9 +130,10 @@ TEST(KeyTable, PageKeysSkipTheSawUnderLowColourAndEnterTheCycleFromOutside)
     };
     const Case cases[] = {
         {4, true, Qt::Key_PageDown, 9},   {9, true, Qt::Key_PageUp, 4},      {4, false, Qt::Key_PageDown, 6},
-        {8, false, Qt::Key_PageDown, 2},  {8, false, Qt::Key_PageUp, 132},   {0, false, Qt::Key_PageDown, 2},
-        {-3, false, Qt::Key_PageUp, 132}, {100, false, Qt::Key_PageDown, 2}, {123, false, Qt::Key_PageUp, 132},
+        {8, false, Qt::Key_PageDown, 2},  {8, false, Qt::Key_PageUp, 143},   {0, false, Qt::Key_PageDown, 2},
+        {-3, false, Qt::Key_PageUp, 143}, {100, false, Qt::Key_PageDown, 2}, {123, false, Qt::Key_PageUp, 143},
         {130, false, Qt::Key_PageDown, 2}, {122, false, Qt::Key_PageDown, 131}, {131, false, Qt::Key_PageUp, 122},
+        {132, false, Qt::Key_PageDown, 141}, {141, false, Qt::Key_PageUp, 132}, {144, false, Qt::Key_PageUp, 143},
         {6, true, Qt::Key_PageDown, 9}, // a settings file may hold the Saw under low colour
     };
     for (const Case& c : cases) {

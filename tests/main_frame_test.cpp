@@ -128,6 +128,7 @@ TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
         "Pixel grid",
         "Text",
         "&Motion",
+        "&Broadcast",
         "-",
         "&Checkup...",
         "&Pixel exerciser...",
@@ -139,6 +140,7 @@ TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
         "&Change text...",
         "&Text",
         "&Line thickness",
+        "&Video levels",
         "&Help",
         "&About calvorin...",
         "&Welcome...",
@@ -290,12 +292,17 @@ TEST_F(FrameTest, TestsMenuSelectsPanelTestsAndMarksTheCurrentOne)
     };
     QMenu* solid = tests->actions().at(0)->menu();
     QMenu* uniformity = tests->actions().at(1)->menu();
-    QMenu* motion = nullptr; // after the tests' own items; the checkup comes last
-    for (QAction* item : tests->actions())
+    QMenu* motion = nullptr; // after the tests' own items, then the broadcast bars; the checkup comes last
+    QMenu* broadcast = nullptr;
+    for (QAction* item : tests->actions()) {
         if (item->text() == "&Motion")
             motion = item->menu();
-    ASSERT_TRUE(solid && uniformity && motion);
+        if (item->text() == "&Broadcast")
+            broadcast = item->menu();
+    }
+    ASSERT_TRUE(solid && uniformity && motion && broadcast);
     EXPECT_EQ(titles(motion), QStringList({"Motion bars", "Frame counter"}));
+    EXPECT_EQ(titles(broadcast), QStringList({"SMPTE HD bars", "EBU bars 75%", "EBU bars 100%"}));
     EXPECT_EQ(titles(solid),
               QStringList({"White", "Black", "Red", "Green", "Blue", "Cyan", "Magenta", "Yellow"}));
     EXPECT_EQ(titles(uniformity), QStringList({"Grey 5%", "Grey 10%", "Grey 25%", "Grey 50%", "Grey 75%"}));
@@ -303,7 +310,7 @@ TEST_F(FrameTest, TestsMenuSelectsPanelTestsAndMarksTheCurrentOne)
     std::vector<std::int32_t> all;
     for (std::int32_t pattern = 101; pattern <= 122; ++pattern)
         all.push_back(pattern);
-    all.insert(all.end(), {131, 132});
+    all.insert(all.end(), {131, 132, 141, 142, 143});
     for (const std::int32_t pattern : all) {
         QAction* action = frame->Action(PanelTestCommand(pattern));
         ASSERT_NE(action, nullptr) << pattern;
@@ -317,8 +324,8 @@ TEST_F(FrameTest, TestsMenuSelectsPanelTestsAndMarksTheCurrentOne)
 
     // A key in the view moves the mark; a classic pattern leaves none.
     QTest::keyClick(frame->View(), Qt::Key_PageUp);
-    EXPECT_EQ(settings.pattern, 131);
-    EXPECT_TRUE(frame->Action(PanelTestCommand(131))->isChecked());
+    EXPECT_EQ(settings.pattern, 142);
+    EXPECT_TRUE(frame->Action(PanelTestCommand(142))->isChecked());
     frame->Action(ID_VIEW_GRID)->trigger();
     for (const std::int32_t pattern : all)
         EXPECT_FALSE(frame->Action(PanelTestCommand(pattern))->isChecked()) << pattern;

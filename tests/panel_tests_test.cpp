@@ -1,3 +1,4 @@
+#include "render/panel/digit_font.h"
 #include "render/panel/panel_tests.h"
 #include "render/pattern_catalogue.h"
 #include "render/render_pattern.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -265,6 +267,114 @@ TEST(PanelTests, TheLegendStaysInItsBoxAtTheBottomLeft)
             EXPECT_LE(right, c.width * 60 / 100) << name;
             EXPECT_GE(top, c.height - 64) << name;
             EXPECT_EQ(with.pixel(0, c.height - 1), kBlack) << name << ": the box is opaque black";
+        }
+    }
+}
+
+// Reads the number written in columns [left, right) of an image whose ink is one colour: each run
+// of inked columns is a digit, read off at the given dot size against the digit shapes.
+std::string ReadNumber(const std::vector<std::vector<bool>>& ink, int left, int right, int top, int scale)
+{
+    const auto inkedColumn = [&](int x) {
+        for (int y = top; y < top + kDigitRows * scale; ++y)
+            if (ink[y][x])
+                return true;
+        return false;
+    };
+    std::string number;
+    for (int x = left; x < right;) {
+        if (!inkedColumn(x)) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        while (end < right && inkedColumn(end))
+            ++end;
+        char read = '?';
+        for (int digit = 0; digit <= 9 && read == '?'; ++digit) {
+            const DigitGlyph& glyph = GlyphOfDigit(digit);
+            int first = kDigitColumns, last = -1; // the glyph's inked dot columns
+            for (const std::uint8_t row : glyph)
+                for (int c = 0; c < kDigitColumns; ++c)
+                    if (row & (0x10 >> c)) {
+                        first = std::min(first, c);
+                        last = std::max(last, c);
+                    }
+            if ((last - first + 1) * scale != end - x)
+                continue;
+            bool same = true;
+            for (int r = 0; r < kDigitRows && same; ++r)
+                for (int c = first; c <= last && same; ++c)
+                    for (int dy = 0; dy < scale && same; ++dy)
+                        for (int dx = 0; dx < scale && same; ++dx)
+                            same = ink[top + r * scale + dy][x + (c - first) * scale + dx] ==
+                                   static_cast<bool>(glyph[r] & (0x10 >> c));
+            if (same)
+                read = static_cast<char>('0' + digit);
+        }
+        number += read;
+        x = end;
+    }
+    return number;
+}
+
+// With the texts on, each level step has its code written under it, unmasked in one grey, clear
+// of the band and the legend, each number within its own step; where one does not fit, none is
+// written. Everything else is the test as it is with the texts off.
+TEST(PanelTests, EachLevelStepHasItsCodeUnderItWhereAllFit)
+{
+    struct Case {
+        std::int32_t pattern;
+        int width, height;
+        bool numbers;
+    };
+    const Case cases[] = {
+        {114, 1920, 1080, true}, {115, 1920, 1080, true}, {114, 1366, 768, true}, {115, 3840, 2160, true},
+        {114, 600, 400, true},   // 18-pixel steps take two digits
+        {115, 600, 400, false},  // but not three
+        {115, 640, 400, true},   // 20-pixel steps take three
+        {114, 1366, 210, false}, // no room between the band and the legend
+        {114, 640, 150, true},   // no legend, the numbers still fit
+        {114, 40, 30, false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.pattern) + " at " + std::to_string(c.width) + "x" +
+                                 std::to_string(c.height);
+        const QImage with = Render(c.pattern, c.width, c.height, true, 0, 255, 0);
+        const QImage without = Render(c.pattern, c.width, c.height, false, 0, 255, 0);
+        const int legendTop = c.width >= 320 && c.height >= 200 ? c.height - 64 : c.height;
+        const QRgb grey = c.pattern == 114 ? qRgb(96, 96, 96) : qRgb(160, 160, 160);
+        const int bandBottom = 2 * c.height / 3;
+        std::vector<std::vector<bool>> ink(c.height, std::vector<bool>(c.width, false));
+        int top = c.height, bottom = 0, inked = 0;
+        for (int y = 0; y < legendTop; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                if (with.pixel(x, y) == without.pixel(x, y))
+                    continue;
+                ASSERT_EQ(with.pixel(x, y), grey) << name << " at (" << x << ", " << y << ")";
+                ink[y][x] = true;
+                ++inked;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        if (!c.numbers) {
+            EXPECT_EQ(inked, 0) << name;
+            continue;
+        }
+        ASSERT_GT(inked, 0) << name;
+        EXPECT_GT(top, bandBottom) << name << ": a gap below the band";
+        EXPECT_LT(bottom, legendTop) << name << ": a gap above the legend";
+        const int scale = (bottom - top) / kDigitRows;
+        ASSERT_EQ(bottom - top, scale * kDigitRows) << name << ": every number has a top and a bottom row";
+        for (int k = 0; k < 32; ++k) {
+            const int left = static_cast<int>(static_cast<long long>(k) * c.width / 32);
+            const int right = static_cast<int>(static_cast<long long>(k + 1) * c.width / 32);
+            const int code = c.pattern == 114 ? k + 1 : 254 - k;
+            for (int y = top; y < bottom; ++y) {
+                EXPECT_FALSE(ink[y][left]) << name << ": step " << k << " touches its left edge";
+                EXPECT_FALSE(ink[y][right - 1]) << name << ": step " << k << " touches its right edge";
+            }
+            EXPECT_EQ(ReadNumber(ink, left, right, top, scale), std::to_string(code)) << name << ", step " << k;
         }
     }
 }

@@ -38,8 +38,8 @@ TEST(PatternCatalogue, MenuOrderMovesRowsBehindTheOnesTheyFollow)
 TEST(PatternCatalogue, EveryRowOfAGroupIsInItsMenuOnce)
 {
     std::vector<int> seen(kPatternTable.size(), 0);
-    for (PatternGroup group :
-         {PatternGroup::SolidColour, PatternGroup::Uniformity, PatternGroup::Tests, PatternGroup::Motion}) {
+    for (PatternGroup group : {PatternGroup::SolidColour, PatternGroup::Uniformity, PatternGroup::Tests,
+                               PatternGroup::Motion, PatternGroup::Broadcast}) {
         const std::vector<std::size_t> order = MenuOrder(kPatternTable, group);
         EXPECT_EQ(order.size(), GroupSize(group));
         for (std::size_t row : order) {

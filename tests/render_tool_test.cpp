@@ -70,6 +70,10 @@ TEST_F(RenderToolTest, RefusesBadArgumentsWithOneLineAndNoFile)
         {"--pattern", "grid", "--text1", "\xE2\x82\xAC\xE2\x98\x83", "--output", file},
         {"--pattern", "grid"},
         {"--pattern", "grid", "--output", Output("no/such/dir/x.png")},
+        {"--pattern", "smpte-hd-bars", "--range", "medium", "--output", file},
+        {"--pattern", "smpte-hd-bars", "--range", "Limited", "--output", file},
+        {"--pattern", "smpte-hd-bars", "--range", "", "--output", file},
+        {"--pattern", "smpte-hd-bars", "--output", file, "--range"},
     };
     for (const QStringList& arguments : cases) {
         const ToolRun run = RenderTool(arguments);
@@ -106,13 +110,16 @@ TEST_F(RenderToolTest, ListsEveryPatternByNumberNameAndTitle)
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 34);
+    ASSERT_EQ(lines.size(), 37);
     EXPECT_EQ(lines.first(), "1\ttestcard\tTestcard");
     EXPECT_TRUE(lines.contains("9\tbw-bar\tB&W Bar"));
     EXPECT_TRUE(lines.contains("117\tgradient\tGradients"));
     EXPECT_TRUE(lines.contains("122\ttext\tText"));
     EXPECT_TRUE(lines.contains("131\tmotion-bars\tMotion bars"));
-    EXPECT_EQ(lines.last(), "132\tframe-counter\tFrame counter");
+    EXPECT_TRUE(lines.contains("132\tframe-counter\tFrame counter"));
+    EXPECT_TRUE(lines.contains("141\tsmpte-hd-bars\tSMPTE HD bars"));
+    EXPECT_TRUE(lines.contains("142\tebu-bars-75\tEBU bars 75%"));
+    EXPECT_EQ(lines.last(), "143\tebu-bars-100\tEBU bars 100%");
     for (const QString& line : lines) {
         const QStringList fields = line.split('\t');
         ASSERT_EQ(fields.size(), 3) << line.toStdString();
@@ -135,6 +142,32 @@ TEST_F(RenderToolTest, PanelTestsIgnoreTheCanvasOptions)
     EXPECT_EQ(image.pixel(642, 100), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(100, 479), qRgb(255, 255, 255)) << "the last row, where the legend would be";
     EXPECT_EQ(image.pixel(322, 10), qRgb(255, 0, 0));
+}
+
+// The broadcast bars in full range unless --range says otherwise: the tool reads no preference.
+// The canvas options leave them alone, and other patterns ignore the range.
+TEST_F(RenderToolTest, DrawsTheBroadcastBarsInTheRangeAsked)
+{
+    const QString full = Output("full.png"), limited = Output("limited.png"), stretched = Output("stretched.png");
+    ToolRun run = RenderTool({"--pattern", "ebu-bars-75", "--size", "800x600", "--no-text", "--output", full});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    run = RenderTool({"--pattern", "ebu-bars-75", "--size", "800x600", "--no-text", "--range", "limited", "--fit",
+                      "keep", "--screen-width", "100", "--output", limited});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(QImage(full).pixel(150, 599), qRgb(191, 191, 0));
+    EXPECT_EQ(QImage(full).pixel(799, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(QImage(limited).pixel(150, 599), qRgb(180, 180, 16));
+    EXPECT_EQ(QImage(limited).pixel(799, 0), qRgb(16, 16, 16)) << "over the whole size, not a 4:3 canvas";
+    run = RenderTool({"--pattern", "ebu-bars-75", "--size", "800x600", "--no-text", "--range", "full", "--output",
+                      stretched});
+    EXPECT_EQ(QImage(stretched), QImage(full));
+
+    const QString grid = Output("grid.png"), gridLimited = Output("grid-limited.png");
+    ASSERT_EQ(RenderTool({"--pattern", "grid", "--size", "400x300", "--output", grid}).exitCode, 0);
+    ASSERT_EQ(RenderTool({"--pattern", "grid", "--size", "400x300", "--range", "limited", "--output", gridLimited})
+                  .exitCode,
+              0);
+    EXPECT_EQ(QImage(grid), QImage(gridLimited));
 }
 
 TEST_F(RenderToolTest, DrawsTheFrameOfATestThatMovesAndOtherPatternsIgnoreIt)

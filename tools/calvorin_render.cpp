@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kUsageHead =
     "usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]\n"
     "                      [--channels CH] [--thick] [--no-text] [--text1 T] [--text2 T]\n"
-    "                      [--frame N]\n"
+    "                      [--frame N] [--range full|limited]\n"
     "                      --output FILE.png\n"
     "       calvorin-render --list-patterns\n"
     "\n"
@@ -39,15 +39,18 @@ constexpr const char* kUsageTail =
     "  --text1 T, --text2 T  the test card's texts (UTF-8, characters of Windows-1252 only)\n"
     "  --frame N          the frame of a test that moves, a whole number from 0 (default 0);\n"
     "                     other patterns ignore it\n"
+    "  --range full|limited  the codes of the broadcast bars: full range 0-255\n"
+    "                     (default) or limited range 16-235; other patterns ignore it\n"
     "  --output FILE.png  the file to write\n"
     "  --list-patterns    print every pattern as number, name and title, tab-separated\n"
     "\n";
 
 // After the options: which patterns are drawn in device pixels, their numbers from the catalogue.
 constexpr const char* kUsageNotes =
-    "The panel tests (%s) and the tests that move (%s) are drawn one pixel per\n"
-    "pixel over the whole --size; --fit, --screen-width and --thick do not change them. Nothing\n"
-    "is measured here, so the legend of a test that moves gives its speeds at 60 Hz.\n";
+    "The panel tests (%s), the tests that move (%s) and the broadcast bars (%s)\n"
+    "are drawn one pixel per pixel over the whole --size; --fit, --screen-width and --thick do not\n"
+    "change them. The broadcast bars are drawn in full range unless --range says. Nothing is\n"
+    "measured here, so the legend of a test that moves gives its speeds at 60 Hz.\n";
 
 // A family's numbers: "first to last" for three or more without a gap, otherwise each one.
 std::string NumbersOf(PatternFamily family)
@@ -82,7 +85,8 @@ void PrintUsage()
     }
     std::printf("%s\n", line.c_str());
     std::fputs(kUsageTail, stdout);
-    std::printf(kUsageNotes, NumbersOf(PatternFamily::Panel).c_str(), NumbersOf(PatternFamily::Motion).c_str());
+    std::printf(kUsageNotes, NumbersOf(PatternFamily::Panel).c_str(), NumbersOf(PatternFamily::Motion).c_str(),
+                NumbersOf(PatternFamily::Broadcast).c_str());
 }
 
 void ListPatterns()
@@ -107,6 +111,7 @@ struct Options {
     std::string text2 = "\xA9Sollumar";
     std::string output;
     std::int64_t frame = 0;
+    VideoRange range = VideoRange::Full;
 };
 
 template <typename Number>
@@ -192,7 +197,8 @@ int main(int argc, char** argv)
             options.textOn = false;
         } else if (argument == "--pattern" || argument == "--size" || argument == "--screen-width" ||
                    argument == "--fit" || argument == "--channels" || argument == "--text1" ||
-                   argument == "--text2" || argument == "--output" || argument == "--frame") {
+                   argument == "--text2" || argument == "--output" || argument == "--frame" ||
+                   argument == "--range") {
             if (!hasValue)
                 return Fail(needsValue(argument));
             const char* value = argv[++i];
@@ -212,6 +218,11 @@ int main(int argc, char** argv)
                 if (!frame || *frame < 0)
                     return Fail(std::string("bad frame '") + value + "': give a whole number from 0");
                 options.frame = *frame;
+            } else if (argument == "--range") {
+                const auto range = ParseVideoRange(value);
+                if (!range)
+                    return Fail(std::string("bad range '") + value + "': give full or limited");
+                options.range = *range;
             } else if (argument == "--fit") {
                 if (std::string_view(value) != "stretch" && std::string_view(value) != "keep")
                     return Fail(std::string("bad fit '") + value + "': give stretch or keep");
@@ -252,6 +263,7 @@ int main(int argc, char** argv)
     request.thickLines = options.thick ? 1 : 0;
     request.text1 = options.text1;
     request.text2 = options.text2;
+    request.range = options.range;
     const CanvasMapping mapping{options.keepShape ? MapMode::Isotropic : MapMode::Anisotropic,
                                 options.screenWidth.value_or(options.width)};
     MotionStatus motion;

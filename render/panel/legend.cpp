@@ -93,9 +93,14 @@ private:
 // The legend is the program's voice, not part of the test: its colours ignore the channel masks,
 // so it stays readable with any channel off. It is never wider than 60 % of the buffer, cutting
 // its texts short to fit, and keeps to the bottom left corner.
+int LegendTop(const PixelBuffer& target)
+{
+    return target.width < kMinWidth || target.height < kMinHeight ? target.height : target.height - kBoxHeight;
+}
+
 void DrawLegend(const PixelBuffer& target, const char* title, const char* hint)
 {
-    if (target.width < kMinWidth || target.height < kMinHeight)
+    if (LegendTop(target) == target.height)
         return;
     static LegendCache cache;
     const int maxWidth = static_cast<int>(static_cast<std::int64_t>(target.width) * 60 / 100);

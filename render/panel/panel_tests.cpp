@@ -1,9 +1,12 @@
 #include "render/panel/panel_tests.h"
 
+#include "render/broadcast/broadcast_patterns.h"
 #include "render/panel/panel_context.h"
 #include "render/pattern_catalogue.h"
 
 #include <QImage>
+
+#include <string>
 
 namespace {
 
@@ -23,10 +26,15 @@ bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target)
     const PatternInfo* test = FindPanelTest(request.pattern);
     if (!test || target.IsEmpty())
         return false;
-    const PanelContext context{target, ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask),
-                               request.pattern, request.motion};
+    const PanelContext context{
+        target,          ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask),
+        request.pattern, request.motion,
+        request.legend,  request.range};
     test->drawPanel(context);
-    if (request.legend && test->hint)
+    // The broadcast bars' codes depend on the range, so their legend names it.
+    if (request.legend && test->hint && test->family == PatternFamily::Broadcast)
+        DrawLegend(target, TitleWithRange(test->title.data(), request.range).c_str(), test->hint);
+    else if (request.legend && test->hint)
         DrawLegend(target, test->title.data(), test->hint);
     else if (request.legend)
         DrawMotionLegend(target, request.pattern, request.motion);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/broadcast/video_levels.h"
 #include "render/motion_status.h"
 #include "render/panel/pixel_buffer.h"
 
@@ -20,6 +21,8 @@ struct PanelRequest {
     // For tests that move: the frame being shown, counted from 0, and the display's timing for
     // their legend. The still tests ignore it.
     MotionStatus motion;
+    // The codes the broadcast bars are drawn at; the other tests ignore it.
+    VideoRange range = VideoRange::Full;
 };
 
 // Whether a pattern number is one of the panel tests.
