@@ -230,7 +230,6 @@ constexpr bool DrawFunctionsMatchFamilies()
 constexpr bool RowsComplete()
 {
     for (const PatternInfo& row : kPatternTable) {
-        const bool classic = row.family == PatternFamily::Classic;
         if (row.number <= 0 || row.name.empty() || row.title.empty())
             return false;
         if ((row.group != PatternGroup::None) != (row.prompt != nullptr))
@@ -260,28 +259,37 @@ static_assert(pattern_catalogue_detail::RowsComplete(), "a pattern row is missin
 static_assert(pattern_catalogue_detail::DrawFunctionsMatchFamilies(), "a pattern row is missing its draw function");
 #endif
 
-// The row of a pattern number, for tables built at compile time; nullptr for a number that is
-// not in the catalogue.
+// The index of a pattern number's row, kPatternTable.size() for a number that is not in the
+// catalogue. Tables built at compile time go through the index: a sanitizer build cannot compare
+// a row's address with null in a constant expression.
+constexpr std::size_t FindPatternIndex(std::int32_t number)
+{
+    for (std::size_t i = 0; i < kPatternTable.size(); ++i)
+        if (kPatternTable[i].number == number)
+            return i;
+    return kPatternTable.size();
+}
+
+// The row of a pattern number; nullptr for a number that is not in the catalogue.
 constexpr const PatternInfo* FindPatternRow(std::int32_t number)
 {
-    for (const PatternInfo& entry : kPatternTable)
-        if (entry.number == number)
-            return &entry;
-    return nullptr;
+    const std::size_t index = FindPatternIndex(number);
+    return index < kPatternTable.size() ? &kPatternTable[index] : nullptr;
 }
 
 // A pattern's title as a C string; nullptr for a number that is not in the catalogue.
 constexpr const char* PatternTitle(std::int32_t number)
 {
-    const PatternInfo* row = FindPatternRow(number);
-    return row ? row->title.data() : nullptr; // every title is a whole string literal
+    const std::size_t index = FindPatternIndex(number);
+    // every title is a whole string literal
+    return index < kPatternTable.size() ? kPatternTable[index].title.data() : nullptr;
 }
 
 // A pattern's command-line name; empty for a number that is not in the catalogue.
 constexpr std::string_view PatternName(std::int32_t number)
 {
-    const PatternInfo* row = FindPatternRow(number);
-    return row ? row->name : std::string_view();
+    const std::size_t index = FindPatternIndex(number);
+    return index < kPatternTable.size() ? kPatternTable[index].name : std::string_view();
 }
 
 // The number of rows in a group, and their indices in the catalogue in menu order.
