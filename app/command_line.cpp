@@ -212,9 +212,8 @@ CommandLine ReadOwnOptions(int& argc, char** argv)
     // The measurement is a run of its own: it shows no main window, so nothing else applies.
     const StartOptions& o = line.options;
     const bool everyScreen = o.screen && IsEveryScreenArgument(*o.screen);
-    if (o.measureRefresh &&
-        (o.listScreens || o.pattern || o.fullScreen || o.checkup || o.report || o.exercise || o.exerciseMinutes ||
-         o.range))
+    if (o.measureRefresh && (o.listScreens || o.pattern || o.fullScreen || o.checkup || o.report || o.exercise ||
+                             o.exerciseMinutes || o.range))
         line.exitStatus = Refuse("--measure-refresh takes only --screen and --seconds");
     else if (o.exercise && (o.checkup || o.fullScreen))
         line.exitStatus = Refuse("--exercise runs alone: not with --checkup or --full-screen");

@@ -47,7 +47,20 @@ enum CommandId : std::uint16_t {
 constexpr CommandId PanelTestCommand(std::int32_t pattern) { return static_cast<CommandId>(33000 + pattern); }
 static_assert(PanelTestCommand(kPatternTable.back().number) < ID_TESTS_CHECKUP, "a pattern's command id is taken");
 
-enum class Menu { None, File, View, RGB, Options, Help, Tests, SolidColour, Uniformity, Motion, Broadcast, VideoLevels };
+enum class Menu {
+    None,
+    File,
+    View,
+    RGB,
+    Options,
+    Help,
+    Tests,
+    SolidColour,
+    Uniformity,
+    Motion,
+    Broadcast,
+    VideoLevels
+};
 
 // What a command's handler and its state functions work on.
 struct CommandContext {
@@ -83,8 +96,8 @@ const Command* FindCommand(CommandId id);
 struct MenuTitle {
     Menu menu;
     const char* title;
-    Menu parent = Menu::None;  // Menu::None: on the menu bar
-    bool radio = false;        // its items are a choice of one, shown with radio marks
+    Menu parent = Menu::None; // Menu::None: on the menu bar
+    bool radio = false;       // its items are a choice of one, shown with radio marks
 };
 std::span<const MenuTitle> MenuTitles();
 
@@ -94,7 +107,7 @@ constexpr int kToolbarImageWidth = 16;
 constexpr int kToolbarImageHeight = 15;
 constexpr int kToolbarButtonWidth = 23;
 constexpr int kToolbarButtonHeight = 22;
-constexpr unsigned kToolbarGround = 0xFFC0C0C0;  // the strip's button-face grey
+constexpr unsigned kToolbarGround = 0xFFC0C0C0; // the strip's button-face grey
 
 // The View menu's Monitor submenu, right after Full screen. Its items follow the screens as they
 // come and go, so they are made from these texts rather than listed above: the first item, every

@@ -119,7 +119,7 @@ private:
     MonitorList monitors_;
     MonitorChoice monitorChoice_{monitors_};
     MonitorSubmenu* monitorMenu_ = nullptr;
-    QHash<int, QAction*> actions_; // by command id
+    QHash<int, QAction*> actions_;          // by command id
     QHash<int, QActionGroup*> radioGroups_; // by menu, for the menus of choices
     CheckupOptions checkupOptions_;
     QPointer<CheckupSession> checkup_;

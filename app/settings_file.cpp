@@ -88,8 +88,7 @@ bool LoadSettingsFile(DisplaySettings& settings, const QString& path)
         return false;
     const QByteArray bytes = file.readAll();
     if (file.error() == QFileDevice::NoError)
-        DecodeSettings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                       settings);
+        DecodeSettings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), settings);
     return true;
 }
 

@@ -114,8 +114,8 @@ public:
         }
         std::u16string units(length, u'\0');
         for (std::uint32_t i = 0; i < length; ++i)
-            units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i])
-                                             | static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+            units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                             static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
         // Characters without a Windows-1252 form, lone surrogates among them, become "?".
         text = UnicodeToWindows1252Lossy(QString::fromUtf16(units.data(), units.size()));
         return true;
@@ -125,14 +125,14 @@ private:
     std::string_view rest_;
 };
 
-}  // namespace
+} // namespace
 
 std::string EncodeSettings(const DisplaySettings& settings)
 {
     std::string out;
     // Three integers and four prefixes of at most seven bytes each.
-    out.reserve(3 * 4 + 4 * 7 + settings.text1.size() + settings.text2.size()
-                + settings.defaultText1.size() + settings.defaultText2.size());
+    out.reserve(3 * 4 + 4 * 7 + settings.text1.size() + settings.text2.size() + settings.defaultText1.size() +
+                settings.defaultText2.size());
     AppendInt32(out, static_cast<std::uint32_t>(settings.pattern));
     AppendCountedString(out, settings.text1);
     AppendCountedString(out, settings.text2);
@@ -149,10 +149,10 @@ bool DecodeSettings(std::string_view bytes, DisplaySettings& settings)
     DisplaySettings loaded = settings;
     std::int32_t textOn = 0;
     std::int32_t thickLines = 0;
-    const bool complete = reader.ReadInt32(loaded.pattern) && reader.ReadCountedString(loaded.text1)
-        && reader.ReadCountedString(loaded.text2) && reader.ReadCountedString(loaded.defaultText1)
-        && reader.ReadCountedString(loaded.defaultText2) && reader.ReadInt32(textOn)
-        && reader.ReadInt32(thickLines);
+    const bool complete = reader.ReadInt32(loaded.pattern) && reader.ReadCountedString(loaded.text1) &&
+                          reader.ReadCountedString(loaded.text2) && reader.ReadCountedString(loaded.defaultText1) &&
+                          reader.ReadCountedString(loaded.defaultText2) && reader.ReadInt32(textOn) &&
+                          reader.ReadInt32(thickLines);
     if (!complete)
         return false;
     // Only exactly 1 means on; a 2 written by hand loads as off and is saved back as 0.

@@ -46,8 +46,7 @@ double MeasureFill(int width, int height)
 }
 
 // Runs the body for every iteration and reports the time per iteration against the baseline fill.
-template <typename Body>
-void RunAgainstFill(benchmark::State& state, int width, int height, Body body)
+template <typename Body> void RunAgainstFill(benchmark::State& state, int width, int height, Body body)
 {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
@@ -79,7 +78,7 @@ void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, 
 {
     RasterSurface surface(width, height);
     MapCanvas(surface, CanvasMapping{MapMode::Anisotropic, width}, width, height);
-    DisplaySettings settings;  // the initial texts and switches
+    DisplaySettings settings; // the initial texts and switches
     settings.pattern = pattern;
     RunAgainstFill(state, width, height, [&] {
         DrawPattern(RequestFromSettings(settings, &surface));
@@ -117,7 +116,7 @@ void BenchMotionCase(benchmark::State& state, std::int32_t pattern, int width, i
     });
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

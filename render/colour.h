@@ -13,8 +13,7 @@ struct Colour {
 
 constexpr Colour RGB(int red, int green, int blue)
 {
-    return Colour{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
-                  static_cast<std::uint8_t>(blue)};
+    return Colour{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
 }
 
 // The three channel masks, already cut to their low 8 bits. Every colour a pattern uses goes

@@ -14,7 +14,7 @@ struct Bar {
 
 // The seven bars from the left are 400 units wide; the black one ends at the canvas edge, 399.
 constexpr std::array<Bar, 8> kBars75 = {{
-    {&ColourSet::brushWhite, &ColourSet::penWhite, 0, 0, 400, 2399},  // white stays at full level
+    {&ColourSet::brushWhite, &ColourSet::penWhite, 0, 0, 400, 2399}, // white stays at full level
     {&ColourSet::brushYellow75, &ColourSet::penYellow75, 400, 0, 800, 2399},
     {&ColourSet::brushCyan75, &ColourSet::penCyan75, 800, 0, 1200, 2399},
     {&ColourSet::brushGreen75, &ColourSet::penGreen75, 1200, 0, 1600, 2399},
@@ -62,14 +62,14 @@ void DrawBars(PatternContext& context, std::span<const Bar> bars)
         DrawBar(context, bar);
 }
 
-}  // namespace
+} // namespace
 
 void DrawColourBars75(PatternContext& context) { DrawBars(context, kBars75); }
 
 void DrawColourBarsRed75(PatternContext& context)
 {
     DrawBars(context, kBarsOverRed75);
-    context.surface.Rectangle(0, 1200, 3199, 2399);  // in the red bar's brush and pen
+    context.surface.Rectangle(0, 1200, 3199, 2399); // in the red bar's brush and pen
 }
 
 void DrawColourBarsGray75(PatternContext& context)

@@ -9,10 +9,10 @@ enum class EntryKind { Brush, SolidPen, InsideFramePen, ThickPen };
 struct Entry {
     GdiObject ColourSet::*member;
     EntryKind kind;
-    int red, green, blue;  // levels before masking
+    int red, green, blue; // levels before masking
 };
 
-constexpr int kThickPenWidth = 8;  // logical units
+constexpr int kThickPenWidth = 8; // logical units
 
 // Creation order; deletion runs backwards through it.
 constexpr std::array<Entry, ColourSet::kPenAndBrushCount> kEntries = {{
@@ -94,8 +94,8 @@ FontSpec TextFont()
 {
     FontSpec spec;
     spec.height = 155;
-    spec.weight = 400;         // FW_NORMAL
-    spec.pitchAndFamily = 0x20;  // FF_SWISS, default pitch
+    spec.weight = 400;          // FW_NORMAL
+    spec.pitchAndFamily = 0x20; // FF_SWISS, default pitch
     spec.faceName = "Arial";
     return spec;
 }
@@ -107,7 +107,7 @@ void DeleteEntry(DrawingSurface& surface, GdiObject& entry)
     entry = kNoObject;
 }
 
-}  // namespace
+} // namespace
 
 bool ColourSet::Create(DrawingSurface& surface, ChannelMasks masks)
 {

@@ -7,7 +7,7 @@
 struct ColumnSampling {
     std::int32_t columnCount = 0;
     double columnCountReal = 0.0;
-    double columnStep = 0.0;  // 3200 / columnCount: columns run from 0 to just below 3200
+    double columnStep = 0.0; // 3200 / columnCount: columns run from 0 to just below 3200
 
     static ColumnSampling ForScreenWidth(std::int32_t screenWidth)
     {

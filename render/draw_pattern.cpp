@@ -16,7 +16,7 @@ PatternFunction PatternFor(std::int32_t number)
     return row ? row->drawClassic : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void DrawPattern(PatternRequest request)
 {
@@ -29,7 +29,7 @@ void DrawPattern(PatternRequest request)
 
     ColourSet colours;
     if (!colours.Create(surface, masks))
-        return;  // a resource error: the paint ends without drawing
+        return; // a resource error: the paint ends without drawing
 
     // A pattern that draws before selecting anything of its own draws black on black.
     const GdiObject keptPen = surface.SelectObject(colours.penBlack);

@@ -17,18 +17,18 @@
 // - Text is drawn opaque: the text colour on a box of the background colour the size of the
 //   text cell, whose top left corner is the given point.
 
-using GdiObject = std::uint32_t;  // a handle; 0 is no object
+using GdiObject = std::uint32_t; // a handle; 0 is no object
 constexpr GdiObject kNoObject = 0;
 
 enum class MapMode { Text, Isotropic, Anisotropic };
 
 enum class PenStyle {
-    Solid,        // centred on the figure's border
-    InsideFrame,  // kept inside the figure's bounding box
+    Solid,       // centred on the figure's border
+    InsideFrame, // kept inside the figure's bounding box
 };
 
 struct FontSpec {
-    int height = 0;  // positive: the cell height in logical units
+    int height = 0; // positive: the cell height in logical units
     int width = 0;
     int escapement = 0;
     int orientation = 0;
@@ -44,9 +44,9 @@ struct FontSpec {
     const char* faceName = "";
 };
 
-constexpr int SIZEPALETTE = 104;  // GetDeviceCaps: entries in the system palette, 0 without one
-constexpr int SM_CXSCREEN = 0;    // GetSystemMetrics: the screen's width in pixels
-constexpr int SM_CYSCREEN = 1;    // GetSystemMetrics: the screen's height in pixels
+constexpr int SIZEPALETTE = 104; // GetDeviceCaps: entries in the system palette, 0 without one
+constexpr int SM_CXSCREEN = 0;   // GetSystemMetrics: the screen's width in pixels
+constexpr int SM_CYSCREEN = 1;   // GetSystemMetrics: the screen's height in pixels
 
 class DrawingSurface {
 public:
@@ -54,7 +54,7 @@ public:
 
     virtual void SetMapMode(MapMode mode) = 0;
     virtual void SetViewportOrg(int x, int y) = 0;
-    virtual void SetWindowExt(int cx, int cy) = 0;  // set before the viewport extent
+    virtual void SetWindowExt(int cx, int cy) = 0; // set before the viewport extent
     virtual void SetViewportExt(int cx, int cy) = 0;
 
     // Each creation returns kNoObject when it fails.

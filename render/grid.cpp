@@ -17,7 +17,7 @@ void DrawGridLines(PatternContext& context)
 
 void DrawGrid(PatternContext& context)
 {
-    context.surface.Rectangle(0, 0, 3199, 2399);  // black pen and brush, from the frame
+    context.surface.Rectangle(0, 0, 3199, 2399); // black pen and brush, from the frame
     context.Select(context.LinePen());
     DrawGridLines(context);
 }
@@ -26,6 +26,6 @@ void DrawGridCircle(PatternContext& context)
 {
     context.surface.Rectangle(0, 0, 3199, 2399);
     context.Select(context.LinePen());
-    context.surface.Ellipse(510, 110, 2690, 2290);  // filled black, still selected from the frame
+    context.surface.Ellipse(510, 110, 2690, 2290); // filled black, still selected from the frame
     DrawGridLines(context);
 }

@@ -64,8 +64,8 @@ enum : std::int32_t {
 // drawing surface; every other family is drawn in device pixels over the whole buffer.
 enum class PatternFamily : std::uint8_t {
     Classic,
-    Panel,  // still tests in the monitor's own pixels
-    Motion, // tests that move, one step per frame the display shows
+    Panel,     // still tests in the monitor's own pixels
+    Motion,    // tests that move, one step per frame the display shows
     Broadcast, // reference bars of video work at the codes of the chosen range, in device pixels
 };
 

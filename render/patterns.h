@@ -13,7 +13,7 @@ struct PatternContext {
     const PatternRequest& request;
     ColumnSampling sampling;
     ChannelMasks masks;
-    GdiObject fontReplaced = kNoObject;  // the font fontText replaced, once it is selected
+    GdiObject fontReplaced = kNoObject; // the font fontText replaced, once it is selected
     bool fontSelected = false;
 
     // penWhiteThick while thick lines are on, otherwise penWhite.

@@ -20,7 +20,7 @@ void DrawColumn(PatternContext& context, int x, int level)
     colours.DeleteScratchPen(context.surface);
 }
 
-}  // namespace
+} // namespace
 
 // Rises from black at the left to white at the right in 256 runs of nearly equal length.
 void DrawSaw(PatternContext& context)
@@ -45,11 +45,11 @@ void DrawSweep(PatternContext& context)
         const std::int32_t x = sampling.X(i);
         // Evaluated in exactly this order, so every level matches to the last bit.
         const double position = static_cast<double>(x);
-        double t = position * 0.0003125;  // 1 / 3200
+        double t = position * 0.0003125; // 1 / 3200
         t = t * 249.0;
         t = t + 10.0;
         t = position * t;
-        const double phase = t * 0.001963495408493621;  // pi / 1600
+        const double phase = t * 0.001963495408493621; // pi / 1600
         DrawColumn(context, x, static_cast<int>((std::sin(phase) + 1.0) * 127.5));
     }
 }

@@ -33,14 +33,12 @@ std::int64_t Clamp(std::int64_t value) { return std::clamp(value, -kCoordinateLi
 
 enum StockHandle : GdiObject { kStockPen = 1, kStockBrush = 2, kStockFont = 3 };
 
-}  // namespace
+} // namespace
 
 RasterSurface::RasterSurface(int width, int height)
     : ownPixels_(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)),
                  0xFFFFFFFFu),
-      width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      stride_(std::max(width, 0))
+      width_(std::max(width, 0)), height_(std::max(height, 0)), stride_(std::max(width, 0))
 {
     pixels_ = ownPixels_.data();
     fills_.SetTarget(pixels_, width_, height_, stride_);
@@ -55,8 +53,7 @@ RasterSurface::RasterSurface(int width, int height)
     liveObjects_ = 0;
 }
 
-RasterSurface::RasterSurface(std::uint32_t* pixels, int width, int height, int bytesPerLine)
-    : RasterSurface(0, 0)
+RasterSurface::RasterSurface(std::uint32_t* pixels, int width, int height, int bytesPerLine) : RasterSurface(0, 0)
 {
     pixels_ = pixels;
     width_ = std::max(width, 0);
@@ -274,7 +271,9 @@ GdiObject RasterSurface::SelectObject(GdiObject object)
     const Object* found = Find(object);
     if (!found)
         return kNoObject;
-    GdiObject* slot = found->kind == Kind::Pen ? &selectedPen_ : found->kind == Kind::Brush ? &selectedBrush_ : &selectedFont_;
+    GdiObject* slot = found->kind == Kind::Pen     ? &selectedPen_
+                      : found->kind == Kind::Brush ? &selectedBrush_
+                                                   : &selectedFont_;
     return std::exchange(*slot, object);
 }
 
@@ -284,7 +283,6 @@ std::uint32_t RasterSurface::PixelValue(Colour colour) const
 {
     return 0xFF000000u | (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) | colour.blue;
 }
-
 
 // Every write to the pixels but text comes through here.
 void RasterSurface::FillDeviceRect(Span xs, Span ys, Colour colour)
@@ -301,7 +299,8 @@ void RasterSurface::Flush() const { fills_.Flush(); }
 // ---- Figures ----
 
 // The device pixels a figure's bounding box covers, its corners put in order first.
-std::pair<RasterSurface::Span, RasterSurface::Span> RasterSurface::DeviceBox(int left, int top, int right, int bottom) const
+std::pair<RasterSurface::Span, RasterSurface::Span> RasterSurface::DeviceBox(int left, int top, int right,
+                                                                             int bottom) const
 {
     return {LogicalToDeviceX(std::min(left, right), std::max(left, right)),
             LogicalToDeviceY(std::min(top, bottom), std::max(top, bottom))};
@@ -356,7 +355,8 @@ void RasterSurface::Ellipse(int left, int top, int right, int bottom)
         return radiusX * std::sqrt(1.0 - (dy / radiusY) * (dy / radiusY));
     };
     auto spanOf = [&](double half) {
-        return Span{static_cast<std::int64_t>(std::ceil(cx - half - 0.5)), static_cast<std::int64_t>(std::floor(cx + half - 0.5)) + 1};
+        return Span{static_cast<std::int64_t>(std::ceil(cx - half - 0.5)),
+                    static_cast<std::int64_t>(std::floor(cx + half - 0.5)) + 1};
     };
 
     const std::int64_t rowBegin = std::max<std::int64_t>(ys.begin - static_cast<std::int64_t>(halfPenY) - 1, 0);
@@ -408,7 +408,8 @@ void RasterSurface::LineTo(int x, int y)
         }
         if (x0 == x) {
             FillDeviceRect(LogicalToDeviceX(std::int64_t{x} - half, std::int64_t{x} - half + pen->width),
-                           LogicalToDeviceY(std::min(y0, y) - half, std::int64_t{std::max(y0, y)} - half + pen->width), pen->colour);
+                           LogicalToDeviceY(std::min(y0, y) - half, std::int64_t{std::max(y0, y)} - half + pen->width),
+                           pen->colour);
             return;
         }
         DrawDiagonalLine(*pen, x0, y0, x, y);
@@ -442,7 +443,8 @@ void RasterSurface::DrawDiagonalLine(const Object& pen, int x0, int y0, int x1, 
     const std::int64_t wx = PenDeviceWidthX(pen), wy = PenDeviceWidthY(pen);
     for (std::int64_t i = 0; i < steps; ++i) {
         const std::int64_t px = dx0 + (dx1 - dx0) * i / steps, py = dy0 + (dy1 - dy0) * i / steps;
-        FillDeviceRect({px - (wx - 1) / 2, px - (wx - 1) / 2 + wx}, {py - (wy - 1) / 2, py - (wy - 1) / 2 + wy}, pen.colour);
+        FillDeviceRect({px - (wx - 1) / 2, px - (wx - 1) / 2 + wx}, {py - (wy - 1) / 2, py - (wy - 1) / 2 + wy},
+                       pen.colour);
     }
 }
 
@@ -470,7 +472,7 @@ double CellHeightPerEm(const QFont& font)
     return measured[key] = (metrics.ascent() + metrics.descent()) / 1000.0;
 }
 
-}  // namespace
+} // namespace
 
 QFont RasterSurface::RealiseFont(const Object& font) const
 {
@@ -481,7 +483,8 @@ QFont RasterSurface::RealiseFont(const Object& font) const
     qfont.setItalic(font.font.italic);
     qfont.setUnderline(font.font.underline);
     qfont.setStrikeOut(font.font.strikeOut);
-    const double requested = std::abs(static_cast<double>(MulDivRound(font.font.height, std::llabs(viewportExtY_), std::llabs(windowExtY_))));
+    const double requested = std::abs(
+        static_cast<double>(MulDivRound(font.font.height, std::llabs(viewportExtY_), std::llabs(windowExtY_))));
     double pixelSize = std::max(requested, 1.0);
     if (font.font.height > 0) {
         const double cellPerEm = CellHeightPerEm(qfont);
@@ -530,7 +533,7 @@ private:
     QHash<QString, QImage> images_;
 };
 
-}  // namespace
+} // namespace
 
 void RasterSurface::TextOut(int x, int y, std::string_view windows1252Text)
 {

@@ -55,7 +55,7 @@ public:
     void SetPaletteSize(int entries);
 
     // Object accounting, so tests can prove a paint leaves nothing behind.
-    int LiveObjectCount() const;  // created and not yet deleted; stock objects do not count
+    int LiveObjectCount() const; // created and not yet deleted; stock objects do not count
     int CreationCount() const { return creations_; }
     // The n-th creation from now fails (1 is the next one); 0 lets every creation succeed.
     void FailCreation(int n);
@@ -107,7 +107,7 @@ private:
         FontSpec font;
         std::string faceName;
     };
-    struct Span {  // device pixels [begin, end)
+    struct Span { // device pixels [begin, end)
         std::int64_t begin;
         std::int64_t end;
     };
@@ -135,14 +135,14 @@ private:
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    int stride_ = 0;  // in pixels
+    int stride_ = 0; // in pixels
 
     MapMode mapMode_ = MapMode::Text;
     std::int64_t originX_ = 0, originY_ = 0;
     std::int64_t windowExtX_ = 1, windowExtY_ = 1;
     std::int64_t viewportExtX_ = 1, viewportExtY_ = 1;
 
-    std::vector<Object> objects_;  // handle = index + 1
+    std::vector<Object> objects_; // handle = index + 1
     std::vector<GdiObject> freeHandles_;
     int liveObjects_ = 0;
     int creations_ = 0;

@@ -65,7 +65,7 @@ void DrawFieldGridAndBorder(PatternContext& context)
     DrawingSurface& surface = context.surface;
     const ColourSet& colours = context.colours;
 
-    surface.Rectangle(0, 0, 3199, 2399);  // black pen and brush, from the frame
+    surface.Rectangle(0, 0, 3199, 2399); // black pen and brush, from the frame
 
     context.Select(colours.brushGrey50, colours.penGrey50);
     surface.Rectangle(70, 20, 3130, 2360);
@@ -148,7 +148,7 @@ void DrawLowerCircleRows(PatternContext& context)
     DrawRowBlocks(context, kColourBars, 1100, 740);
 }
 
-}  // namespace
+} // namespace
 
 void DrawTestCard(PatternContext& context)
 {

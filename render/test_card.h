@@ -8,7 +8,7 @@
 // The test card's circle: centre (1600, 1190), radius 1080, filled one row at a time. Both
 // halves of the card cut their rows to the same chord, so the arithmetic lives here once.
 struct CircleRow {
-    double r = 0.0;  // half the chord; not a number above and below the circle
+    double r = 0.0; // half the chord; not a number above and below the circle
 
     // Only meaningful where r is a number: converting a NaN to an integer is undefined.
     int xL() const { return static_cast<int>(1600.0 - r); }

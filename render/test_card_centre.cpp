@@ -16,8 +16,8 @@ namespace {
 struct GratingBand {
     int left;
     int right;
-    double waveNumber;  // radians per logical unit
-    double phase;       // at the left edge
+    double waveNumber; // radians per logical unit
+    double phase;      // at the left edge
 };
 
 constexpr std::array<GratingBand, 5> kGratingBands = {{
@@ -52,10 +52,26 @@ struct Point {
 
 // Each outline starts at its first point and returns to it.
 constexpr std::array<Point, 9> kLeftOutline = {{
-    {250, 200}, {610, 200}, {610, 560}, {430, 560}, {430, 1820}, {610, 1820}, {610, 2180}, {250, 2180}, {250, 200},
+    {250, 200},
+    {610, 200},
+    {610, 560},
+    {430, 560},
+    {430, 1820},
+    {610, 1820},
+    {610, 2180},
+    {250, 2180},
+    {250, 200},
 }};
 constexpr std::array<Point, 9> kRightOutline = {{
-    {2590, 200}, {2950, 200}, {2950, 2180}, {2590, 2180}, {2590, 1820}, {2770, 1820}, {2770, 560}, {2590, 560}, {2590, 200},
+    {2590, 200},
+    {2950, 200},
+    {2950, 2180},
+    {2590, 2180},
+    {2590, 1820},
+    {2770, 1820},
+    {2770, 560},
+    {2590, 560},
+    {2590, 200},
 }};
 
 // The first sample column of the band that ends at logical x = edge. The boundaries divide by
@@ -226,7 +242,7 @@ void DrawTexts(PatternContext& context)
     surface.TextOut(1090, 1835, context.request.text2);
 }
 
-}  // namespace
+} // namespace
 
 void DrawTestCardGratingsCentreAndTexts(PatternContext& context)
 {

@@ -10,16 +10,16 @@
 // keys and dialogs change it directly, and both surfaces read it at every paint.
 struct DisplaySettings {
     std::int32_t pattern = Pattern::Testcard;
-    std::int32_t redMask = 255;  // 255 on, 0 off
+    std::int32_t redMask = 255; // 255 on, 0 off
     std::int32_t greenMask = 255;
     std::int32_t blueMask = 255;
     bool textOn = true;
     bool thickLines = false;
-    std::string text1 = "Calvorin";  // Windows-1252 bytes
+    std::string text1 = "Calvorin"; // Windows-1252 bytes
     std::string text2 = "\xA9Sollumar";
     std::string defaultText1 = "Calvorin";
     std::string defaultText2 = "\xA9Sollumar";
-    bool lowColour = false;  // set once when the display has a 16- or 256-entry palette
+    bool lowColour = false; // set once when the display has a 16- or 256-entry palette
     // The codes of the broadcast bars: a preference of its own (or --range for one run), never
     // written to "settings.dat".
     VideoRange range = VideoRange::Full;

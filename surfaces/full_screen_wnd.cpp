@@ -61,13 +61,14 @@ protected:
             return false;
         if (!secondPress_) {
             if (type == QEvent::MouseButtonRelease)
-                return true;  // the closing click's own release
+                return true; // the closing click's own release
             const QPointF moved = mouse->globalPosition() - pressPosition_;
             const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-            secondPress_ = mouse->timestamp() - pressTime_ < static_cast<quint64>(QApplication::doubleClickInterval()) &&
-                           qAbs(moved.x()) <= distance && qAbs(moved.y()) <= distance;
+            secondPress_ =
+                mouse->timestamp() - pressTime_ < static_cast<quint64>(QApplication::doubleClickInterval()) &&
+                qAbs(moved.x()) <= distance && qAbs(moved.y()) <= distance;
             if (!secondPress_)
-                Finish();  // a click of its own
+                Finish(); // a click of its own
             return secondPress_;
         }
         if (type == QEvent::MouseButtonRelease)
@@ -87,7 +88,7 @@ private:
     bool secondPress_ = false;
 };
 
-}  // namespace
+} // namespace
 
 CFullScreenWnd* CFullScreenWnd::Open(DisplaySettings& settings, QWidget* over)
 {
@@ -125,14 +126,14 @@ void CFullScreenWnd::FitFrameToWindow()
         return;
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(Qt::black);
-    QPainter(&resized).drawImage(QRect(QPoint(0, 0), frame_.size()), frame_);  // pixel for pixel
+    QPainter(&resized).drawImage(QRect(QPoint(0, 0), frame_.size()), frame_); // pixel for pixel
     frame_ = resized;
     drawnFor_.reset();
 }
 
 QImage* CFullScreenWnd::Compose(const QRegion&)
 {
-    FitFrameToWindow();  // the device pixel ratio may have changed with the screen
+    FitFrameToWindow(); // the device pixel ratio may have changed with the screen
     moving_ = motion_->Follow(settings_.pattern);
     const std::int64_t frame = moving_ ? motion_->Clock().FrameNumber() : -1;
     // The same settings draw the same pixels, so an uncovered window only shows the frame again;

@@ -49,11 +49,11 @@ private:
     // What the window shows, in device pixels. Nothing erases it: whatever a pattern leaves
     // undrawn keeps what was there, which at first is what the screen showed.
     QImage frame_;
-    std::optional<DisplaySettings> drawnFor_;  // the settings frame_ shows, if any
+    std::optional<DisplaySettings> drawnFor_; // the settings frame_ shows, if any
     // A test that moves is drawn again for every frame the display shows, from frame 0 when the
     // window opens or the test becomes current.
     MotionAnimator* motion_;
-    bool moving_ = false;           // what frame_ shows is a test that moves
-    std::int64_t drawnFrame_ = -1;  // the frame of a test that moves that frame_ shows
-    QPointer<QWidget> returnTo_;    // the window to give the keyboard back to
+    bool moving_ = false;          // what frame_ shows is a test that moves
+    std::int64_t drawnFrame_ = -1; // the frame of a test that moves that frame_ shows
+    QPointer<QWidget> returnTo_;   // the window to give the keyboard back to
 };

@@ -28,7 +28,7 @@ int UsLetterAt(quint32 keyCode)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 QList<int> PlatformPossibleKeys(const QKeyEvent& event)
 {
@@ -52,7 +52,6 @@ int LatinKeyFor(const QKeyEvent& event, const PossibleKeys& possibleKeys)
     const int usLetter = UsLetterAt(event.nativeScanCode());
     return usLetter ? usLetter : key;
 }
-
 
 std::int32_t NextInCycle(const DisplaySettings& settings, bool forward)
 {
@@ -112,4 +111,7 @@ KeyResult ApplyKey(DisplaySettings& settings, int key, bool autoRepeat)
     }
 }
 
-bool IsSystemKey(int key, bool altHeld) { return altHeld || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_F10; }
+bool IsSystemKey(int key, bool altHeld)
+{
+    return altHeld || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_F10;
+}

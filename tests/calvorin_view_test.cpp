@@ -129,7 +129,7 @@ TEST_F(ViewTest, CommandsChangeTheSettingsRepaintAndTellTheFrame)
 // A panel test is drawn in the client area's own pixels, edge to edge: no canvas shape, no strip.
 TEST_F(ViewTest, PanelTestsCoverTheWholeClientArea)
 {
-    settings.pattern = 121;  // the pixel grid, whose last column and row are white
+    settings.pattern = 121; // the pixel grid, whose last column and row are white
     settings.textOn = false;
     const QImage shown = Shown();
     ASSERT_EQ(shown.size(), QSize(644, 480));

@@ -29,8 +29,8 @@ void ExpectRegions(const RasterSurface& surface, const std::vector<Region>& regi
     const QImage image = surface.Image();
     for (const Region& region : regions)
         EXPECT_EQ(FirstMismatch(image, region), "")
-            << name << ": region " << region.left << ", " << region.top << ", " << region.right << ", "
-            << region.bottom << " should be " << region.colour;
+            << name << ": region " << region.left << ", " << region.top << ", " << region.right << ", " << region.bottom
+            << " should be " << region.colour;
 }
 
 void ExpectNothingLeftOver(const RasterSurface& surface)
@@ -76,7 +76,8 @@ std::vector<Region> Join(std::vector<Region> a, const std::vector<Region>& b)
 
 const std::vector<Colour> kBars75 = {kWhite, kYellow75, kCyan75, kGreen75, kMagenta75, kRed75, kBlue75, kBlack};
 // Without green: white turns magenta, yellow turns red, cyan turns blue and green turns black.
-const std::vector<Colour> kBars75GreenOff = {kMagentaFull, kRed75, kBlue75, kBlack, kMagenta75, kRed75, kBlue75, kBlack};
+const std::vector<Colour> kBars75GreenOff = {kMagentaFull, kRed75, kBlue75, kBlack,
+                                             kMagenta75,   kRed75, kBlue75, kBlack};
 
 std::vector<Layout> Layouts()
 {
@@ -92,8 +93,8 @@ std::vector<Layout> Layouts()
               {kWhite, RGB(0xFF, 0xFF, 0), RGB(0, 0xFF, 0xFF), RGB(0, 0xFF, 0), RGB(0xFF, 0, 0xFF), RGB(0xFF, 0, 0),
                RGB(0, 0, 0xFF), kBlack}),
          Bars(0, 2399,
-              {kMagentaFull, RGB(0xFF, 0, 0), RGB(0, 0, 0xFF), kBlack, RGB(0xFF, 0, 0xFF), RGB(0xFF, 0, 0), RGB(0, 0, 0xFF),
-               kBlack})},
+              {kMagentaFull, RGB(0xFF, 0, 0), RGB(0, 0, 0xFF), kBlack, RGB(0xFF, 0, 0xFF), RGB(0xFF, 0, 0),
+               RGB(0, 0, 0xFF), kBlack})},
     };
 }
 
@@ -159,4 +160,4 @@ TEST(ColourBars, ScaledBarsAreEquallyWide)
     EXPECT_EQ(FirstOtherPixelInColumn(*surface, 639, 0, 480, kBlack), 480);
 }
 
-}  // namespace
+} // namespace

@@ -150,8 +150,8 @@ TEST(CommandLine, CheckupOptionsCombineAndTheirLimitsAreAccepted)
 
 TEST(CommandLine, TheRangeIsTakenForThisRunOnly)
 {
-    for (const auto& [given, range] : {std::pair{"--range=limited", VideoRange::Limited},
-                                       std::pair{"--range=full", VideoRange::Full}}) {
+    for (const auto& [given, range] :
+         {std::pair{"--range=limited", VideoRange::Limited}, std::pair{"--range=full", VideoRange::Full}}) {
         std::string arguments[] = {"calvorin", given};
         char* argv[] = {arguments[0].data(), arguments[1].data(), nullptr};
         int argc = 2;
@@ -167,28 +167,60 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
 {
     QTemporaryDir directory;
     const QStringList cases[] = {
-        {"--pattern", "nonesuch"}, {"--pattern"},       {"--pattern="},        {"--screen"},
-        {"--screen", "9"},         {"--screen", "0"},   {"--screen", "DP-99"}, {"--list-screens=yes"},
-        {"--full-screen=1"},       {"--pattern", "2x"},
-        {"--checkup=1"},           {"--checkup", "--report"},             {"--report", "report.txt"},
-        {"--report", ".json"},     {"--report", "r.json.bak"},            {"--idle-minutes", "1441"},
-        {"--idle-minutes", "2.5"}, {"--checkup", "--idle-minutes", "-1"}, {"--idle-minutes="},
-        {"--idle-minutes", "3m"},  {"--checkup", "--screen", "DP-99"},
+        {"--pattern", "nonesuch"},
+        {"--pattern"},
+        {"--pattern="},
+        {"--screen"},
+        {"--screen", "9"},
+        {"--screen", "0"},
+        {"--screen", "DP-99"},
+        {"--list-screens=yes"},
+        {"--full-screen=1"},
+        {"--pattern", "2x"},
+        {"--checkup=1"},
+        {"--checkup", "--report"},
+        {"--report", "report.txt"},
+        {"--report", ".json"},
+        {"--report", "r.json.bak"},
+        {"--idle-minutes", "1441"},
+        {"--idle-minutes", "2.5"},
+        {"--checkup", "--idle-minutes", "-1"},
+        {"--idle-minutes="},
+        {"--idle-minutes", "3m"},
+        {"--checkup", "--screen", "DP-99"},
         // The refresh measurement takes --screen and --seconds (1 to 60), and nothing else.
-        {"--measure-refresh", "--seconds", "0"}, {"--measure-refresh", "--seconds", "61"},
-        {"--measure-refresh", "--seconds", "2.5"}, {"--measure-refresh", "--seconds"},
-        {"--seconds", "3"}, {"--measure-refresh", "--pattern", "grid"}, {"--measure-refresh", "--full-screen"},
-        {"--list-screens", "--measure-refresh"}, {"--measure-refresh", "--screen", "DP-99"},
-        {"--measure-refresh", "--bogus"}, {"--measure-refresh=1"},
-        {"--measure-refresh", "--checkup"}, {"--measure-refresh", "--report", "r.json"},
+        {"--measure-refresh", "--seconds", "0"},
+        {"--measure-refresh", "--seconds", "61"},
+        {"--measure-refresh", "--seconds", "2.5"},
+        {"--measure-refresh", "--seconds"},
+        {"--seconds", "3"},
+        {"--measure-refresh", "--pattern", "grid"},
+        {"--measure-refresh", "--full-screen"},
+        {"--list-screens", "--measure-refresh"},
+        {"--measure-refresh", "--screen", "DP-99"},
+        {"--measure-refresh", "--bogus"},
+        {"--measure-refresh=1"},
+        {"--measure-refresh", "--checkup"},
+        {"--measure-refresh", "--report", "r.json"},
         // Every monitor at once is for patterns: the checkup and the measurement need one monitor.
-        {"--checkup", "--screen", "all"}, {"--measure-refresh", "--screen=all"},
+        {"--checkup", "--screen", "all"},
+        {"--measure-refresh", "--screen=all"},
         // The pixel exerciser runs alone on one monitor, for 1 to 600 minutes.
-        {"--exercise", "--screen", "all"}, {"--exercise", "--checkup"}, {"--exercise", "--full-screen"},
-        {"--measure-refresh", "--exercise"}, {"--exercise-minutes", "0"}, {"--exercise-minutes", "601"},
-        {"--exercise", "--exercise-minutes", "1.5"}, {"--exercise-minutes"}, {"--exercise=1"},
+        {"--exercise", "--screen", "all"},
+        {"--exercise", "--checkup"},
+        {"--exercise", "--full-screen"},
+        {"--measure-refresh", "--exercise"},
+        {"--exercise-minutes", "0"},
+        {"--exercise-minutes", "601"},
+        {"--exercise", "--exercise-minutes", "1.5"},
+        {"--exercise-minutes"},
+        {"--exercise=1"},
         // The broadcast bars' range: full or limited, spelt so, and nothing for the measurement.
-        {"--range", "medium"}, {"--range"}, {"--range="}, {"--range", "Full"}, {"--range", "16-235"},
+        {"--range", "medium"},
+        {"--range"},
+        {"--range="},
+        {"--range", "Full"},
+        {"--range", "16-235"},
         {"--measure-refresh", "--range", "full"},
     };
     for (const QStringList& arguments : cases) {
@@ -200,4 +232,4 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
     EXPECT_TRUE(NothingWritten(directory));
 }
 
-}  // namespace
+} // namespace

@@ -17,10 +17,10 @@ namespace {
 
 struct Mapping {
     const char* name;
-    int width, height;  // of the surface
-    int extentX, extentY;  // of the window mapped onto it
+    int width, height;    // of the surface
+    int extentX, extentY; // of the window mapped onto it
     bool isotropic;
-    int viewportX = 0, viewportY = 0;  // the surface's size unless set; larger ones are clipped
+    int viewportX = 0, viewportY = 0; // the surface's size unless set; larger ones are clipped
 };
 // Shrunk, one pixel per unit and enlarged, so lines fall on shared, single and several columns.
 constexpr Mapping kRandomMappings[] = {
@@ -63,7 +63,8 @@ public:
         for (int step = 0; step < steps; ++step) {
             switch (Pick(0, 11)) {
             case 0:
-                Replace(pens_, surface_.CreatePen(Pick(0, 1) ? PenStyle::Solid : PenStyle::InsideFrame, Pick(1, 3), AnyColour()));
+                Replace(pens_, surface_.CreatePen(Pick(0, 1) ? PenStyle::Solid : PenStyle::InsideFrame, Pick(1, 3),
+                                                  AnyColour()));
                 break;
             case 1:
                 Replace(pens_, surface_.ExtCreatePen(8, AnyColour()));
@@ -98,7 +99,8 @@ public:
             case 8:
                 // Half the reads land on the last vertical line, where a stale pixel would show.
                 if (Pick(0, 1))
-                    reads.push_back(ReadAt(surface_.DeviceX(lastLineX_), surface_.DeviceY((lastLineTop_ + lastLineBottom_) / 2)));
+                    reads.push_back(
+                        ReadAt(surface_.DeviceX(lastLineX_), surface_.DeviceY((lastLineTop_ + lastLineBottom_) / 2)));
                 else
                     reads.push_back(ReadAt(Pick(0, surface_.Width() - 1), Pick(0, surface_.Height() - 1)));
                 break;
@@ -149,7 +151,7 @@ private:
     std::mt19937 random_;
     GdiObject pens_ = kNoObject;
     GdiObject brushes_ = kNoObject;
-    int w_, h_;  // the window extent the coordinates range over
+    int w_, h_; // the window extent the coordinates range over
     int lastLineX_ = 0, lastLineTop_ = 0, lastLineBottom_ = 0;
 };
 
@@ -262,7 +264,7 @@ TEST(DeferredFills, AnEarlierImageShowsColumnsOnceTheSurfaceIsRead)
     surface.MoveTo(7, 0);
     surface.LineTo(7, 32);
     EXPECT_EQ(surface.Image().pixel(7, 20), qRgb(0, 255, 0));
-    EXPECT_EQ(before.pixel(7, 20), qRgb(0, 255, 0));  // the same memory, now written
+    EXPECT_EQ(before.pixel(7, 20), qRgb(0, 255, 0)); // the same memory, now written
 }
 
-}  // namespace
+} // namespace

@@ -122,12 +122,8 @@ struct MaskCase {
 TEST(Masks, EveryColourIsMaskedPerChannelOnItsLowEightBits)
 {
     const MaskCase cases[] = {
-        {255, 255, 255, kWhite},
-        {0x1FF, 0x1FF, 0x1FF, kWhite},
-        {255, 0, 0, RGB(255, 0, 0)},
-        {0, 0, 0x100, kBlack},
-        {0x0F, 0xF0, 0, RGB(0x0F, 0xF0, 0)},
-        {0, 0, 0, kBlack},
+        {255, 255, 255, kWhite}, {0x1FF, 0x1FF, 0x1FF, kWhite},       {255, 0, 0, RGB(255, 0, 0)},
+        {0, 0, 0x100, kBlack},   {0x0F, 0xF0, 0, RGB(0x0F, 0xF0, 0)}, {0, 0, 0, kBlack},
     };
     for (const MaskCase& c : cases) {
         RenderOptions options;
@@ -227,4 +223,4 @@ TEST(ColumnSampling, FollowsTheScreenWidth)
     EXPECT_EQ(at1920.X(0), at1920.X(1)) << "columns share an x on screens wider than 1600";
 }
 
-}  // namespace
+} // namespace

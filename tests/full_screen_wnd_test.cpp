@@ -22,7 +22,6 @@ const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kRed = qRgb(255, 0, 0);
 
-
 // Lets posted closes and the deletions they cause run.
 void Settle()
 {
@@ -130,7 +129,7 @@ TEST_F(FullScreenWndTest, DrawsAtTheScreensDeviceResolution)
     ASSERT_TRUE(Open(&mainWindow));
     const QImage shown = Shown();
     ASSERT_EQ(shown.size(), QSize(1600, 1200));
-    const int row = 110 * 1200 / 2399;  // between the horizontal lines at 20 and 200
+    const int row = 110 * 1200 / 2399; // between the horizontal lines at 20 and 200
     std::vector<int> lines;
     for (int x = 0; x < shown.width(); ++x) {
         if (shown.pixel(x, row) != kWhite)
@@ -139,7 +138,7 @@ TEST_F(FullScreenWndTest, DrawsAtTheScreensDeviceResolution)
         EXPECT_NE(shown.pixel(x + 1, row), kWhite) << "line at " << x << " is wider than one device pixel";
         ++x;
     }
-    ASSERT_EQ(lines.size(), 18u);  // x = 70, 250, ..., 3130
+    ASSERT_EQ(lines.size(), 18u); // x = 70, 250, ..., 3130
     for (int i = 0; i < 18; ++i)
         EXPECT_NEAR(lines[i], (70 + 180 * i) * 1600 / 3199, 1) << "line " << i;
 }
@@ -300,9 +299,9 @@ TEST_F(FullScreenWndTest, PageKeysStepThroughThePatternsAndKeepTheWindowOpen)
 
 TEST_F(FullScreenWndTest, EveryOtherKeyClosesTheWindowAfterItsHandler)
 {
-    const Qt::Key keys[] = {Qt::Key_F,     Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return, Qt::Key_Shift,
-                            Qt::Key_Control, Qt::Key_CapsLock, Qt::Key_5,   Qt::Key_Left,   Qt::Key_Down,
-                            Qt::Key_Tab,   Qt::Key_F11,    Qt::Key_X,     Qt::Key_Meta};
+    const Qt::Key keys[] = {Qt::Key_F,       Qt::Key_Escape,   Qt::Key_Space, Qt::Key_Return, Qt::Key_Shift,
+                            Qt::Key_Control, Qt::Key_CapsLock, Qt::Key_5,     Qt::Key_Left,   Qt::Key_Down,
+                            Qt::Key_Tab,     Qt::Key_F11,      Qt::Key_X,     Qt::Key_Meta};
     for (Qt::Key key : keys) {
         const std::string name = QKeySequence(key).toString().toStdString();
         closedCount_ = 0;
@@ -326,7 +325,7 @@ TEST_F(FullScreenWndTest, KeysThatNeitherActNorClose)
         bool lowColour;
     };
     const Case cases[] = {
-        {Qt::Key_F8, {}, true},  // the Saw needs more colours; F8 is ignored, not a closing key
+        {Qt::Key_F8, {}, true}, // the Saw needs more colours; F8 is ignored, not a closing key
         {Qt::Key_R, Qt::AltModifier, false},
         {Qt::Key_F4, Qt::AltModifier, false},
         {Qt::Key_Escape, Qt::AltModifier, false},
@@ -530,4 +529,4 @@ TEST_F(FullScreenWndTest, AResizedWindowKeepsWhatItShowedPixelForPixel)
     EXPECT_EQ(shown, grid.copy(0, 0, 1400, 1000));
 }
 
-}  // namespace
+} // namespace

@@ -129,11 +129,11 @@ TEST(KeyTable, PageKeysSkipTheSawUnderLowColourAndEnterTheCycleFromOutside)
         std::int32_t to;
     };
     const Case cases[] = {
-        {4, true, Qt::Key_PageDown, 9},   {9, true, Qt::Key_PageUp, 4},      {4, false, Qt::Key_PageDown, 6},
-        {8, false, Qt::Key_PageDown, 2},  {8, false, Qt::Key_PageUp, 143},   {0, false, Qt::Key_PageDown, 2},
-        {-3, false, Qt::Key_PageUp, 143}, {100, false, Qt::Key_PageDown, 2}, {123, false, Qt::Key_PageUp, 143},
-        {130, false, Qt::Key_PageDown, 2}, {122, false, Qt::Key_PageDown, 131}, {131, false, Qt::Key_PageUp, 122},
-        {132, false, Qt::Key_PageDown, 141}, {141, false, Qt::Key_PageUp, 132}, {144, false, Qt::Key_PageUp, 143},
+        {4, true, Qt::Key_PageDown, 9},      {9, true, Qt::Key_PageUp, 4},        {4, false, Qt::Key_PageDown, 6},
+        {8, false, Qt::Key_PageDown, 2},     {8, false, Qt::Key_PageUp, 143},     {0, false, Qt::Key_PageDown, 2},
+        {-3, false, Qt::Key_PageUp, 143},    {100, false, Qt::Key_PageDown, 2},   {123, false, Qt::Key_PageUp, 143},
+        {130, false, Qt::Key_PageDown, 2},   {122, false, Qt::Key_PageDown, 131}, {131, false, Qt::Key_PageUp, 122},
+        {132, false, Qt::Key_PageDown, 141}, {141, false, Qt::Key_PageUp, 132},   {144, false, Qt::Key_PageUp, 143},
         {6, true, Qt::Key_PageDown, 9}, // a settings file may hold the Saw under low colour
     };
     for (const Case& c : cases) {
@@ -154,7 +154,6 @@ TEST(KeyTable, AHeldPageKeyActsOnlyOnItsFirstPress)
     // Other keys keep acting on every repeat.
     EXPECT_EQ(ApplyKey(settings, Qt::Key_R, true), KeyResult::Changed);
 }
-
 
 // A keyboard with the given layouts, one of them active, as X11 and Wayland describe it; key
 // events come out of it as the platform makes them, and the other layouts are looked up the way
@@ -241,4 +240,4 @@ TEST(KeyTable, LettersActByTheirKeyUnderEveryLayout)
     }
 }
 
-}  // namespace
+} // namespace

@@ -303,8 +303,7 @@ TEST_F(FrameTest, TestsMenuSelectsPanelTestsAndMarksTheCurrentOne)
     ASSERT_TRUE(solid && uniformity && motion && broadcast);
     EXPECT_EQ(titles(motion), QStringList({"Motion bars", "Frame counter"}));
     EXPECT_EQ(titles(broadcast), QStringList({"SMPTE HD bars", "EBU bars 75%", "EBU bars 100%"}));
-    EXPECT_EQ(titles(solid),
-              QStringList({"White", "Black", "Red", "Green", "Blue", "Cyan", "Magenta", "Yellow"}));
+    EXPECT_EQ(titles(solid), QStringList({"White", "Black", "Red", "Green", "Blue", "Cyan", "Magenta", "Yellow"}));
     EXPECT_EQ(titles(uniformity), QStringList({"Grey 5%", "Grey 10%", "Grey 25%", "Grey 50%", "Grey 75%"}));
 
     std::vector<std::int32_t> all;

@@ -329,17 +329,17 @@ TEST(PanelTests, EachLevelStepHasItsCodeUnderItWhereAllFit)
         bool numbers;
     };
     const Case cases[] = {
-        {114, 1920, 1080, true}, {115, 1920, 1080, true}, {114, 1366, 768, true}, {115, 3840, 2160, true},
-        {114, 600, 400, true},   // 18-pixel steps take two digits
-        {115, 600, 400, false},  // but not three
-        {115, 640, 400, true},   // 20-pixel steps take three
-        {114, 1366, 210, false}, // no room between the band and the legend
-        {114, 640, 150, true},   // no legend, the numbers still fit
+        {114, 1920, 1080, true}, {115, 1920, 1080, true}, {114, 1366, 768, true},
+        {115, 3840, 2160, true}, {114, 600, 400, true}, // 18-pixel steps take two digits
+        {115, 600, 400, false},                         // but not three
+        {115, 640, 400, true},                          // 20-pixel steps take three
+        {114, 1366, 210, false},                        // no room between the band and the legend
+        {114, 640, 150, true},                          // no legend, the numbers still fit
         {114, 40, 30, false},
     };
     for (const Case& c : cases) {
-        const std::string name = std::to_string(c.pattern) + " at " + std::to_string(c.width) + "x" +
-                                 std::to_string(c.height);
+        const std::string name =
+            std::to_string(c.pattern) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height);
         const QImage with = Render(c.pattern, c.width, c.height, true, 0, 255, 0);
         const QImage without = Render(c.pattern, c.width, c.height, false, 0, 255, 0);
         const int legendTop = c.width >= 320 && c.height >= 200 ? c.height - 64 : c.height;

@@ -82,7 +82,7 @@ TEST(Saw, SamplesEveryEvenXOnAnEightHundredPixelScreen)
     for (int x = 0; x < 3199; ++x)
         ASSERT_EQ(surface->PixelAt(x, 600) == kBackground, x % 2 == 1) << "x " << x;
     EXPECT_EQ(surface->PixelAt(0, 600), Grey(0));
-    EXPECT_EQ(surface->PixelAt(1000, 600), Grey(80));  // column 500: 256 * 500 / 1600
+    EXPECT_EQ(surface->PixelAt(1000, 600), Grey(80)); // column 500: 256 * 500 / 1600
     EXPECT_EQ(surface->PixelAt(3198, 600), Grey(255));
 }
 
@@ -99,7 +99,7 @@ TEST(Saw, ChannelMasksTintTheRamp)
 TEST(Sweep, StartsAtMidGreyAndRisesWithTheSine)
 {
     RenderOptions options;
-    options.screenWidth = 1600;  // one column per unit
+    options.screenWidth = 1600; // one column per unit
     const auto surface = RenderPattern(kSweep, options);
     DumpIfAsked(*surface, "sweep");
     ExpectNothingLeftOver(*surface);
@@ -175,7 +175,7 @@ TEST(ColumnPatterns, NoColumnsDrawNothing)
 // A grey pen or brush that cannot be made leaves its column or bar undrawn; the rest follow.
 TEST(ColumnPatterns, AFailedGreyLeavesOnlyItsColumnOrBarUndrawn)
 {
-    const int kFirstScratch = 57;  // after the 55 pens and brushes and the font
+    const int kFirstScratch = 57; // after the 55 pens and brushes and the font
     {
         const auto surface = RenderWithFailedCreation(kSaw, kFirstScratch);
         EXPECT_EQ(surface->PixelAt(0, 1200), kBackground);
@@ -184,7 +184,7 @@ TEST(ColumnPatterns, AFailedGreyLeavesOnlyItsColumnOrBarUndrawn)
         ExpectNothingLeftOver(*surface);
     }
     {
-        const auto surface = RenderWithFailedCreation(kSweep, kFirstScratch + 2);  // the third column
+        const auto surface = RenderWithFailedCreation(kSweep, kFirstScratch + 2); // the third column
         EXPECT_EQ(surface->PixelAt(1, 1200), Grey(130));
         EXPECT_EQ(surface->PixelAt(3, 1200), kBackground);
         EXPECT_EQ(surface->PixelAt(4, 1200), Grey(137));
@@ -200,4 +200,4 @@ TEST(ColumnPatterns, AFailedGreyLeavesOnlyItsColumnOrBarUndrawn)
     }
 }
 
-}  // namespace
+} // namespace

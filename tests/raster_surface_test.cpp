@@ -28,10 +28,10 @@ TEST(Mapping, IsotropicShrinksOneExtentToKeepTheCanvasShape)
 {
     struct Case {
         int width, height;
-        int canvasRight, canvasBottom;  // first device column and row past the canvas
+        int canvasRight, canvasBottom; // first device column and row past the canvas
     } cases[] = {
-        {644, 480, 640, 480},   // relatively wider: a strip on the right
-        {640, 600, 640, 480},   // relatively taller: a strip at the bottom
+        {644, 480, 640, 480}, // relatively wider: a strip on the right
+        {640, 600, 640, 480}, // relatively taller: a strip at the bottom
         {3199, 2399, 3199, 2399},
     };
     for (const Case& c : cases) {
@@ -48,8 +48,8 @@ TEST(Mapping, AnisotropicScalesEachAxisToTheNearestPixel)
     MapCanvas(surface, false);
     EXPECT_EQ(surface.DeviceX(3199), 1280);
     EXPECT_EQ(surface.DeviceY(2399), 1024);
-    EXPECT_EQ(surface.DeviceX(1600), 640);  // 1600 * 1280 / 3199 = 640.2
-    EXPECT_EQ(surface.DeviceY(1190), 508);  // 1190 * 1024 / 2399 = 507.9
+    EXPECT_EQ(surface.DeviceX(1600), 640); // 1600 * 1280 / 3199 = 640.2
+    EXPECT_EQ(surface.DeviceY(1190), 508); // 1190 * 1024 / 2399 = 507.9
     surface.SetViewportOrg(10, 20);
     EXPECT_EQ(surface.DeviceX(0), 10);
     EXPECT_EQ(surface.DeviceY(0), 20);
@@ -85,7 +85,7 @@ TEST(Lines, LineToLeavesOutItsEndPointWhicheverWayItRuns)
 {
     struct Case {
         int x0, y0, x1, y1;
-        int firstX, lastX, firstY, lastY;  // covered pixels, inclusive
+        int firstX, lastX, firstY, lastY; // covered pixels, inclusive
     } cases[] = {
         {2, 5, 9, 5, 2, 8, 5, 5},
         {9, 5, 2, 5, 3, 9, 5, 5},
@@ -188,7 +188,7 @@ TEST(Text, HostileCoordinatesAndLongTextsAreClipped)
     EXPECT_EQ(fixture.surface.PixelAt(39, 29), kRed);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -217,4 +217,4 @@ TEST(Deferral, ALargeFillHidesWhatItCoversAndKeepsTheRestInOrder)
     EXPECT_EQ(surface.PixelAt(20, 29), kWhite) << "the buffer's last row lies outside every rectangle";
 }
 
-}  // namespace
+} // namespace

@@ -43,8 +43,8 @@ TEST_F(RenderToolTest, WritesTheGridAtItsPixels)
 TEST_F(RenderToolTest, AppliesSizeFitChannelsAndThickness)
 {
     const QString file = Output("keep.png");
-    const ToolRun run = RenderTool({"--pattern", "5", "--size", "644x480", "--fit", "keep", "--channels", "r", "--thick",
-                                "--screen-width", "800", "--output", file});
+    const ToolRun run = RenderTool({"--pattern", "5", "--size", "644x480", "--fit", "keep", "--channels", "r",
+                                    "--thick", "--screen-width", "800", "--output", file});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QImage image(file);
     ASSERT_EQ(image.size(), QSize(644, 480));
@@ -158,15 +158,15 @@ TEST_F(RenderToolTest, DrawsTheBroadcastBarsInTheRangeAsked)
     EXPECT_EQ(QImage(full).pixel(799, 0), qRgb(0, 0, 0));
     EXPECT_EQ(QImage(limited).pixel(150, 599), qRgb(180, 180, 16));
     EXPECT_EQ(QImage(limited).pixel(799, 0), qRgb(16, 16, 16)) << "over the whole size, not a 4:3 canvas";
-    run = RenderTool({"--pattern", "ebu-bars-75", "--size", "800x600", "--no-text", "--range", "full", "--output",
-                      stretched});
+    run = RenderTool(
+        {"--pattern", "ebu-bars-75", "--size", "800x600", "--no-text", "--range", "full", "--output", stretched});
     EXPECT_EQ(QImage(stretched), QImage(full));
 
     const QString grid = Output("grid.png"), gridLimited = Output("grid-limited.png");
     ASSERT_EQ(RenderTool({"--pattern", "grid", "--size", "400x300", "--output", grid}).exitCode, 0);
-    ASSERT_EQ(RenderTool({"--pattern", "grid", "--size", "400x300", "--range", "limited", "--output", gridLimited})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        RenderTool({"--pattern", "grid", "--size", "400x300", "--range", "limited", "--output", gridLimited}).exitCode,
+        0);
     EXPECT_EQ(QImage(grid), QImage(gridLimited));
 }
 

@@ -48,8 +48,8 @@ std::string Utf16(std::u16string_view text)
 }
 
 // The file the initial values give: 50 bytes.
-const std::string kInitialFile = Int32(1) + Short("Calvorin") + Short("\xA9Sollumar") + Short("Calvorin")
-    + Short("\xA9Sollumar") + Int32(1) + Int32(0);
+const std::string kInitialFile = Int32(1) + Short("Calvorin") + Short("\xA9Sollumar") + Short("Calvorin") +
+                                 Short("\xA9Sollumar") + Int32(1) + Int32(0);
 
 // A record that differs from the initial one in every stored field, to see what a load changed.
 DisplaySettings Distinct()
@@ -92,10 +92,7 @@ protected:
         return file.readAll().toStdString();
     }
 
-    static QStringList Entries()
-    {
-        return QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    }
+    static QStringList Entries() { return QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); }
 
     QTemporaryDir dir_;
     QString previous_;
@@ -157,7 +154,7 @@ TEST_F(SettingsFileTest, LengthPrefixesAtTheirLimits)
         DisplaySettings saved;
         saved.text2 = std::string(c.length, 'x');
         const std::string bytes = EncodeSettings(saved);
-        const std::size_t at = 4 + 9;  // after pattern and text1
+        const std::size_t at = 4 + 9; // after pattern and text1
         ASSERT_EQ(bytes.substr(at, c.prefix.size()), c.prefix);
         EXPECT_EQ(bytes.size(), kInitialFile.size() - 10 + c.prefix.size() + c.length);
 
@@ -178,22 +175,16 @@ TEST_F(SettingsFileTest, ReadsEveryPrefixForm)
         {"16-bit length below 255", Bytes({0xFF, 5, 0}) + hello, hello},
         {"32-bit length below 65534", Bytes({0xFF, 0xFF, 0xFF}) + Int32(5) + hello, hello},
         {"16-bit empty", Bytes({0xFF, 0, 0}), ""},
-        {"wide, short count", Bytes({0xFF, 0xFE, 0xFF, 4}) + Utf16(u"A\u20AC\u00E9\u4E2D"),
-         "A\x80\xE9?"},
-        {"wide, 16-bit count", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 2, 0}) + Utf16(u"\u0152z"),
-         "\x8Cz"},
-        {"wide, 32-bit count",
-         Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}) + Int32(1) + Utf16(u"\u00A9"),
-         "\xA9"},
+        {"wide, short count", Bytes({0xFF, 0xFE, 0xFF, 4}) + Utf16(u"A\u20AC\u00E9\u4E2D"), "A\x80\xE9?"},
+        {"wide, 16-bit count", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 2, 0}) + Utf16(u"\u0152z"), "\x8Cz"},
+        {"wide, 32-bit count", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}) + Int32(1) + Utf16(u"\u00A9"), "\xA9"},
         {"wide, lone surrogate", Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"\xD800q"), "?q"},
-        {"wide, character outside the basic plane",
-         Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"\U0001F600"), "?"},
+        {"wide, character outside the basic plane", Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"\U0001F600"), "?"},
         {"wide, empty", Bytes({0xFF, 0xFE, 0xFF, 0}), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string bytes =
-            Int32(1) + c.text1 + Short("b") + Short("c") + Short("d") + Int32(1) + Int32(0);
+        const std::string bytes = Int32(1) + c.text1 + Short("b") + Short("c") + Short("d") + Int32(1) + Int32(0);
         DisplaySettings loaded;
         ASSERT_TRUE(DecodeSettings(bytes, loaded));
         EXPECT_EQ(loaded.text1, c.expected);
@@ -205,8 +196,8 @@ TEST_F(SettingsFileTest, ReadsEveryPrefixForm)
 
 TEST_F(SettingsFileTest, WideStringIsWrittenBackAsBytes)
 {
-    Write("settings.dat", Int32(2) + Bytes({0xFF, 0xFE, 0xFF, 3}) + Utf16(u"\u00A9\u03A9!")
-                              + Short("b") + Short("c") + Short("d") + Int32(0) + Int32(1));
+    Write("settings.dat", Int32(2) + Bytes({0xFF, 0xFE, 0xFF, 3}) + Utf16(u"\u00A9\u03A9!") + Short("b") + Short("c") +
+                              Short("d") + Int32(0) + Int32(1));
     DisplaySettings loaded;
     ASSERT_TRUE(LoadSettingsFile(loaded));
     EXPECT_EQ(loaded.text1, "\xA9?!");
@@ -274,8 +265,8 @@ TEST_F(SettingsFileTest, MissingFileIsAFirstRun)
 // A file with every kind of prefix, so a cut lands inside each of them.
 std::string FileWithEveryPrefixForm()
 {
-    return Int32(5) + Bytes({0xFF, 3, 0}) + "abc" + Bytes({0xFF, 0xFF, 0xFF}) + Int32(2) + "de"
-        + Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"fg") + Short("h") + Int32(0) + Int32(1);
+    return Int32(5) + Bytes({0xFF, 3, 0}) + "abc" + Bytes({0xFF, 0xFF, 0xFF}) + Int32(2) + "de" +
+           Bytes({0xFF, 0xFE, 0xFF, 2}) + Utf16(u"fg") + Short("h") + Int32(0) + Int32(1);
 }
 
 TEST_F(SettingsFileTest, FileCutAtAnyOffsetLoadsNothing)
@@ -316,8 +307,7 @@ TEST_F(SettingsFileTest, ImpossibleLengthsLoadNothing)
         {"wide count whose byte size overflows 32 bits",
          Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}) + Int32(0x80000001)},
         {"wide count of 4 G units", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}) + Int32(0xFFFFFFFF)},
-        {"wide count just past the end",
-         Bytes({0xFF, 0xFE, 0xFF}) + Byte(static_cast<int>(rest.size() / 2 + 1))},
+        {"wide count just past the end", Bytes({0xFF, 0xFE, 0xFF}) + Byte(static_cast<int>(rest.size() / 2 + 1))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -408,7 +398,7 @@ TEST_F(SettingsFileTest, SymbolicLinkIsWrittenThroughAndStaysALink)
     ASSERT_TRUE(QDir().mkdir("kept"));
     Write("kept/real.dat", kInitialFile);
     ASSERT_TRUE(QFile::link("kept/real.dat", "middle.dat"));
-    ASSERT_TRUE(QFile::link("middle.dat", "settings.dat"));  // a link to a link
+    ASSERT_TRUE(QFile::link("middle.dat", "settings.dat")); // a link to a link
 
     DisplaySettings loaded;
     ASSERT_TRUE(LoadSettingsFile(loaded));
@@ -461,4 +451,4 @@ TEST(SettingsFormat, FuzzCorpusDecodesSafely)
     EXPECT_LT(loadedCount, names.size());
 }
 
-}  // namespace
+} // namespace

@@ -29,7 +29,10 @@ struct ColourRun {
     friend bool operator==(const ColourRun&, const ColourRun&) = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const ColourRun& run) { return out << "{" << run.begin << ", " << run.colour << "}"; }
+std::ostream& operator<<(std::ostream& out, const ColourRun& run)
+{
+    return out << "{" << run.begin << ", " << run.colour << "}";
+}
 
 std::vector<ColourRun> RunsOnRow(const RasterSurface& surface, int y, int from, int to)
 {
@@ -86,15 +89,39 @@ TEST_F(TestCardTest, CircleRowsEndOnTheChord)
         {2266, 1506, 1694, {{1506, kField}, {1507, kYellow75}, {1510, kRed75}, {1691, kYellow75}, {1693, kField}}},
         // the top row of the grey steps, drawn over the white and black rows below; a grid row,
         // so white outside the chord
-        {1820, 721, 2479,
-         {{721, kWhite}, {722, kBlack}, {880, greySteps[0]}, {1240, greySteps[1]}, {1600, greySteps[2]},
-          {1960, greySteps[3]}, {2322, kWhite}}},
+        {1820,
+         721,
+         2479,
+         {{721, kWhite},
+          {722, kBlack},
+          {880, greySteps[0]},
+          {1240, greySteps[1]},
+          {1600, greySteps[2]},
+          {1960, greySteps[3]},
+          {2322, kWhite}}},
         // 75 % white blocks, and a strip at the right edge where the chord reaches past 2480; a
         // grid row, so white outside the chord
-        {740, 617, 2583,
-         {{617, kWhite}, {618, kBlack}, {740, kWhite75}, {855, kBlack}, {990, kWhite75}, {1105, kBlack},
-          {1240, kWhite75}, {1355, kBlack}, {1490, kWhite75}, {1605, kBlack}, {1740, kWhite75}, {1855, kBlack},
-          {1990, kWhite75}, {2105, kBlack}, {2240, kWhite75}, {2355, kBlack}, {2481, kWhite75}, {2582, kWhite}}},
+        {740,
+         617,
+         2583,
+         {{617, kWhite},
+          {618, kBlack},
+          {740, kWhite75},
+          {855, kBlack},
+          {990, kWhite75},
+          {1105, kBlack},
+          {1240, kWhite75},
+          {1355, kBlack},
+          {1490, kWhite75},
+          {1605, kBlack},
+          {1740, kWhite75},
+          {1855, kBlack},
+          {1990, kWhite75},
+          {2105, kBlack},
+          {2240, kWhite75},
+          {2355, kBlack},
+          {2481, kWhite75},
+          {2582, kWhite}}},
         {566, 2360, 2484, {{2360, kBlack}, {2481, kWhite75}, {2482, kField}}},
         {565, 2360, 2484, {{2360, kBlack}, {2481, kField}}},
         {565, 717, 745, {{717, kField}, {719, kBlack}, {740, kWhite75}}},
@@ -163,7 +190,7 @@ TEST_F(TestCardTest, AreasShowTheirColours)
 struct GratingCase {
     int screenWidth;
     int band;
-    std::vector<int> xs;  // the first columns of the band
+    std::vector<int> xs; // the first columns of the band
     std::vector<int> levels;
 };
 
@@ -214,7 +241,7 @@ TEST(TestCardGratings, StepTwoLeavesEveryOtherUnitToTheField)
     RenderOptions options;
     options.screenWidth = 800;
     const auto card = RenderPattern(kTestCard, options);
-    EXPECT_EQ(card->PixelAt(701, kGratingRow), kBlack);  // black beside the gratings reaches 709
+    EXPECT_EQ(card->PixelAt(701, kGratingRow), kBlack); // black beside the gratings reaches 709
     EXPECT_EQ(card->PixelAt(711, kGratingRow), kField);
     EXPECT_EQ(card->PixelAt(2489, kGratingRow), kField);
 }
@@ -288,16 +315,11 @@ TEST(TestCardMasks, OnlyBlueKeepsTheBlueLevels)
     const auto card = RenderPattern(kTestCard, options);
     DumpIfAsked(*card, "testcard-blue");
     const std::vector<Probe> probes = {
-        {"field", 100, 100, RGB(0, 0, 0x7F)},
-        {"yellow bar", 800, 900, kBlack},
-        {"cyan bar", 1000, 900, RGB(0, 0, 0xBF)},
-        {"green bar", 1400, 900, kBlack},
-        {"magenta bar", 1800, 900, RGB(0, 0, 0xBF)},
-        {"red bar", 2100, 900, kBlack},
-        {"blue bar", 2400, 900, RGB(0, 0, 0xBF)},
-        {"grating", 1060, kGratingRow, RGB(0, 0, 250)},
-        {"side block", 500, 400, RGB(0, 0, 0xA6)},
-        {"castellation", 300, 10, RGB(0, 0, 0xFF)},
+        {"field", 100, 100, RGB(0, 0, 0x7F)},        {"yellow bar", 800, 900, kBlack},
+        {"cyan bar", 1000, 900, RGB(0, 0, 0xBF)},    {"green bar", 1400, 900, kBlack},
+        {"magenta bar", 1800, 900, RGB(0, 0, 0xBF)}, {"red bar", 2100, 900, kBlack},
+        {"blue bar", 2400, 900, RGB(0, 0, 0xBF)},    {"grating", 1060, kGratingRow, RGB(0, 0, 250)},
+        {"side block", 500, 400, RGB(0, 0, 0xA6)},   {"castellation", 300, 10, RGB(0, 0, 0xFF)},
     };
     for (const Probe& probe : probes)
         EXPECT_EQ(card->PixelAt(probe.x, probe.y), probe.colour) << probe.what;
@@ -308,7 +330,7 @@ TEST(TestCardMasks, OnlyBlueKeepsTheBlueLevels)
 TEST(TestCardMasks, AllChannelsOffLeaveTheWholeCanvasBlack)
 {
     RenderOptions options;
-    options.redMask = 0x100;  // only the low 8 bits count
+    options.redMask = 0x100; // only the low 8 bits count
     options.greenMask = 0;
     options.blueMask = 0;
     options.thickLines = 1;
@@ -446,10 +468,10 @@ TEST(TestCardObjects, AFailedGratingPenSkipsItsColumn)
     DrawPattern(request);
     EXPECT_EQ(surface.PixelAt(1059, kGratingRow), kField);
     EXPECT_EQ(surface.PixelAt(1060, kGratingRow), Grey(250));
-    EXPECT_EQ(surface.PixelAt(500, 400), RGB(0x59, 0x8E, 0xA6));  // side blocks still drawn
+    EXPECT_EQ(surface.PixelAt(500, 400), RGB(0x59, 0x8E, 0xA6)); // side blocks still drawn
     EXPECT_GT(TextPixels(surface, kUpperBox), 0);                // and the texts
     EXPECT_EQ(surface.LiveObjectCount(), 0);
     EXPECT_EQ(surface.RefusedDeletionCount(), 0);
 }
 
-}  // namespace
+} // namespace

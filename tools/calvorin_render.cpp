@@ -114,8 +114,7 @@ struct Options {
     VideoRange range = VideoRange::Full;
 };
 
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text)
+template <typename Number> std::optional<Number> ParseNumber(std::string_view text)
 {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -153,10 +152,7 @@ bool ParseChannels(std::string_view text, Options& options)
     return true;
 }
 
-std::optional<std::string> ParseText(const char* argument)
-{
-    return UnicodeToWindows1252(QString::fromUtf8(argument));
-}
+std::optional<std::string> ParseText(const char* argument) { return UnicodeToWindows1252(QString::fromUtf8(argument)); }
 
 // Qt's own chatter (a missing runtime directory and the like) is not the tool's to report.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -171,7 +167,7 @@ int Fail(const std::string& message)
     return 2;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -196,9 +192,8 @@ int main(int argc, char** argv)
         } else if (argument == "--no-text") {
             options.textOn = false;
         } else if (argument == "--pattern" || argument == "--size" || argument == "--screen-width" ||
-                   argument == "--fit" || argument == "--channels" || argument == "--text1" ||
-                   argument == "--text2" || argument == "--output" || argument == "--frame" ||
-                   argument == "--range") {
+                   argument == "--fit" || argument == "--channels" || argument == "--text1" || argument == "--text2" ||
+                   argument == "--output" || argument == "--frame" || argument == "--range") {
             if (!hasValue)
                 return Fail(needsValue(argument));
             const char* value = argv[++i];
@@ -208,7 +203,8 @@ int main(int argc, char** argv)
                     return Fail(std::string("unknown pattern '") + value + "'");
             } else if (argument == "--size") {
                 if (!ParseSize(value, options.width, options.height))
-                    return Fail(std::string("bad size '") + value + "': give WxH, each from 1 to " + std::to_string(kMaxSide));
+                    return Fail(std::string("bad size '") + value + "': give WxH, each from 1 to " +
+                                std::to_string(kMaxSide));
             } else if (argument == "--screen-width") {
                 options.screenWidth = ParseNumber<int>(value);
                 if (!options.screenWidth || *options.screenWidth <= 0 || *options.screenWidth > kMaxSide)

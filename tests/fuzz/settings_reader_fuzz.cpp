@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     DisplaySettings settings;
-    settings.pattern = -12345;  // no valid file can be half-read into this unnoticed
+    settings.pattern = -12345; // no valid file can be half-read into this unnoticed
     settings.text1 = "untouched";
     const DisplaySettings before = settings;
 

@@ -14,14 +14,14 @@
 struct RenderOptions {
     int width = 3199;
     int height = 2399;
-    int screenWidth = 1024;  // sets the column sampling
+    int screenWidth = 1024; // sets the column sampling
     bool isotropic = false;
     std::int32_t redMask = 255, greenMask = 255, blueMask = 255;
     std::uint8_t textOn = 1;
     std::uint8_t thickLines = 0;
     std::string text1 = "Calvorin";
     std::string text2 = "\xA9Sollumar";
-    Colour background = RGB(0x12, 0x34, 0x56);  // a colour no pattern uses, to show what is left undrawn
+    Colour background = RGB(0x12, 0x34, 0x56); // a colour no pattern uses, to show what is left undrawn
 };
 
 // Maps the canvas onto the whole surface as the full-screen window does (or as the view does,
