@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once in build/, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-asan/. Fails on any failing test or sanitizer finding.
+# Checks the C++ formatting, builds everything and runs every test: once in build/, once under
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/. Fails on any failing test or sanitizer finding.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 bash scripts/setup.sh
+# Formatting first: it fails in seconds, naming the files, before anything is built.
+bash scripts/check_format.sh
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
