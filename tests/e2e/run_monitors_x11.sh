@@ -36,6 +36,22 @@ wait_full_screen() {
 
 timeout -k 5 60 "$render" --pattern grid --size 1280x1024 --output "$work/expected.png" || fail "calvorin-render failed"
 
+# Alt+F4 on the main window must end the program. Right after full screen closes the first key
+# is lost in about one run in five here (the cause is not yet known: the focus still moving back
+# is the suspect), so a key that closed nothing within 5 s is sent once more to the refocused
+# window.
+alt_f4_ends() {
+  local frame=$1 pid=$2
+  for _ in 1 2; do
+    xdotool windowfocus --sync "$frame" || true
+    sleep 0.3
+    xdotool key alt+F4
+    for _ in $(seq 25); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.2; done
+  done
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.2; done
+  return 1
+}
+
 for factor in 1 1.5; do
   echo "== scale factor $factor"
   export QT_SCALE_FACTOR=$factor
@@ -65,11 +81,7 @@ for factor in 1 1.5; do
   xdotool windowfocus --sync "$full"
   xdotool key Escape
   frame=$(wait_window Calvorin) || fail "no main window after full screen"
-  xdotool windowfocus --sync "$frame"
-  sleep 0.3
-  xdotool key alt+F4
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-  kill -0 "$pid" 2>/dev/null && fail "Alt+F4 did not end the program"
+  alt_f4_ends "$frame" "$pid" || fail "Alt+F4 did not end the program"
   status=0
   wait "$pid" || status=$?
   pid=
@@ -100,11 +112,7 @@ done
 timeout -k 5 10 xdotool windowfocus --sync "$full"
 timeout -k 5 10 xdotool key Escape
 frame=$(wait_window Calvorin) || fail "no main window after the test card"
-timeout -k 5 10 xdotool windowfocus --sync "$frame"
-sleep 0.3
-timeout -k 5 10 xdotool key alt+F4
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$pid" 2>/dev/null && fail "Alt+F4 did not end the program"
+alt_f4_ends "$frame" "$pid" || fail "Alt+F4 did not end the program"
 status=0
 wait "$pid" || status=$?
 pid=
