@@ -100,6 +100,14 @@ void FullScreenWindow::paintEvent(QPaintEvent* event)
 
 void FullScreenWindow::Present(QImage& picture, const QRegion& region)
 {
+    if (!picture_->Want(picture.format())) {
+        // Its bits cannot reach the display: the window stays black and asks for a picture that
+        // says what does.
+        QPainter painter(this);
+        for (const QRect& rect : region)
+            painter.fillRect(rect, Qt::black);
+        return;
+    }
     if (picture_->Active()) {
         // The picture goes out whole in the monitor's own pixels, marked changed under region;
         // the window underneath stays black.

@@ -35,6 +35,11 @@ public:
     // has no surface or the compositor lacks what it takes.
     static std::unique_ptr<WaylandPresenter> Create(QWindow* window, QSize pixels, QSize logical,
                                                     QImage::Format format = QImage::Format_RGB32);
+    // Whether the compositor takes shared-memory buffers in format (Format_RGB32 or
+    // Format_RGB30). It is asked once, the first time; false off Wayland or when it cannot be
+    // asked.
+    static bool Offers(QImage::Format format);
+
     ~WaylandPresenter();
     WaylandPresenter(const WaylandPresenter&) = delete;
     WaylandPresenter& operator=(const WaylandPresenter&) = delete;
