@@ -13,8 +13,8 @@
 #   run_wayland_ten_bits_e2e.sh PROGRAM RENDER [SHOT_DIR]
 #
 # Needs sway, grim, wtype, ImageMagick and python3 (scripts/packages); the compositor and
-# everything that talks to it run as lib_wayland.sh says. Screenshots are kept in SHOT_DIR when
-# it is given.
+# everything that talks to it run as lib_wayland.sh says. Screenshots, and the program's log of
+# its Wayland requests when it fails, are kept in SHOT_DIR when it is given.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -40,6 +40,7 @@ chmod 644 "$work/sway.conf"
 
 fail() {
   echo "FAIL: $*" >&2
+  [ -n "$shots" ] && cp "$work/out.log" "$shots/program.log" 2>/dev/null
   [ -s "$work/out.log" ] && grep -v '^\[' "$work/out.log" | sed 's/^/program: /' >&2
   tail -5 "$work/sway.log" | sed 's/^/sway: /' >&2
   exit 1
@@ -132,6 +133,8 @@ XRGB2101010=$((0x30335258))
 for entry in "HEADLESS-1 1920x1080 1" "HEADLESS-2 1920x1200 1.5"; do
   read -r output size scale <<<"$entry"
   echo "== full-screen gradient-10 on $output, scale $scale"
+  # The compositor gives the keyboard to a window that opens on the output it has in focus.
+  run swaymsg focus output "$output" >/dev/null
   start --screen "$output" --full-screen --pattern gradient-10
   wait_tree "$fullscreen" || fail "--full-screen opened no full-screen window on $output"
   checked=
