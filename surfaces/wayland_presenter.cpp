@@ -264,8 +264,10 @@ bool WaylandPresenter::Offers(QImage::Format format)
         wl_display* display = IsWayland() ? QtDisplay() : nullptr;
         if (!display)
             return false;
+        // A compositor without what a presenter needs takes no buffers from it at all.
         Wayland wl;
-        offered = wl.Connect(display) ? wl.shmFormats : std::vector<std::uint32_t>();
+        const bool complete = wl.Connect(display) && wl.compositor && wl.subcompositor && wl.viewporter;
+        offered = complete ? wl.shmFormats : std::vector<std::uint32_t>();
     }
     return std::find(offered->begin(), offered->end(), ShmFormatOf(format)) != offered->end();
 }

@@ -36,8 +36,8 @@ public:
     static std::unique_ptr<WaylandPresenter> Create(QWindow* window, QSize pixels, QSize logical,
                                                     QImage::Format format = QImage::Format_RGB32);
     // Whether the compositor takes shared-memory buffers in format (Format_RGB32 or
-    // Format_RGB30). It is asked once, the first time; false off Wayland or when it cannot be
-    // asked.
+    // Format_RGB30) from a presenter: false where it lacks what a presenter needs, off Wayland,
+    // or when it cannot be asked. It is asked once, the first time.
     static bool Offers(QImage::Format format);
 
     ~WaylandPresenter();

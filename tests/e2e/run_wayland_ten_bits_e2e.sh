@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Ten bits a channel reaching a Wayland compositor, on a headless one whose two outputs compose in
+# Ten bits a channel reaching a Wayland compositor, on a headless one whose outputs compose in
 # 10 bits: 1920 x 1080 at scale 1 and 1920 x 1200 at scale 1.5 (1280 x 800 points). On each:
 # - --list-screens says the program hands over 10 bits;
 # - full-screen gradient-10 goes out in shared-memory buffers of 2:10:10:10 bits at the output's
@@ -9,6 +9,9 @@
 #   whose title says how many bits reach the display;
 # - F1, to the grid, goes back to 8-bit buffers at scale 1.5 and to Qt's own at scale 1, and the
 #   grid equals calvorin-render's in every pixel.
+# A third output, 1280 x 800 at scale 1.5, has no whole number of points (853 x 533): nothing of
+# the program lands on it pixel for pixel, so --list-screens says 8 bits there, and full-screen
+# gradient-10 goes out in Qt's own 8-bit buffers and settles (it is not painted over and over).
 #
 #   run_wayland_ten_bits_e2e.sh PROGRAM RENDER [SHOT_DIR]
 #
@@ -33,6 +36,7 @@ chmod 644 "$work/bin/"*.py
 cat >"$work/sway.conf" <<'CONF'
 output HEADLESS-1 mode 1920x1080@60Hz position 0 0 scale 1 render_bit_depth 10
 output HEADLESS-2 mode 1920x1200@60Hz position 1920 0 scale 1.5 render_bit_depth 10
+output HEADLESS-3 mode 1280x800@60Hz position 3200 0 scale 1.5 render_bit_depth 10
 xwayland disable
 focus_follows_mouse no
 CONF
@@ -46,7 +50,7 @@ fail() {
   exit 1
 }
 
-spawn env WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=2 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+spawn env WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
   sway -c "$work/sway.conf" >>"$work/sway.log" 2>&1
 for _ in $(seq 100); do
   socket=$(find "$work/run" -maxdepth 1 -name 'sway-ipc.*.sock' | head -1)
@@ -121,7 +125,8 @@ echo "== --list-screens"
 listing=$(run "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
 echo "$listing"
 summary=$(cut -f1,2,5,9 <<<"$listing" | tr '\t\n' ' |')
-[ "$summary" = "HEADLESS-1 1920x1080 1:1 10|HEADLESS-2 1920x1200 1:1 10|" ] || fail "--list-screens gave $summary"
+[ "$summary" = "HEADLESS-1 1920x1080 1:1 10|HEADLESS-2 1920x1200 1:1 10|HEADLESS-3 1280x800 scaled 8|" ] ||
+  fail "--list-screens gave $summary"
 
 # A settings file of an earlier run, so that no Welcome dialog comes first.
 printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' \
@@ -172,5 +177,24 @@ for entry in "HEADLESS-1 1920x1080 1" "HEADLESS-2 1920x1200 1.5"; do
   echo "$output: grid through $([ "$scale" = 1 ] && echo "Qt's own buffers" || echo "8-bit buffers")"
   stop
 done
+
+echo "== full-screen gradient-10 on HEADLESS-3, which the compositor resamples"
+run swaymsg focus output HEADLESS-3 >/dev/null
+start --screen HEADLESS-3 --full-screen --pattern gradient-10
+wait_tree "$fullscreen" || fail "--full-screen opened no full-screen window on HEADLESS-3"
+# Qt draws at twice the points there: 1706 x 1066.
+for _ in $(seq 100); do
+  [ "$(buffers_made 1706x1066 0)" -ge 1 ] && break
+  sleep 0.1
+done
+[ "$(buffers_made 1706x1066 0)" -ge 1 ] || fail "the full-screen window on HEADLESS-3 was never drawn"
+sleep 1
+commits=$(grep -c "wl_surface@[0-9]*\.commit()" "$work/out.log" || true)
+sleep 1
+[ "$(grep -c "wl_surface@[0-9]*\.commit()" "$work/out.log" || true)" = "$commits" ] ||
+  fail "the full-screen window on HEADLESS-3 is drawn again and again"
+grep -q "create_buffer(.*, $XRGB2101010)" "$work/out.log" && fail "the program made 2:10:10:10 buffers for HEADLESS-3"
+echo "HEADLESS-3: Qt's own 8-bit buffers only, and the window settles"
+stop
 
 echo "wayland ten bits e2e passed"
