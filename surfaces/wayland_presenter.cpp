@@ -157,6 +157,9 @@ struct WaylandPresenter::Wayland {
                wl_display_roundtrip_queue(display, queue) >= 0;
     }
 
+    // Whether the compositor offers all a presenter needs.
+    bool Complete() const { return compositor && subcompositor && shm && viewporter; }
+
     bool Takes(std::uint32_t format) const
     {
         return std::find(shmFormats.begin(), shmFormats.end(), format) != shmFormats.end();
@@ -266,8 +269,7 @@ bool WaylandPresenter::Offers(QImage::Format format)
             return false;
         // A compositor without what a presenter needs takes no buffers from it at all.
         Wayland wl;
-        const bool complete = wl.Connect(display) && wl.compositor && wl.subcompositor && wl.viewporter;
-        offered = complete ? wl.shmFormats : std::vector<std::uint32_t>();
+        offered = wl.Connect(display) && wl.Complete() ? wl.shmFormats : std::vector<std::uint32_t>();
     }
     return std::find(offered->begin(), offered->end(), ShmFormatOf(format)) != offered->end();
 }
@@ -281,7 +283,7 @@ bool WaylandPresenter::SetUp(QWindow* window)
         return false;
     Wayland& wl = *wl_;
     const std::uint32_t shmFormat = ShmFormatOf(format_);
-    if (!wl.Connect(display) || !wl.compositor || !wl.subcompositor || !wl.viewporter || !wl.Takes(shmFormat))
+    if (!wl.Connect(display) || !wl.Complete() || !wl.Takes(shmFormat))
         return false;
 
     const int stride = pixels_.width() * 4;

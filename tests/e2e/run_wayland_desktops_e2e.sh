@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The program on the compositors of the two big desktops, each in a D-Bus session of its own:
 # - KDE's KWin, a virtual output of 1280 x 800 points at scale 1.5 (1920 x 1200 pixels):
-#   --list-screens says 1:1, and full-screen pixel-grid, shot through KWin's own screenshot
-#   interface at the output's native resolution, equals calvorin-render at 1920 x 1200, 0 pixels
-#   differ.
+#   --list-screens says 1:1 and 10 bits (it takes 2:10:10:10 shared-memory buffers), and
+#   full-screen pixel-grid, shot through KWin's own screenshot interface at the output's native
+#   resolution, equals calvorin-render at 1920 x 1200, 0 pixels differ.
 # - GNOME's mutter, a headless virtual monitor of 1920 x 1200 at scale 1, where Qt's own buffers
 #   are 1:1 and the program's sub-surface is not used. It offers no screenshot without its shell,
-#   so this proves only that the program lives there: --list-screens lists the monitor as 1:1,
-#   full screen opens and ends in order on SIGTERM with status 0, and --measure-refresh prints a
-#   synchronised rate from 55 to 65 Hz.
+#   so this proves only that the program lives there: --list-screens lists the monitor as 1:1 and
+#   10 bits, full screen opens and ends in order on SIGTERM with status 0, and --measure-refresh
+#   prints a synchronised rate from 55 to 65 Hz.
 #
 #   run_wayland_desktops_e2e.sh PROGRAM RENDER
 #
@@ -112,7 +112,7 @@ export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 
 listing=$(timeout -k 5 60 "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
 echo "$listing"
-summary=$(cut -f1,2,5 <<<"$listing" | tr '\t\n' ' |')
+summary=$(cut -f1,2,5,9 <<<"$listing" | tr '\t\n' ' |')
 
 # A settings file of an earlier run, so that no Welcome dialog comes first.
 printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' \
@@ -123,7 +123,7 @@ printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar
 pid=$!
 case $desktop in
   kwin)
-    [ "$summary" = "Virtual-0 1920x1200 1:1|" ] || fail "--list-screens gave $summary"
+    [ "$summary" = "Virtual-0 1920x1200 1:1 10|" ] || fail "--list-screens gave $summary"
     differing=
     for _ in $(seq 40); do
       sleep 0.5
@@ -137,7 +137,7 @@ case $desktop in
     echo "kwin: full-screen pixel-grid at 1920x1200: 0 pixels differ"
     ;;
   mutter)
-    [ "$summary" = "Meta-0 1920x1200 1:1|" ] || fail "--list-screens gave $summary"
+    [ "$summary" = "Meta-0 1920x1200 1:1 10|" ] || fail "--list-screens gave $summary"
     sleep 3
     kill -0 "$pid" 2>/dev/null || fail "full screen ended by itself"
     ;;
