@@ -89,7 +89,7 @@ stop() {
   fail "closing the main window did not end the program"
 }
 
-# Shared-memory buffers the program made of size $1 in wl_shm format $2 (a number).
+# Shared-memory buffers the program made of size $1 in wl_shm format $2 (a number, or a pattern).
 buffers_made() {
   local size=$1 format=$2
   grep -cE "create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, ${size%x*}, ${size#*x}, $((${size%x*} * 4)), $format\)" \
@@ -182,12 +182,12 @@ echo "== full-screen gradient-10 on HEADLESS-3, which the compositor resamples"
 run swaymsg focus output HEADLESS-3 >/dev/null
 start --screen HEADLESS-3 --full-screen --pattern gradient-10
 wait_tree "$fullscreen" || fail "--full-screen opened no full-screen window on HEADLESS-3"
-# Qt draws at twice the points there: 1706 x 1066.
+# Qt draws at twice the points there, 1706 x 1066, in 8-bit xRGB or ARGB.
 for _ in $(seq 100); do
-  [ "$(buffers_made 1706x1066 0)" -ge 1 ] && break
+  [ "$(buffers_made 1706x1066 "[01]")" -ge 1 ] && break
   sleep 0.1
 done
-[ "$(buffers_made 1706x1066 0)" -ge 1 ] || fail "the full-screen window on HEADLESS-3 was never drawn"
+[ "$(buffers_made 1706x1066 "[01]")" -ge 1 ] || fail "the full-screen window on HEADLESS-3 was never drawn"
 sleep 1
 commits=$(grep -c "wl_surface@[0-9]*\.commit()" "$work/out.log" || true)
 sleep 1
