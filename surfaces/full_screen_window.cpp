@@ -119,10 +119,21 @@ void FullScreenWindow::Present(QImage& picture, const QRegion& region)
             painter.fillRect(rect, Qt::black);
         return;
     }
+    // Only what needs repainting is copied, rectangle by rectangle, each grown to whole device
+    // pixels. The painter works in device pixels, so that Qt copies the picture one for one at
+    // any scale: asked to scale a rectangle that starts inside a device pixel (a logical pixel is
+    // 1.5 device pixels at 150 %), it would sample the picture off by a pixel. A 10-bit picture
+    // reaches a 10-bit backing store as it is.
     const qreal ratio = devicePixelRatioF();
-    picture.setDevicePixelRatio(ratio);
-    // Only what needs repainting is copied, rectangle by rectangle.
+    picture.setDevicePixelRatio(1);
     QPainter painter(this);
-    for (const QRect& rect : region)
-        painter.drawImage(rect, picture, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    for (const QRect& rect : region) {
+        const int left = static_cast<int>(std::floor(rect.left() * ratio));
+        const int top = static_cast<int>(std::floor(rect.top() * ratio));
+        const int right = static_cast<int>(std::ceil((rect.right() + 1) * ratio));
+        const int bottom = static_cast<int>(std::ceil((rect.bottom() + 1) * ratio));
+        const QRect device = QRect(left, top, right - left, bottom - top) & picture.rect();
+        painter.drawImage(device.topLeft(), picture, device);
+    }
 }
