@@ -87,10 +87,11 @@ void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, 
 }
 
 // A panel test through the one entry every surface draws with, its legend on as at first start
-// (the broadcast bars in full range).
+// (the broadcast bars in full range); a test with a ten-bit form in its ten bits, into an RGB30
+// buffer of the same 32-bit words.
 void BenchPanelCase(benchmark::State& state, std::int32_t pattern, int width, int height)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width, height, HasTenBitForm(pattern) ? QImage::Format_RGB30 : QImage::Format_RGB32);
     DisplaySettings settings;
     settings.pattern = pattern;
     const PatternRequest request = RequestFromSettings(settings, nullptr);

@@ -49,6 +49,12 @@ bool NeedsHighColour(std::int32_t number)
     return row && row->needsHighColour;
 }
 
+bool HasTenBitForm(std::int32_t number)
+{
+    const PatternInfo* row = FindPatternRow(number);
+    return row && row->tenBit;
+}
+
 std::span<const std::int32_t> PageCycle() { return kCycle; }
 
 std::optional<std::int32_t> PatternForFunctionKey(int key)

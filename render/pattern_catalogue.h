@@ -47,6 +47,7 @@ enum : std::int32_t {
     WhiteLevel = 115,
     Gamma = 116,
     Gradient = 117,
+    Gradient10 = 123,
     Checkerboard = 118,
     StripesVertical = 119,
     StripesHorizontal = 120,
@@ -97,6 +98,9 @@ struct PatternInfo {
     // In its group's menu, the item follows this pattern's item rather than coming in number
     // order; 0: number order.
     std::int32_t menuAfter = 0;
+    // Draws ten bits a channel into an Rgb30 buffer; every other pattern is drawn in 8 bits there
+    // and widened.
+    bool tenBit = false;
 };
 
 namespace pattern_catalogue_detail {
@@ -106,6 +110,7 @@ using G = PatternGroup;
 constexpr const char* kSolidHint = "Look for dots of another colour: stuck or dead pixels";
 constexpr const char* kGreyHint = "Look for clouds, bright corners or a tint: it should be even";
 constexpr const char* kStuckPrompt = "dots of another colour are stuck subpixels";
+constexpr const char* kTenBitGradientHint = "Upper halves smoother than the lower ones: 10 bits reach the panel";
 
 constexpr PatternInfo Classic(std::int32_t number, std::string_view name, std::string_view title,
                               void (*draw)(PatternContext&), int functionKey, bool needsHighColour = false)
@@ -118,6 +123,15 @@ constexpr PatternInfo Panel(std::int32_t number, std::string_view name, std::str
                             void (*draw)(const PanelContext&), const char* hint, G group, const char* prompt)
 {
     return {number, name, title, F::Panel, nullptr, draw, hint, group, prompt, 0, true, false};
+}
+
+// A panel test whose levels are finer than 8 bits: it has no meaning on a palette display, and
+// follows another row in its menu.
+constexpr PatternInfo TenBitPanel(std::int32_t number, std::string_view name, std::string_view title,
+                                  void (*draw)(const PanelContext&), const char* hint, G group, const char* prompt,
+                                  std::int32_t menuAfter)
+{
+    return {number, name, title, F::Panel, nullptr, draw, hint, group, prompt, 0, true, true, menuAfter, true};
 }
 
 constexpr PatternInfo Moving(std::int32_t number, std::string_view name, std::string_view title,
@@ -174,6 +188,8 @@ inline constexpr std::array kPatternTable = [] {
         Panel(P::StripesHorizontal, "stripes-horizontal", "Horizontal stripes", DrawHorizontalStripes, "Sharp lines, no grey mush, moire or flicker",                  G::Tests, "Single pixel rows show scaling and flicker"),
         Panel(P::PixelGrid,         "pixel-grid",         "Pixel grid",         DrawPixelGrid,         "Every edge line must show; a missing one means cropping",      G::Tests, "A grid to the last pixel shows cropping and overscan"),
         Panel(P::Text,              "text",               "Text",               DrawSharpnessText,     "The smallest text should be sharp, without coloured fringes",  G::Tests, "Small text shows sharpness and scaling blur"),
+        // The upper half of each band in ten bits, the lower in eight: alike, 8 bits somewhere.
+        TenBitPanel(P::Gradient10, "gradient-10", "Gradients (10-bit)", DrawTenBitGradientBands, kTenBitGradientHint, G::Tests, "Ramps in 10 bits above 8-bit ones; smoother upper halves mean 10 bits reach the panel", P::Gradient),
         // Tests that move, one step per frame the display shows; their legend is their own.
         Moving(P::MotionBars,   "motion-bars",   "Motion bars",   DrawMotionBars,   "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames"),
         Moving(P::FrameCounter, "frame-counter", "Frame counter", DrawFrameCounter, "A part lit in turn each frame; a photograph shows skipped and repeated frames"),
@@ -342,6 +358,7 @@ const PatternInfo* FindPattern(std::int32_t number);
 bool IsClassicPattern(std::int32_t number); // drawn on the mapped canvas
 bool IsMotionTest(std::int32_t number);     // moves, one step per frame shown
 bool NeedsHighColour(std::int32_t number);  // not offered on a 16- or 256-colour display
+bool HasTenBitForm(std::int32_t number);    // draws ten bits a channel into an Rgb30 buffer
 
 // The patterns Page Down steps through, in order: those with an F key in the order of their keys,
 // then the others of the cycle in number order.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/broadcast/video_levels.h"
+#include "render/depth_wording.h"
 
 #include <cstdint>
 #include <string>
@@ -20,4 +21,5 @@ struct PatternRequest {
     std::string text1; // Windows-1252 bytes, the request's own copy
     std::string text2;
     VideoRange range = VideoRange::Full; // the codes of the broadcast bars; a preference, not in the settings file
+    DepthWording depthWording = DepthWording::ToTheDisplay; // what the ten-bit gradients' legend says of its bits
 };

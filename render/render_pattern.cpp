@@ -31,15 +31,23 @@ void RenderPattern(const PixelBuffer& target, const PatternRequest& request, con
         panel.legend = request.textOn != 0;
         panel.motion = motion;
         panel.range = request.range;
+        panel.depthWording = request.depthWording;
         DrawPanelTest(panel, target);
         return;
     }
-    // The surface writes its last fills into the buffer when it goes.
-    RasterSurface surface(target.pixels, target.width, target.height, target.stride * 4);
-    MapCanvas(surface, mapping, target.width, target.height);
-    PatternRequest classic = request;
-    classic.surface = &surface;
-    DrawPattern(std::move(classic));
+    // The classic patterns draw 8-bit pixels, over what the buffer holds: a ten-bit buffer is
+    // narrowed for them and widened again.
+    const PixelBuffer eightBit = NarrowToRgb32(target);
+    {
+        // The surface writes its last fills into the buffer when it goes.
+        RasterSurface surface(eightBit.pixels, eightBit.width, eightBit.height, eightBit.stride * 4);
+        MapCanvas(surface, mapping, eightBit.width, eightBit.height);
+        PatternRequest classic = request;
+        classic.surface = &surface;
+        DrawPattern(std::move(classic));
+    }
+    if (target.format == PixelFormat::Rgb30)
+        WidenToRgb30(eightBit);
 }
 
 void RenderPattern(QImage& image, const PatternRequest& request, const CanvasMapping& mapping,

@@ -31,6 +31,8 @@ void MapCanvas(RasterSurface& surface, const CanvasMapping& mapping, int width, 
 // that move their frame number, counted from 0, and the timing their legend shows.
 void RenderPattern(const PixelBuffer& target, const PatternRequest& request, const CanvasMapping& mapping,
                    const MotionStatus& motion = {});
-// The same into a 32-bit image (RGB32 or ARGB32); other formats are left alone.
+// The same into a 32-bit image (RGB32 or ARGB32, or RGB30 or A2RGB30 for ten bits a channel:
+// a pattern with a ten-bit form draws ten bits there, every other its 8-bit pixels widened);
+// other formats are left alone.
 void RenderPattern(QImage& image, const PatternRequest& request, const CanvasMapping& mapping,
                    const MotionStatus& motion = {});

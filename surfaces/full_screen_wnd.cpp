@@ -1,5 +1,7 @@
 #include "surfaces/full_screen_wnd.h"
 
+#include "render/pattern_catalogue.h"
+#include "surfaces/colour_depth.h"
 #include "surfaces/device_size.h"
 #include "surfaces/display_server.h"
 #include "surfaces/key_table.h"
@@ -136,6 +138,17 @@ QImage* CFullScreenWnd::Compose(const QRegion&)
     FitFrameToWindow(); // the device pixel ratio may have changed with the screen
     moving_ = motion_->Follow(settings_.pattern);
     const std::int64_t frame = moving_ ? motion_->Clock().FrameNumber() : -1;
+    if (HasTenBitForm(settings_.pattern) && PresentedBitsPerChannel(CurrentScreen()) == 10) {
+        if (tenBitFrame_.size() != frame_.size()) {
+            tenBitFrame_ = QImage(frame_.size(), QImage::Format_RGB30);
+            tenBitDrawnFor_.reset();
+        }
+        if (tenBitDrawnFor_ != settings_) {
+            DrawSettingsPattern(tenBitFrame_, settings_, MapMode::Anisotropic, tenBitFrame_.width());
+            tenBitDrawnFor_ = settings_;
+        }
+        return &tenBitFrame_;
+    }
     // The same settings draw the same pixels, so an uncovered window only shows the frame again;
     // a test that moves has a new picture for every frame.
     if (drawnFor_ != settings_ || drawnFrame_ != frame) {

@@ -50,6 +50,10 @@ private:
     // undrawn keeps what was there, which at first is what the screen showed.
     QImage frame_;
     std::optional<DisplaySettings> drawnFor_; // the settings frame_ shows, if any
+    // A test with a ten-bit form, where ten bits reach the display server, is drawn here instead
+    // (Format_RGB30, the size of frame_); it covers every pixel.
+    QImage tenBitFrame_;
+    std::optional<DisplaySettings> tenBitDrawnFor_;
     // A test that moves is drawn again for every frame the display shows, from frame 0 when the
     // window opens or the test becomes current.
     MotionAnimator* motion_;

@@ -404,6 +404,9 @@ void WaylandPresenter::Dispatch()
     done(timing);
 }
 
+// Not asked yet: ten-bit buffers are not offered.
+bool WaylandPresenter::Offers(QImage::Format) { return false; }
+
 #else
 
 struct WaylandPresenter::Wayland {};
@@ -415,6 +418,7 @@ WaylandPresenter::WaylandPresenter(QSize pixels, QSize logical, QImage::Format f
 }
 WaylandPresenter::~WaylandPresenter() = default;
 std::unique_ptr<WaylandPresenter> WaylandPresenter::Create(QWindow*, QSize, QSize, QImage::Format) { return nullptr; }
+bool WaylandPresenter::Offers(QImage::Format) { return false; }
 void WaylandPresenter::Present(Draw, const QRegion&) {}
 void WaylandPresenter::RequestFrame(FrameDone) {}
 void WaylandPresenter::CancelFrame() {}

@@ -35,6 +35,9 @@ public:
     // has no surface or the compositor lacks what it takes.
     static std::unique_ptr<WaylandPresenter> Create(QWindow* window, QSize pixels, QSize logical,
                                                     QImage::Format format = QImage::Format_RGB32);
+    // Whether the compositor this process talks to takes shared-memory buffers in `format`;
+    // false off Wayland.
+    static bool Offers(QImage::Format format);
     ~WaylandPresenter();
     WaylandPresenter(const WaylandPresenter&) = delete;
     WaylandPresenter& operator=(const WaylandPresenter&) = delete;

@@ -51,6 +51,7 @@ ScreenIdentity Screen()
     screen.physicalWidthMm = 597;
     screen.physicalHeightMm = 336;
     screen.oneToOne = false;
+    screen.bitsPerChannel = 10;
     return screen;
 }
 
@@ -117,7 +118,8 @@ TEST(CheckupReportTest, JsonOfAScriptedRunKeyByKey)
                                    {"devicePixelRatio", 1.5},
                                    {"physicalWidthMm", 597},
                                    {"physicalHeightMm", 336},
-                                   {"oneToOne", false}}));
+                                   {"oneToOne", false},
+                                   {"bitsPerChannel", 10}}));
 
     const QJsonArray steps = json["steps"].toArray();
     ASSERT_EQ(steps.size(), 16);

@@ -85,9 +85,9 @@ TEST(CommandLine, ListScreensPrintsEachMonitorInItsOwnPixelsAndTouchesNoSettings
     QTemporaryDir directory;
     const ProgramRun run = RunProgram(directory, {"--list-screens"}, kThreeScaledScreens);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_EQ(run.output, "DP-1\t1280x1024\t60.0\t1.5\t1:1\t\t\t\n"
-                          "HDMI-A-1\t1600x1200\t60.0\t3\t1:1\t\t\t\n"
-                          "HEADLESS-3\t1280x800\t60.0\t1.5\t1:1\t\t\t\n");
+    EXPECT_EQ(run.output, "DP-1\t1280x1024\t60.0\t1.5\t1:1\t\t\t\t8\n"
+                          "HDMI-A-1\t1600x1200\t60.0\t3\t1:1\t\t\t\t8\n"
+                          "HEADLESS-3\t1280x800\t60.0\t1.5\t1:1\t\t\t\t8\n");
     EXPECT_TRUE(NothingWritten(directory));
 }
 

@@ -4,6 +4,7 @@
 #include "surfaces/exerciser/exerciser_square.h"
 #include "surfaces/exerciser/pixel_exerciser_window.h"
 #include "tests/support/answer_modal.h"
+#include "tests/support/test_config.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,7 +103,7 @@ const std::set<QRgb> kFlashColours = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 
 
 class Exerciser : public ::testing::Test {
 protected:
-    void SetUp() override { QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively(); }
+    void SetUp() override { ASSERT_TRUE(WipeTestConfig()); }
     void TearDown() override
     {
         delete window.data();

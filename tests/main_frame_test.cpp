@@ -122,6 +122,7 @@ TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
         "White level",
         "Gamma",
         "Gradients",
+        "Gradients (10-bit)",
         "Checkerboard",
         "Vertical stripes",
         "Horizontal stripes",

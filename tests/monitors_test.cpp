@@ -9,6 +9,7 @@
 #include "surfaces/pattern_paint.h"
 #include "tests/support/answer_modal.h"
 #include "tests/support/paint_counter.h"
+#include "tests/support/test_config.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,16 +73,17 @@ TEST(MonitorTexts, MenuItemsNameTheMonitorAndSayWhenItIsScaled)
         EXPECT_EQ(MonitorMenuText(c.monitor), c.expected) << c.expected.toStdString();
 }
 
-TEST(MonitorTexts, ListLinesHaveEightTabSeparatedFields)
+TEST(MonitorTexts, ListLinesHaveNineTabSeparatedFields)
 {
     MonitorInfo monitor = Monitor("HEADLESS-3", "Maker", "Model", {1280, 800}, 59.951, kScaled15);
     monitor.devicePixelRatio = 1.5;
-    EXPECT_EQ(MonitorListLine(monitor), "HEADLESS-3\t1280x800\t60.0\t1.5\tscaled\tMaker\tModel\t");
+    EXPECT_EQ(MonitorListLine(monitor), "HEADLESS-3\t1280x800\t60.0\t1.5\tscaled\tMaker\tModel\t\t8");
     monitor.serial = "SN1";
     monitor.scaling = kOneToOne;
     monitor.devicePixelRatio = 2;
     monitor.refreshRate = 144;
-    EXPECT_EQ(MonitorListLine(monitor), "HEADLESS-3\t1280x800\t144.0\t2\t1:1\tMaker\tModel\tSN1");
+    monitor.bitsPerChannel = 10;
+    EXPECT_EQ(MonitorListLine(monitor), "HEADLESS-3\t1280x800\t144.0\t2\t1:1\tMaker\tModel\tSN1\t10");
     monitor.scaling.reset();
     EXPECT_EQ(MonitorListLine(monitor).split('\t').at(4), "unknown");
 }
@@ -182,8 +184,8 @@ class Monitors : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(WipeTestConfig());
         SetScreens(StartingScreens());
-        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
     }
     void TearDown() override
     {

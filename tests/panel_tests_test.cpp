@@ -1,3 +1,4 @@
+#include "render/depth_wording.h"
 #include "render/panel/digit_font.h"
 #include "render/panel/panel_tests.h"
 #include "render/pattern_catalogue.h"
@@ -95,6 +96,7 @@ QRgb Expected(std::int32_t pattern, int x, int y, int w, int h)
         return inBand(y % 2 == 0 ? 255 : 0);
     }
     case 117:
+    case 123: // in 8 bits both halves of the ten-bit gradients are the plain gradients
         return inBand(static_cast<int>(static_cast<long long>(x) * 256 / w));
     case 118:
         return (x + y) % 2 == 0 ? kWhite : kBlack;
@@ -117,7 +119,7 @@ QRgb Masked(QRgb colour, int red, int green, int blue)
 
 // Every panel test but the text, whose glyphs are the font's.
 constexpr std::array kExactTests = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111,
-                                    112, 113, 114, 115, 116, 117, 118, 119, 120, 121};
+                                    112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 123};
 
 TEST(PanelTests, EveryPixelFollowsTheDefinitionsAtAwkwardSizesAndMasks)
 {
@@ -394,7 +396,7 @@ TEST(PanelTests, OnlyTheNumbersOfTheTableArePanelTests)
 {
     for (const PatternInfo& entry : AllPatterns())
         EXPECT_EQ(IsPanelTest(entry.number), entry.number >= 101) << entry.number;
-    for (const std::int32_t number : {0, 8, 12, 100, 123, 130, 133, -101})
+    for (const std::int32_t number : {0, 8, 12, 100, 124, 130, 133, -101})
         EXPECT_FALSE(IsPanelTest(number)) << number;
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(kUntouched);
@@ -433,3 +435,149 @@ TEST(RenderPattern, SendsPanelTestsToTheirRendererAndTheRestToTheCanvas)
 }
 
 } // namespace
+
+namespace {
+
+// The ten-bit gradients as 0b11 RRRRRRRRRR GGGGGGGGGG BBBBBBBBBB words, worked out per pixel: band j
+// has rows [j h / 4, (j + 1) h / 4), its upper half the first floor(band height / 2) rows; column x
+// has the level v = floor(1024 x / w), which the lower half shows with its lowest two bits cleared.
+std::uint32_t TenBitExpected(int x, int y, int w, int h, bool red = true, bool green = true, bool blue = true)
+{
+    const int band = PartOf(y, 4, h);
+    const int top = static_cast<int>(static_cast<long long>(band) * h / 4);
+    const int bottom = static_cast<int>(static_cast<long long>(band + 1) * h / 4);
+    const bool upper = y - top < (bottom - top) / 2;
+    std::uint32_t v = static_cast<std::uint32_t>(static_cast<long long>(x) * 1024 / w);
+    if (!upper)
+        v &= ~3u;
+    const bool lit[4][3] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, true}};
+    const std::uint32_t r = lit[band][0] && red ? v : 0, g = lit[band][1] && green ? v : 0,
+                        b = lit[band][2] && blue ? v : 0;
+    return 0xC0000000u | r << 20 | g << 10 | b;
+}
+
+QImage RenderInto(QImage::Format format, std::int32_t pattern, int width, int height, bool legend,
+                  DepthWording wording = DepthWording::ToTheDisplay, int red = 255, int green = 255, int blue = 255)
+{
+    QImage image(width, height, format);
+    image.fill(Qt::black);
+    PanelRequest request;
+    request.pattern = pattern;
+    request.redMask = red;
+    request.greenMask = green;
+    request.blueMask = blue;
+    request.legend = legend;
+    request.depthWording = wording;
+    EXPECT_TRUE(DrawPanelTest(request, image)) << pattern;
+    return image;
+}
+
+std::uint32_t Word(const QImage& image, int x, int y)
+{
+    return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y))[x];
+}
+
+} // namespace
+
+TEST(TenBitGradients, EveryPixelFollowsTheDefinitionInAnRgb30Buffer)
+{
+    struct Case {
+        int width, height;
+        int red, green, blue;
+    };
+    // One to four rows per band, wider and narrower than 1024 columns, channels off.
+    const Case cases[] = {{1, 1, 255, 255, 255},    {7, 3, 255, 255, 255},     {1024, 4, 255, 255, 255},
+                          {1023, 9, 255, 255, 255}, {1920, 1080, 255, 0, 255}, {3840, 17, 0, 255, 0},
+                          {37, 23, 0, 0, 0}};
+    for (const Case& c : cases) {
+        const QImage image = RenderInto(QImage::Format_RGB30, Pattern::Gradient10, c.width, c.height, false,
+                                        DepthWording::ToTheDisplay, c.red, c.green, c.blue);
+        int wrong = 0;
+        for (int y = 0; y < c.height && wrong < 3; ++y)
+            for (int x = 0; x < c.width && wrong < 3; ++x) {
+                const std::uint32_t expected =
+                    TenBitExpected(x, y, c.width, c.height, c.red != 0, c.green != 0, c.blue != 0);
+                if (Word(image, x, y) != expected) {
+                    ++wrong;
+                    ADD_FAILURE() << c.width << "x" << c.height << " pixel (" << x << ", " << y << ") is " << std::hex
+                                  << Word(image, x, y) << ", not " << expected;
+                }
+            }
+    }
+}
+
+TEST(TenBitGradients, UpperHalvesHoldEveryTenBitLevelAndLowerHalvesEveryEightBitOne)
+{
+    const QImage image = RenderInto(QImage::Format_RGB30, Pattern::Gradient10, 1920, 1080, false);
+    const int shifts[] = {0, 20, 10, 0}; // grey is read in blue
+    for (int band = 0; band < 4; ++band) {
+        const int top = band * 270;
+        for (const auto& [row, count] :
+             {std::pair{top, 1024}, std::pair{top + 134, 1024}, std::pair{top + 135, 256}, std::pair{top + 269, 256}}) {
+            std::vector<std::uint32_t> levels;
+            for (int x = 0; x < 1920; ++x)
+                levels.push_back(Word(image, x, row) >> shifts[band] & 0x3FF);
+            EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end())) << "row " << row;
+            levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+            EXPECT_EQ(levels.size(), static_cast<std::size_t>(count)) << "row " << row;
+            EXPECT_EQ(levels.back(), count == 1024 ? 1023u : 1020u) << "row " << row;
+        }
+    }
+}
+
+// Every other pattern keeps its 8-bit pixels in a ten-bit buffer, widened the way a depth-30 X
+// server widens them, legend included.
+TEST(TenBitGradients, OtherPatternsDrawTheirEightBitPixelsWidened)
+{
+    for (const std::int32_t pattern : {Pattern::Gradient, Pattern::Gamma, Pattern::Text, Pattern::Grid}) {
+        QImage eight(640, 400, QImage::Format_RGB32), ten(640, 400, QImage::Format_RGB30);
+        eight.fill(Qt::black);
+        ten.fill(Qt::black);
+        PatternRequest request;
+        request.pattern = pattern;
+        RenderPattern(eight, request, CanvasMapping{});
+        RenderPattern(ten, request, CanvasMapping{});
+        int wrong = 0;
+        for (int y = 0; y < 400 && wrong < 3; ++y)
+            for (int x = 0; x < 640 && wrong < 3; ++x) {
+                const QRgb c = eight.pixel(x, y);
+                const auto widen = [](int level) { return static_cast<std::uint32_t>(level << 2 | level >> 6); };
+                const std::uint32_t expected =
+                    0xC0000000u | widen(qRed(c)) << 20 | widen(qGreen(c)) << 10 | widen(qBlue(c));
+                if (Word(ten, x, y) != expected) {
+                    ++wrong;
+                    ADD_FAILURE() << pattern << " at (" << x << ", " << y << "): " << std::hex << Word(ten, x, y)
+                                  << ", not " << expected;
+                }
+            }
+    }
+}
+
+// The legend's title says how many bits the buffer carries and to whom: a window's legend speaks
+// of the display, calvorin-render's of its image. The test's own pixels above the legend stay.
+TEST(TenBitGradients, TheLegendSaysHowManyBitsTheBufferCarries)
+{
+    const auto legendOf = [](QImage image) {
+        return image.convertToFormat(QImage::Format_RGB32).copy(0, 1080 - 64, 1152, 64);
+    };
+    const QImage tenToDisplay = RenderInto(QImage::Format_RGB30, Pattern::Gradient10, 1920, 1080, true);
+    const QImage tenInImage =
+        RenderInto(QImage::Format_RGB30, Pattern::Gradient10, 1920, 1080, true, DepthWording::InThisImage);
+    const QImage eightToDisplay = RenderInto(QImage::Format_RGB32, Pattern::Gradient10, 1920, 1080, true);
+    EXPECT_NE(legendOf(tenToDisplay), legendOf(tenInImage));
+    EXPECT_NE(legendOf(tenToDisplay), legendOf(eightToDisplay));
+    const QImage bare = RenderInto(QImage::Format_RGB30, Pattern::Gradient10, 1920, 1080, false);
+    EXPECT_EQ(tenToDisplay.copy(0, 0, 1920, 1080 - 64), bare.copy(0, 0, 1920, 1080 - 64));
+    EXPECT_EQ(Word(tenToDisplay, 5, 1079), 0xC0000000u) << "the legend's black, widened";
+}
+
+TEST(TenBitGradients, WideningAndNarrowingLevels)
+{
+    EXPECT_EQ(WidenLevel(0), 0u);
+    EXPECT_EQ(WidenLevel(128), 514u);
+    EXPECT_EQ(WidenLevel(255), 1023u);
+    for (std::uint32_t level = 0; level < 256; ++level) {
+        const std::uint32_t pixel = 0xFF000000u | level << 16 | (255 - level) << 8 | (level ^ 0x5A);
+        EXPECT_EQ(NarrowPixel(WidenPixel(pixel)), pixel) << level;
+    }
+}

@@ -74,6 +74,9 @@ TEST_F(RenderToolTest, RefusesBadArgumentsWithOneLineAndNoFile)
         {"--pattern", "smpte-hd-bars", "--range", "Limited", "--output", file},
         {"--pattern", "smpte-hd-bars", "--range", "", "--output", file},
         {"--pattern", "smpte-hd-bars", "--output", file, "--range"},
+        {"--pattern", "gradient-10", "--bits", "16", "--output", file},
+        {"--pattern", "gradient-10", "--bits", "10.0", "--output", file},
+        {"--pattern", "gradient-10", "--bits", "", "--output", file},
     };
     for (const QStringList& arguments : cases) {
         const ToolRun run = RenderTool(arguments);
@@ -110,11 +113,12 @@ TEST_F(RenderToolTest, ListsEveryPatternByNumberNameAndTitle)
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 37);
+    ASSERT_EQ(lines.size(), 38);
     EXPECT_EQ(lines.first(), "1\ttestcard\tTestcard");
     EXPECT_TRUE(lines.contains("9\tbw-bar\tB&W Bar"));
     EXPECT_TRUE(lines.contains("117\tgradient\tGradients"));
     EXPECT_TRUE(lines.contains("122\ttext\tText"));
+    EXPECT_TRUE(lines.contains("123\tgradient-10\tGradients (10-bit)"));
     EXPECT_TRUE(lines.contains("131\tmotion-bars\tMotion bars"));
     EXPECT_TRUE(lines.contains("132\tframe-counter\tFrame counter"));
     EXPECT_TRUE(lines.contains("141\tsmpte-hd-bars\tSMPTE HD bars"));
@@ -186,3 +190,65 @@ TEST_F(RenderToolTest, DrawsTheFrameOfATestThatMovesAndOtherPatternsIgnoreIt)
 }
 
 } // namespace
+
+namespace {
+
+// A PNG's bit depth and colour type, from its header chunk.
+std::pair<int, int> PngDepthAndColourType(const QString& file)
+{
+    QFile png(file);
+    if (!png.open(QIODevice::ReadOnly))
+        return {-1, -1};
+    const QByteArray head = png.read(26);
+    return head.size() < 26 ? std::pair{-1, -1} : std::pair{int(quint8(head[24])), int(quint8(head[25]))};
+}
+
+} // namespace
+
+// 16-bit RGB, no alpha: the ten-bit codes scaled exactly, round(v * 65535 / 1023) half up, where
+// repeating the top bits would be off by one for some codes; 8-bit levels times 257.
+TEST_F(RenderToolTest, WritesTenBitsAsExactSixteenBitSamples)
+{
+    const QString ten = Output("ten.png");
+    ToolRun run = RenderTool({"--pattern", "gradient-10", "--size", "1024x8", "--bits", "10", "--output", ten});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(PngDepthAndColourType(ten), std::pair(16, 2)) << "16-bit RGB";
+    const QImage image(ten);
+    ASSERT_EQ(image.size(), QSize(1024, 8));
+    for (int v = 0; v < 1024; ++v) {
+        const auto scaled = [](int code) { return (code * 65535 * 2 + 1023) / 2046; };
+        EXPECT_EQ(image.pixelColor(v, 0).rgba64().blue(), scaled(v)) << "upper half, level " << v;
+        EXPECT_EQ(image.pixelColor(v, 1).rgba64().blue(), scaled(v & ~3)) << "lower half, level " << v;
+        EXPECT_EQ(image.pixelColor(v, 2).rgba64().red(), scaled(v)) << "the red band, level " << v;
+        EXPECT_EQ(image.pixelColor(v, 2).rgba64().green(), 0);
+    }
+
+    const QString grid = Output("grid16.png");
+    run = RenderTool({"--pattern", "testcard", "--size", "640x480", "--bits", "10", "--output", grid});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString grid8 = Output("grid8.png");
+    ASSERT_EQ(RenderTool({"--pattern", "testcard", "--size", "640x480", "--output", grid8}).exitCode, 0);
+    EXPECT_EQ(PngDepthAndColourType(grid), std::pair(16, 2));
+    EXPECT_EQ(PngDepthAndColourType(grid8), std::pair(8, 2));
+    const QImage wide(grid), narrow(grid8);
+    int wrong = 0;
+    for (int y = 0; y < 480 && wrong < 3; y += 3)
+        for (int x = 0; x < 640 && wrong < 3; x += 3) {
+            const QRgba64 w = wide.pixelColor(x, y).rgba64();
+            const QRgb n = narrow.pixel(x, y);
+            if (w.red() != qRed(n) * 257 || w.green() != qGreen(n) * 257 || w.blue() != qBlue(n) * 257)
+                ADD_FAILURE() << "(" << x << ", " << y << ") is not its 8-bit level times 257" << ++wrong;
+        }
+}
+
+// In 8 bits the ten-bit gradients are the plain gradients, in both halves.
+TEST_F(RenderToolTest, EightBitTenBitGradientsAreThePlainGradients)
+{
+    const QString ten = Output("g10.png"), plain = Output("g.png");
+    ASSERT_EQ(
+        RenderTool({"--pattern", "gradient-10", "--size", "1366x768", "--no-text", "--bits", "8", "--output", ten})
+            .exitCode,
+        0);
+    ASSERT_EQ(RenderTool({"--pattern", "gradient", "--size", "1366x768", "--no-text", "--output", plain}).exitCode, 0);
+    EXPECT_EQ(QImage(ten), QImage(plain));
+}

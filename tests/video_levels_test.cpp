@@ -3,6 +3,7 @@
 #include "app/settings_file.h"
 #include "app/video_range_preference.h"
 #include "surfaces/calvorin_view.h"
+#include "tests/support/test_config.h"
 
 #include <QActionGroup>
 #include <QDir>
@@ -30,8 +31,7 @@ class VideoLevels : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(qEnvironmentVariable("XDG_CONFIG_HOME").isEmpty());
-        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+        ASSERT_TRUE(WipeTestConfig());
         ASSERT_TRUE(directory.isValid());
         previous = QDir::currentPath();
         QDir::setCurrent(directory.path());

@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kUsageHead =
     "usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]\n"
     "                      [--channels CH] [--thick] [--no-text] [--text1 T] [--text2 T]\n"
-    "                      [--frame N] [--range full|limited]\n"
+    "                      [--frame N] [--range full|limited] [--bits 8|10]\n"
     "                      --output FILE.png\n"
     "       calvorin-render --list-patterns\n"
     "\n"
@@ -41,6 +41,9 @@ constexpr const char* kUsageTail =
     "                     other patterns ignore it\n"
     "  --range full|limited  the codes of the broadcast bars: full range 0-255\n"
     "                     (default) or limited range 16-235; other patterns ignore it\n"
+    "  --bits 8|10        bits a channel in the file: 8 (default), or 10 for a 16-bit PNG whose\n"
+    "                     samples are ten-bit codes scaled to 16 bits; only gradient-10 has\n"
+    "                     ten-bit levels, every other pattern keeps its 8-bit ones\n"
     "  --output FILE.png  the file to write\n"
     "  --list-patterns    print every pattern as number, name and title, tab-separated\n"
     "\n";
@@ -112,6 +115,7 @@ struct Options {
     std::string output;
     std::int64_t frame = 0;
     VideoRange range = VideoRange::Full;
+    int bits = 8;
 };
 
 template <typename Number> std::optional<Number> ParseNumber(std::string_view text)
@@ -161,6 +165,29 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         std::fprintf(stderr, "calvorin-render: %s\n", qPrintable(message));
 }
 
+// The image with 16 bits a channel and no alpha: ten-bit levels scaled exactly, round(v * 65535 /
+// 1023) half up, 8-bit ones times 257. Qt's own conversions repeat the top bits instead, which
+// misses the exact value for a quarter of the ten-bit codes.
+QImage SixteenBitImage(const QImage& image)
+{
+    QImage wide(image.size(), QImage::Format_RGBX64);
+    const bool tenBit = image.format() == QImage::Format_RGB30;
+    const auto scale10 = [](std::uint32_t v) { return static_cast<quint16>((v * 65535 * 2 + 1023) / 2046); };
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        auto* to = reinterpret_cast<QRgba64*>(wide.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const std::uint32_t p = from[x];
+            to[x] = tenBit ? QRgba64::fromRgba64(scale10(p >> 20 & 0x3FF), scale10(p >> 10 & 0x3FF), scale10(p & 0x3FF),
+                                                 0xFFFF)
+                           : QRgba64::fromRgba64(static_cast<quint16>((p >> 16 & 0xFF) * 257),
+                                                 static_cast<quint16>((p >> 8 & 0xFF) * 257),
+                                                 static_cast<quint16>((p & 0xFF) * 257), 0xFFFF);
+        }
+    }
+    return wide;
+}
+
 int Fail(const std::string& message)
 {
     std::fprintf(stderr, "calvorin-render: %s\n", message.c_str());
@@ -193,7 +220,7 @@ int main(int argc, char** argv)
             options.textOn = false;
         } else if (argument == "--pattern" || argument == "--size" || argument == "--screen-width" ||
                    argument == "--fit" || argument == "--channels" || argument == "--text1" || argument == "--text2" ||
-                   argument == "--output" || argument == "--frame" || argument == "--range") {
+                   argument == "--output" || argument == "--frame" || argument == "--range" || argument == "--bits") {
             if (!hasValue)
                 return Fail(needsValue(argument));
             const char* value = argv[++i];
@@ -219,6 +246,10 @@ int main(int argc, char** argv)
                 if (!range)
                     return Fail(std::string("bad range '") + value + "': give full or limited");
                 options.range = *range;
+            } else if (argument == "--bits") {
+                if (std::string_view(value) != "8" && std::string_view(value) != "10")
+                    return Fail(std::string("bad bits '") + value + "': give 8 or 10");
+                options.bits = std::string_view(value) == "8" ? 8 : 10;
             } else if (argument == "--fit") {
                 if (std::string_view(value) != "stretch" && std::string_view(value) != "keep")
                     return Fail(std::string("bad fit '") + value + "': give stretch or keep");
@@ -248,7 +279,10 @@ int main(int argc, char** argv)
     qInstallMessageHandler(QuietQtMessages);
     QGuiApplication application(argc, argv);
 
-    QImage image(options.width, options.height, QImage::Format_RGB32);
+    // Only a pattern with a ten-bit form has ten-bit levels to write; every other one is drawn in
+    // 8 bits and its levels are scaled up exactly.
+    const bool tenBitLevels = options.bits == 10 && HasTenBitForm(*options.pattern);
+    QImage image(options.width, options.height, tenBitLevels ? QImage::Format_RGB30 : QImage::Format_RGB32);
     image.fill(Qt::white); // as the window's background
     PatternRequest request;
     request.pattern = *options.pattern;
@@ -260,6 +294,7 @@ int main(int argc, char** argv)
     request.text1 = options.text1;
     request.text2 = options.text2;
     request.range = options.range;
+    request.depthWording = DepthWording::InThisImage;
     const CanvasMapping mapping{options.keepShape ? MapMode::Isotropic : MapMode::Anisotropic,
                                 options.screenWidth.value_or(options.width)};
     MotionStatus motion;
@@ -268,7 +303,8 @@ int main(int argc, char** argv)
 
     // Written whole or not at all: a failed write leaves no file behind.
     QSaveFile file(QString::fromLocal8Bit(options.output.c_str()));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    const QImage written = options.bits == 10 ? SixteenBitImage(image) : image;
+    if (!file.open(QIODevice::WriteOnly) || !written.save(&file, "PNG") || !file.commit())
         return Fail("cannot write '" + options.output + "'");
     return 0;
 }

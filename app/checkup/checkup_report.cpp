@@ -169,6 +169,7 @@ QByteArray CheckupJson(const CheckupReport& report)
         {"physicalWidthMm", screen.physicalWidthMm},
         {"physicalHeightMm", screen.physicalHeightMm},
         {"oneToOne", screen.oneToOne},
+        {"bitsPerChannel", screen.bitsPerChannel},
     };
     QJsonArray steps;
     for (const CheckupStepResult& step : report.steps) {
@@ -231,6 +232,9 @@ QByteArray CheckupHtml(const CheckupReport& report)
     row(QStringLiteral("Device pixel ratio"), Number(screen.devicePixelRatio));
     row(QStringLiteral("Pixels 1:1"),
         screen.oneToOne ? QStringLiteral("yes") : QStringLiteral("no: the desktop scales what is drawn"));
+    row(QStringLiteral("Bits per channel sent"),
+        QStringLiteral("%1 (to the display server; the desktop, the cable and the panel may still cut to 8)")
+            .arg(screen.bitsPerChannel));
     page += QStringLiteral("</table>\n");
 
     page += QStringLiteral("<h2>Summary</h2>\n<p>Passed: %1. Failed: %2. Skipped: %3. Defects marked: %4.</p>\n")

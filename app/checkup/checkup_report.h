@@ -30,6 +30,7 @@ struct ScreenIdentity {
     int physicalWidthMm = 0;
     int physicalHeightMm = 0;
     bool oneToOne = true;
+    int bitsPerChannel = 8; // what the program hands the display server for a full-screen picture
 };
 
 struct CheckupStepResult {

@@ -46,6 +46,7 @@ ScreenIdentity IdentityOf(const MonitorInfo& monitor)
     identity.physicalWidthMm = static_cast<int>(std::lround(monitor.physicalSize.width()));
     identity.physicalHeightMm = static_cast<int>(std::lround(monitor.physicalSize.height()));
     identity.oneToOne = monitor.scaling && monitor.scaling->oneToOne;
+    identity.bitsPerChannel = monitor.bitsPerChannel;
     return identity;
 }
 

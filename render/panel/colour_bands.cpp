@@ -70,3 +70,43 @@ void DrawGradientBands(const PanelContext& context)
             target.CopyRow(y, first);
     }
 }
+
+// The same four bands, each split in two: column x has the ten-bit level v = floor(x * 1024 /
+// width), which the upper half shows as it is and the lower half with its two lowest bits
+// cleared, the nearest an 8-bit chain can show. Only an Rgb30 buffer holds the difference: in an
+// 8-bit one both halves show v >> 2, the plain gradients' pixels.
+void DrawTenBitGradientBands(const PanelContext& context)
+{
+    const PixelBuffer& target = context.target;
+    const bool tenBit = target.format == PixelFormat::Rgb30;
+    // A channel switched off stays 0 at ten bits too.
+    const std::uint32_t red = WidenLevel(context.masks.red), green = WidenLevel(context.masks.green),
+                        blue = WidenLevel(context.masks.blue);
+    const auto tenBitPixel = [&](const Band& band, std::uint32_t level) {
+        return PixelValue30(level * band.red & red, level * band.green & green, level * band.blue & blue);
+    };
+    for (int j = 0; j < 4; ++j) {
+        const int top = PartStart(j, 4, target.height), bottom = PartStart(j + 1, 4, target.height);
+        if (top >= bottom)
+            continue;
+        const int lowerTop = top + (bottom - top) / 2;
+        std::uint32_t* upper = target.Row(top);
+        std::uint32_t* lower = target.Row(lowerTop);
+        for (int x = 0; x < target.width; ++x) {
+            const auto level = static_cast<std::uint32_t>(static_cast<std::int64_t>(x) * 1024 / target.width);
+            if (tenBit) {
+                upper[x] = tenBitPixel(kBands[j], level);
+                lower[x] = tenBitPixel(kBands[j], level & ~3u);
+            } else {
+                lower[x] = BandLevel(context, kBands[j], static_cast<int>(level >> 2));
+            }
+        }
+        // With one row the band is all lower half, and upper is that row.
+        if (!tenBit && lowerTop > top)
+            target.CopyRow(top, lower);
+        for (int y = top + 1; y < lowerTop; ++y)
+            target.CopyRow(y, upper);
+        for (int y = lowerTop + 1; y < bottom; ++y)
+            target.CopyRow(y, lower);
+    }
+}

@@ -106,6 +106,12 @@ void DrawLegend(const PixelBuffer& target, const char* title, const char* hint)
     const int maxWidth = static_cast<int>(static_cast<std::int64_t>(target.width) * 60 / 100);
     const QImage box = cache.Box(title, hint, maxWidth);
     const int top = target.height - box.height();
-    for (int y = 0; y < box.height(); ++y)
-        std::memcpy(target.Row(top + y), box.constScanLine(y), sizeof(std::uint32_t) * box.width());
+    for (int y = 0; y < box.height(); ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(box.constScanLine(y));
+        std::uint32_t* to = target.Row(top + y);
+        if (target.format == PixelFormat::Rgb30)
+            std::transform(from, from + box.width(), to, WidenPixel);
+        else
+            std::memcpy(to, from, sizeof(std::uint32_t) * box.width());
+    }
 }

@@ -26,6 +26,7 @@ void DrawSolidField(const PanelContext& context); // white to yellow, the five g
 void DrawLevelSteps(const PanelContext& context); // black level, white level
 void DrawGammaBands(const PanelContext& context); // gamma
 void DrawGradientBands(const PanelContext& context);
+void DrawTenBitGradientBands(const PanelContext& context); // ten bits above eight in each band
 void DrawCheckerboard(const PanelContext& context);
 void DrawVerticalStripes(const PanelContext& context);
 void DrawHorizontalStripes(const PanelContext& context);

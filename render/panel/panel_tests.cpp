@@ -17,6 +17,23 @@ const PatternInfo* FindPanelTest(std::int32_t pattern)
     return row && row->drawPanel ? row : nullptr;
 }
 
+// "Gradients (10-bit) · 10 bits to the display": in the title, which the legend keeps when it
+// cuts its hint short.
+std::string TitleWithDepth(const PatternInfo& test, PixelFormat format, DepthWording wording)
+{
+    std::string title(test.title);
+    title += format == PixelFormat::Rgb30 ? " \u00b7 10 bits" : " \u00b7 8 bits";
+    title += wording == DepthWording::InThisImage ? " in this image" : " to the display";
+    return title;
+}
+
+// Narrower than 1024 pixels, neighbouring columns cannot show every ten-bit level.
+const char* TenBitHint(const PatternInfo& test, const PixelBuffer& target)
+{
+    return target.width < 1024 ? "Under 1024 px levels are skipped; smoother upper halves: 10 bits"
+                               : test.hint;
+}
+
 } // namespace
 
 bool IsPanelTest(std::int32_t pattern) { return FindPanelTest(pattern) != nullptr; }
@@ -26,18 +43,28 @@ bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target)
     const PatternInfo* test = FindPanelTest(request.pattern);
     if (!test || target.IsEmpty())
         return false;
+    // A test without a ten-bit form draws its 8-bit pixels into a ten-bit buffer, widened after.
+    const bool widen = target.format == PixelFormat::Rgb30 && !test->tenBit;
+    PixelBuffer drawn = target;
+    if (widen)
+        drawn.format = PixelFormat::Rgb32;
     const PanelContext context{
-        target,          ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask),
+        drawn,           ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask),
         request.pattern, request.motion,
         request.legend,  request.range};
     test->drawPanel(context);
-    // The broadcast bars' codes depend on the range, so their legend names it.
+    // The broadcast bars' codes depend on the range, so their legend names it; the ten-bit
+    // gradients' legend says how many bits its picture carries.
     if (request.legend && test->hint && test->family == PatternFamily::Broadcast)
-        DrawLegend(target, TitleWithRange(test->title.data(), request.range).c_str(), test->hint);
+        DrawLegend(drawn, TitleWithRange(test->title.data(), request.range).c_str(), test->hint);
+    else if (request.legend && test->hint && test->tenBit)
+        DrawLegend(drawn, TitleWithDepth(*test, drawn.format, request.depthWording).c_str(), TenBitHint(*test, drawn));
     else if (request.legend && test->hint)
-        DrawLegend(target, test->title.data(), test->hint);
+        DrawLegend(drawn, test->title.data(), test->hint);
     else if (request.legend)
-        DrawMotionLegend(target, request.pattern, request.motion);
+        DrawMotionLegend(drawn, request.pattern, request.motion);
+    if (widen)
+        WidenToRgb30(drawn);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/broadcast/video_levels.h"
+#include "render/depth_wording.h"
 #include "render/motion_status.h"
 #include "render/panel/pixel_buffer.h"
 
@@ -23,13 +24,16 @@ struct PanelRequest {
     MotionStatus motion;
     // The codes the broadcast bars are drawn at; the other tests ignore it.
     VideoRange range = VideoRange::Full;
+    // How the legend of a test with a ten-bit form words the bits a channel of its buffer.
+    DepthWording depthWording = DepthWording::ToTheDisplay;
 };
 
 // Whether a pattern number is one of the panel tests.
 bool IsPanelTest(std::int32_t pattern);
 
-// Draws the test over every pixel of the buffer. Returns false, drawing nothing, for a number
-// that is not a panel test or an empty buffer. Text (the sharpness test and the legend) needs a
-// QGuiApplication.
+// Draws the test over every pixel of the buffer, in the buffer's format: a test with a ten-bit
+// form draws ten bits a channel into an Rgb30 buffer, every other one its 8-bit pixels widened.
+// Returns false, drawing nothing, for a number that is not a panel test or an empty buffer. Text
+// (the sharpness test and the legend) needs a QGuiApplication.
 bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target);
 bool DrawPanelTest(const PanelRequest& request, QImage& image);

@@ -18,13 +18,22 @@ inline void FillSpan(std::uint32_t* pixels, int count, std::uint32_t value)
     std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(value), static_cast<std::size_t>(count));
 }
 
-// Device pixels as 0xFFRRGGBB words (the layout of QImage::Format_RGB32), row y starting stride
-// words after row y - 1. The panel tests write whole pixels here with plain fills and copies.
+// How a 32-bit word holds a pixel.
+enum class PixelFormat : std::uint8_t {
+    Rgb32, // 0xFFRRGGBB, 8 bits a channel (QImage::Format_RGB32)
+    Rgb30, // 0b11 then red, green and blue in 10 bits each (QImage::Format_RGB30)
+};
+
+// Device pixels as 32-bit words, row y starting stride words after row y - 1. The panel tests
+// write whole pixels here with plain fills and copies, in 8 bits a channel (0xFFRRGGBB); only a
+// test with a ten-bit form writes Rgb30 words itself, and every other one is drawn in 8 bits and
+// widened afterwards.
 struct PixelBuffer {
     std::uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
     int stride = 0; // in pixels, at least width
+    PixelFormat format = PixelFormat::Rgb32;
 
     bool IsEmpty() const { return pixels == nullptr || width <= 0 || height <= 0; }
     std::uint32_t* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
@@ -44,14 +53,41 @@ struct PixelBuffer {
     void CopyRow(int y, const std::uint32_t* from) const { std::memcpy(Row(y), from, sizeof(std::uint32_t) * width); }
 };
 
-// The image's pixels, or an empty buffer when its format is not a 32-bit one in that layout.
-// Opaque 0xFFRRGGBB pixels mean the same in RGB32, ARGB32 and premultiplied ARGB32.
+// The image's pixels, or an empty buffer when its format is none of those layouts. Opaque
+// 0xFFRRGGBB pixels mean the same in RGB32, ARGB32 and premultiplied ARGB32, and opaque ten-bit
+// ones the same in RGB30 and premultiplied A2RGB30.
 PixelBuffer PixelBufferOf(QImage& image);
 
 constexpr std::uint32_t PixelValue(Colour colour)
 {
     return 0xFF000000u | (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) | colour.blue;
 }
+
+// Ten-bit levels (0 to 1023) as an opaque Rgb30 word.
+constexpr std::uint32_t PixelValue30(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+{
+    return 0xC0000000u | (red << 20) | (green << 10) | blue;
+}
+
+// An 8-bit level on the ten-bit scale the way a depth-30 display server widens it, by repeating
+// its top bits: 0 stays 0 and 255 becomes 1023.
+constexpr std::uint32_t WidenLevel(std::uint32_t level) { return (level << 2) | (level >> 6); }
+
+// An 0xFFRRGGBB pixel as the Rgb30 word with its levels widened, and back: the top 8 of each ten
+// bits, which gives every widened pixel back exactly.
+constexpr std::uint32_t WidenPixel(std::uint32_t pixel)
+{
+    return PixelValue30(WidenLevel((pixel >> 16) & 0xFF), WidenLevel((pixel >> 8) & 0xFF), WidenLevel(pixel & 0xFF));
+}
+constexpr std::uint32_t NarrowPixel(std::uint32_t pixel)
+{
+    return 0xFF000000u | ((pixel >> 22 & 0xFF) << 16) | ((pixel >> 12 & 0xFF) << 8) | (pixel >> 2 & 0xFF);
+}
+
+// Rewrites an Rgb32 buffer's pixels as Rgb30 words, or an Rgb30 buffer's as Rgb32 ones, in place,
+// and says so in the returned buffer.
+PixelBuffer WidenToRgb30(const PixelBuffer& buffer);
+PixelBuffer NarrowToRgb32(const PixelBuffer& buffer);
 
 // Part k of n equal parts of a length: it spans from PartStart(k) up to, not including,
 // PartStart(k + 1), so the parts differ by at most one pixel and always fill the length.

@@ -1,5 +1,6 @@
 #include "surfaces/monitors/monitor_list.h"
 
+#include "surfaces/colour_depth.h"
 #include "surfaces/device_size.h"
 #include "surfaces/monitors/wayland_output_scaling.h"
 #include "surfaces/monitors/x11_output_scaling.h"
@@ -65,6 +66,7 @@ void MonitorList::Refresh()
         monitor.devicePixelRatio = screen->devicePixelRatio();
         monitor.primary = screen == primary;
         monitor.scaling = probe_ ? probe_(*screen) : std::nullopt;
+        monitor.bitsPerChannel = PresentedBitsPerChannel(screen);
         monitors.push_back(monitor);
     }
     monitors_ = std::move(monitors);
@@ -138,6 +140,7 @@ QString MonitorListLine(const MonitorInfo& monitor)
                        oneToOne,
                        monitor.manufacturer,
                        monitor.model,
-                       monitor.serial}
+                       monitor.serial,
+                       QString::number(monitor.bitsPerChannel)}
         .join(u'\t');
 }

@@ -28,6 +28,7 @@ struct MonitorInfo {
     qreal devicePixelRatio = 1;
     bool primary = false;
     std::optional<OutputScaling> scaling; // nullopt: nothing could tell
+    int bitsPerChannel = 8;               // what the program hands the display server for a full-screen picture
 };
 
 // Tells whether a screen shows the program's pixels 1:1.
@@ -74,5 +75,6 @@ QString ScalingLabel(const std::optional<OutputScaling>& scaling);
 QString MonitorMenuText(const MonitorInfo& monitor);
 
 // The monitor's line for --list-screens, fields separated by tabs: connector, WxH, refresh rate,
-// device pixel ratio, 1:1 or scaled (or unknown), manufacturer, model, serial.
+// device pixel ratio, 1:1 or scaled (or unknown), manufacturer, model, serial, and the bits a
+// channel the program hands the display server for a full-screen picture (8 or 10).
 QString MonitorListLine(const MonitorInfo& monitor);
