@@ -1,9 +1,12 @@
 #include "surfaces/full_screen_window.h"
 
+#include "surfaces/colour_depth.h"
 #include "surfaces/device_size.h"
+#include "surfaces/display_server.h"
 #include "surfaces/key_table.h"
 #include "surfaces/native_picture.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -56,6 +59,15 @@ QSize FullScreenWindow::DeviceSize() const
     if (const QWindow* window = windowHandle(); window && window->handle())
         return WindowDeviceSize(window);
     return ScreenDeviceSize(CurrentScreen());
+}
+
+int FullScreenWindow::PresentedBits() const
+{
+    if (!IsWayland())
+        if (QBackingStore* store = backingStore())
+            if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image)
+                return static_cast<const QImage*>(device)->pixelFormat().redSize() >= 10 ? 10 : 8;
+    return PresentedBitsPerChannel(CurrentScreen());
 }
 
 // Closing is posted so that the handler that asks finishes first.
