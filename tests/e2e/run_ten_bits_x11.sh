@@ -4,8 +4,8 @@
 # levels in each band's upper half and 256 in its lower half, every pixel as the model has it and
 # the legend as the program draws a 10-bit picture; the same at Qt's scale factor 1.5, where the
 # picture still goes out one pixel per device pixel. A window that Qt gives an 8-bit visual on
-# that server (-visual) gets the 8-bit picture and legend; so does a screen of depth 24. The
-# window's own view shows more than 256 levels in a row at depth 30.
+# that server (-visual) gets the 8-bit picture and legend; so does a screen of depth 24. At depth
+# 30 the window's own view shows the 10-bit picture too, legend and all.
 #
 #   run_ten_bits_x11.sh PROGRAM TEN_BITS_CHECK [SHOT_DIR]
 set -euo pipefail
@@ -92,7 +92,7 @@ if [ "$depth" = 30 ]; then
   [ -n "$visual" ] || fail "the server offers no visual of depth 32"
   check_full_screen depth30-visual32 8 -visual "$visual"
 
-  # The window's own view: its upper rows carry more levels than eight bits have.
+  # The window's own view, as wide as the window.
   "$program" --pattern gradient-10 >"$work/out.log" 2>&1 &
   pid=$!
   frame=
@@ -104,16 +104,18 @@ if [ "$depth" = 30 ]; then
   done
   [ -n "$frame" ] || fail "no main window"
   xdotool windowsize --sync "$frame" 1600 900 || true
-  most=0
+  passed=
   for _ in $(seq 40); do
     xwd -id "$frame" -silent >"$work/view.xwd" || fail "xwd of the window failed"
-    most=$(timeout -k 5 60 "$check" "$work/view.xwd" --most-levels | tail -1)
-    [ "$most" -gt 256 ] && break
+    if timeout -k 5 60 "$check" "$work/view.xwd" --view >"$work/view.log" 2>&1; then
+      passed=1
+      break
+    fi
     sleep 0.25
   done
-  echo "view: at most $most levels of red in one row"
+  sed "s/^/view: /" "$work/view.log"
   [ -n "$shots" ] && cp "$work/view.xwd" "$shots/" || true
-  [ "$most" -gt 256 ] || fail "the window's view shows no more than $most levels in a row"
+  [ -n "$passed" ] || fail "the window's view does not show the 10-bit gradient"
   stop_program
 else
   check_full_screen "depth$depth" 8

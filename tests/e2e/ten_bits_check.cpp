@@ -17,10 +17,10 @@
 // program's own rendering into a picture of CARRIED bits, whose title says how many bits it
 // hands to the display.
 //
-//   ten_bits_check SHOT.xwd --most-levels
+//   ten_bits_check SHOT.xwd --view
 //
-// prints the most distinct levels of red that one row holds, for a picture that is not full
-// screen.
+// judges a screenshot of the program's window, whose view shows gradient-10 over the window's
+// width: it must equal, legend and all, the program's own 10-bit rendering at the view's size.
 //
 // Prints what it found; exits 0 when everything holds, 1 when something does not, 2 on bad input.
 
@@ -41,6 +41,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -179,41 +180,48 @@ std::uint32_t PictureCode(const QImage& picture, int x, int y, int c)
     return (word >> (16 - 8 * c)) & 0xff;
 }
 
-// The most distinct levels of red that one row of the screenshot holds.
-std::size_t MostLevelsInARow(const Shot& shot)
+// The rows of a screenshot of the program's window that its view of gradient-10 covers, as
+// [first, last]: from the first row showing the grey ten-bit ramp over the whole width to the last
+// row whose right 40 % shows the blue ramp cut to eight bits; first > last when there is none.
+std::pair<int, int> ViewRows(const Shot& shot)
 {
-    std::size_t most = 0;
-    for (int y = 0; y < shot.height; ++y) {
-        std::set<std::uint32_t> levels;
-        for (int x = 0; x < shot.width; ++x)
-            levels.insert(shot.Channel(x, y, 0));
-        most = std::max(most, levels.size());
+    const int width = shot.width;
+    auto level = [width](int x) { return static_cast<std::uint32_t>(static_cast<std::int64_t>(1024) * x / width); };
+    int first = -1;
+    for (int y = 0; y < shot.height && first < 0; ++y) {
+        bool grey = true;
+        for (int x = 0; x < width && grey; ++x)
+            grey = shot.Channel(x, y, 0) == level(x) && shot.Channel(x, y, 1) == level(x) &&
+                   shot.Channel(x, y, 2) == level(x);
+        if (grey)
+            first = y;
     }
-    return most;
+    if (first < 0)
+        return {0, -1};
+    int last = -1;
+    for (int y = first; y < shot.height; ++y) {
+        bool blue = true;
+        for (int x = (width * 6 + 9) / 10; x < width && blue; ++x)
+            blue =
+                shot.Channel(x, y, 0) == 0 && shot.Channel(x, y, 1) == 0 && shot.Channel(x, y, 2) == (level(x) & ~3u);
+        if (blue)
+            last = y;
+    }
+    return {first, last};
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const bool levelsOnly = argc == 3 && std::strcmp(argv[2], "--most-levels") == 0;
-    if (!levelsOnly && (argc < 3 || (std::strcmp(argv[2], "10") != 0 && std::strcmp(argv[2], "8") != 0) ||
-                        (argc == 4 && std::strcmp(argv[3], "--legend") != 0) || argc > 4)) {
+    const bool view = argc == 3 && std::strcmp(argv[2], "--view") == 0;
+    if (!view && (argc < 3 || (std::strcmp(argv[2], "10") != 0 && std::strcmp(argv[2], "8") != 0) ||
+                  (argc == 4 && std::strcmp(argv[3], "--legend") != 0) || argc > 4)) {
         std::fprintf(stderr, "usage: ten_bits_check SHOT.xwd 10|8 [--legend]\n"
-                             "       ten_bits_check SHOT.xwd --most-levels\n");
+                             "       ten_bits_check SHOT.xwd --view\n");
         return 2;
     }
-    if (levelsOnly) {
-        Shot shot;
-        std::string error;
-        if (!ReadShot(argv[1], shot, error)) {
-            std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
-            return 2;
-        }
-        std::printf("%zu\n", MostLevelsInARow(shot));
-        return 0;
-    }
-    const int carried = std::atoi(argv[2]);
+    const int carried = view ? 10 : std::atoi(argv[2]);
     const bool legend = argc == 4;
     // The legend's text is drawn as the program draws it, which needs a font database, not a
     // display.
@@ -225,6 +233,30 @@ int main(int argc, char** argv)
     if (!ReadShot(argv[1], shot, error)) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 2;
+    }
+    if (view) {
+        if (shot.fields[0].bits != 10) {
+            std::printf("FAIL: the window's channels have %d bits, not 10\n", shot.fields[0].bits);
+            return 1;
+        }
+        const auto [first, last] = ViewRows(shot);
+        if (first > last) {
+            std::printf("FAIL: no row of the window shows the ten-bit ramp over its width above a ramp cut to "
+                        "eight bits\n");
+            return 1;
+        }
+        const QImage picture = ProgramPicture(shot.width, last - first + 1, 10);
+        std::int64_t differing = 0;
+        for (int y = first; y <= last; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    if (shot.Channel(x, y, c) != PictureCode(picture, x, y - first, c)) {
+                        ++differing;
+                        break;
+                    }
+        std::printf("the view: %dx%d from row %d; pixels that differ from the program's 10-bit picture: %lld\n",
+                    shot.width, last - first + 1, first, static_cast<long long>(differing));
+        return differing == 0 ? 0 : 1;
     }
     bool ok = true;
     const int bits = shot.fields[0].bits;
