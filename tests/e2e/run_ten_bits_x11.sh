@@ -62,7 +62,8 @@ stop_program() {
 
 # Runs the program full screen on gradient-10 with the given extra arguments and checks the
 # screen's pixels, carrying CARRIED bits per channel, until they hold (the first paint may still
-# be on its way) or a few seconds have passed.
+# be on its way) or a few seconds have passed. The check renders the legend under the same Qt
+# scale factor as the program, whose legend glyphs follow it.
 check_full_screen() {
   local name=$1 carried=$2
   shift 2

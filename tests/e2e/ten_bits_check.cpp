@@ -31,7 +31,6 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -114,14 +113,11 @@ bool ReadShot(const char* path, Shot& shot, std::string& error)
     return true;
 }
 
-// What a channel of `bits` bits reads back for a code the picture carried in `carried` bits.
+// What a channel of `bits` bits reads back for a code the picture carried in `carried` bits (never
+// more than `bits`): the same code, or an 8-bit one widened as the server widens it.
 std::uint32_t ReadBack(std::uint32_t code, int carried, int bits)
 {
-    if (carried == bits)
-        return code;
-    if (carried == 8 && bits == 10)
-        return (code << 2) | (code >> 6);
-    return code >> (carried - bits); // a 10-bit code on an 8-bit server: cannot be shown
+    return carried == bits ? code : (code << 2) | (code >> 6);
 }
 
 struct Model {
