@@ -21,9 +21,10 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 
 QImage Render(std::int32_t pattern, int width, int height, bool legend = false, int red = 255, int green = 255,
-              int blue = 255)
+              int blue = 255, QImage::Format format = QImage::Format_RGB32,
+              DepthWording wording = DepthWording::ToTheDisplay)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width, height, format);
     image.fill(kUntouched);
     PanelRequest request;
     request.pattern = pattern;
@@ -31,6 +32,7 @@ QImage Render(std::int32_t pattern, int width, int height, bool legend = false, 
     request.greenMask = green;
     request.blueMask = blue;
     request.legend = legend;
+    request.depthWording = wording;
     EXPECT_TRUE(DrawPanelTest(request, image)) << pattern;
     return image;
 }
@@ -456,22 +458,6 @@ std::uint32_t TenBitExpected(int x, int y, int w, int h, bool red = true, bool g
     return 0xC0000000u | r << 20 | g << 10 | b;
 }
 
-QImage RenderInto(QImage::Format format, std::int32_t pattern, int width, int height, bool legend,
-                  DepthWording wording = DepthWording::ToTheDisplay, int red = 255, int green = 255, int blue = 255)
-{
-    QImage image(width, height, format);
-    image.fill(Qt::black);
-    PanelRequest request;
-    request.pattern = pattern;
-    request.redMask = red;
-    request.greenMask = green;
-    request.blueMask = blue;
-    request.legend = legend;
-    request.depthWording = wording;
-    EXPECT_TRUE(DrawPanelTest(request, image)) << pattern;
-    return image;
-}
-
 std::uint32_t Word(const QImage& image, int x, int y)
 {
     return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y))[x];
@@ -490,8 +476,8 @@ TEST(TenBitGradients, EveryPixelFollowsTheDefinitionInAnRgb30Buffer)
                           {1023, 9, 255, 255, 255}, {1920, 1080, 255, 0, 255}, {3840, 17, 0, 255, 0},
                           {37, 23, 0, 0, 0}};
     for (const Case& c : cases) {
-        const QImage image = RenderInto(QImage::Format_RGB30, Pattern::Gradient10, c.width, c.height, false,
-                                        DepthWording::ToTheDisplay, c.red, c.green, c.blue);
+        const QImage image =
+            Render(Pattern::Gradient10, c.width, c.height, false, c.red, c.green, c.blue, QImage::Format_RGB30);
         int wrong = 0;
         for (int y = 0; y < c.height && wrong < 3; ++y)
             for (int x = 0; x < c.width && wrong < 3; ++x) {
@@ -508,7 +494,7 @@ TEST(TenBitGradients, EveryPixelFollowsTheDefinitionInAnRgb30Buffer)
 
 TEST(TenBitGradients, UpperHalvesHoldEveryTenBitLevelAndLowerHalvesEveryEightBitOne)
 {
-    const QImage image = RenderInto(QImage::Format_RGB30, Pattern::Gradient10, 1920, 1080, false);
+    const QImage image = Render(Pattern::Gradient10, 1920, 1080, false, 255, 255, 255, QImage::Format_RGB30);
     const int shifts[] = {0, 20, 10, 0}; // grey is read in blue
     for (int band = 0; band < 4; ++band) {
         const int top = band * 270;
@@ -560,13 +546,13 @@ TEST(TenBitGradients, TheLegendSaysHowManyBitsTheBufferCarries)
     const auto legendOf = [](QImage image) {
         return image.convertToFormat(QImage::Format_RGB32).copy(0, 1080 - 64, 1152, 64);
     };
-    const QImage tenToDisplay = RenderInto(QImage::Format_RGB30, Pattern::Gradient10, 1920, 1080, true);
+    const QImage tenToDisplay = Render(Pattern::Gradient10, 1920, 1080, true, 255, 255, 255, QImage::Format_RGB30);
     const QImage tenInImage =
-        RenderInto(QImage::Format_RGB30, Pattern::Gradient10, 1920, 1080, true, DepthWording::InThisImage);
-    const QImage eightToDisplay = RenderInto(QImage::Format_RGB32, Pattern::Gradient10, 1920, 1080, true);
+        Render(Pattern::Gradient10, 1920, 1080, true, 255, 255, 255, QImage::Format_RGB30, DepthWording::InThisImage);
+    const QImage eightToDisplay = Render(Pattern::Gradient10, 1920, 1080, true);
     EXPECT_NE(legendOf(tenToDisplay), legendOf(tenInImage));
     EXPECT_NE(legendOf(tenToDisplay), legendOf(eightToDisplay));
-    const QImage bare = RenderInto(QImage::Format_RGB30, Pattern::Gradient10, 1920, 1080, false);
+    const QImage bare = Render(Pattern::Gradient10, 1920, 1080, false, 255, 255, 255, QImage::Format_RGB30);
     EXPECT_EQ(tenToDisplay.copy(0, 0, 1920, 1080 - 64), bare.copy(0, 0, 1920, 1080 - 64));
     EXPECT_EQ(Word(tenToDisplay, 5, 1079), 0xC0000000u) << "the legend's black, widened";
 }
