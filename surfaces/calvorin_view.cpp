@@ -137,19 +137,35 @@ int CCalvorinView::PaletteSize() const { return paletteSize_ ? paletteSize_() : 
 
 namespace {
 
-// The view's own pixels inside the window's backing store, when Qt paints the window into a plain
-// 32-bit image at whole-pixel offsets, as its raster backing stores do; a null image otherwise
-// (grabbing into a pixmap, printing, an unusual backing store).
-QImage PixelsInBackingStore(QPainter& painter, QSize devicePixels, qreal ratio)
+// The window's backing store when Qt paints the window into an image, as its raster backing
+// stores do; null otherwise (grabbing into a pixmap, printing).
+QImage* BackingStoreImage(QPainter& painter)
 {
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    return static_cast<QImage*>(device);
+}
+
+// Whether the window's backing store keeps ten bits per channel, as Qt's does on an X server of
+// depth 30.
+bool IsTenBitStore(const QImage& store) { return store.pixelFormat().redSize() >= 10; }
+
+// The view's own pixels inside the window's backing store, when Qt paints the window into a plain
+// 32-bit image at whole-pixel offsets, as its raster backing stores do; a null image otherwise
+// (grabbing into a pixmap, printing, an unusual backing store). A store of ten bits per channel
+// is handed out as Format_RGB30 (opaque pixels mean the same there) only when tenBits asks for
+// it; the 8-bit patterns go through Qt, which widens them.
+QImage PixelsInBackingStore(QPainter& painter, QSize devicePixels, qreal ratio, bool tenBits)
+{
+    QImage* store = BackingStoreImage(painter);
+    if (!store)
         return {};
-    auto* store = static_cast<QImage*>(device);
     const QImage::Format format = store->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
-        format != QImage::Format_ARGB32_Premultiplied)
+    if (tenBits ? format != QImage::Format_A2RGB30_Premultiplied && format != QImage::Format_RGB30
+                : format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+                      format != QImage::Format_ARGB32_Premultiplied)
         return {};
     const QTransform transform = painter.deviceTransform();
     if (transform.type() > QTransform::TxScale || !qFuzzyCompare(transform.m11(), ratio) ||
@@ -159,9 +175,11 @@ QImage PixelsInBackingStore(QPainter& painter, QSize devicePixels, qreal ratio)
     const QRect area(QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy())), devicePixels);
     if (!store->rect().contains(area))
         return {};
-    // Opaque 0xFFRRGGBB pixels mean the same in all three formats.
+    // Opaque 0xFFRRGGBB pixels mean the same in all three 8-bit formats, opaque 0xC0000000 | r <<
+    // 20 | g << 10 | b ones in both 10-bit formats.
     uchar* first = store->bits() + area.y() * store->bytesPerLine() + area.x() * 4;
-    return QImage(first, area.width(), area.height(), store->bytesPerLine(), QImage::Format_RGB32);
+    return QImage(first, area.width(), area.height(), store->bytesPerLine(),
+                  tenBits ? QImage::Format_RGB30 : QImage::Format_RGB32);
 }
 
 void Fill(QImage& image, const QRect& area, const QColor& colour)
@@ -170,7 +188,7 @@ void Fill(QImage& image, const QRect& area, const QColor& colour)
     if (inside.isEmpty())
         return;
     QImage part(image.bits() + inside.y() * image.bytesPerLine() + inside.x() * 4, inside.width(), inside.height(),
-                image.bytesPerLine(), QImage::Format_RGB32);
+                image.bytesPerLine(), image.format());
     part.fill(colour);
 }
 
@@ -212,9 +230,14 @@ void CCalvorinView::paintEvent(QPaintEvent*)
     const QSize devicePixels(static_cast<int>(std::lround(width() * ratio)),
                              static_cast<int>(std::lround(height() * ratio)));
     QPainter painter(this);
-    QImage direct = PixelsInBackingStore(painter, devicePixels, ratio);
-    if (direct.isNull() && image_.size() != devicePixels)
-        image_ = QImage(devicePixels, QImage::Format_RGB32);
+    // A pattern with a ten-bit form is drawn in ten bits where the window keeps them; every other
+    // one keeps its 8-bit pixels.
+    const QImage* store = BackingStoreImage(painter);
+    const bool tenBits = HasTenBitForm(settings_.pattern) && store && IsTenBitStore(*store);
+    QImage direct = PixelsInBackingStore(painter, devicePixels, ratio, tenBits);
+    const QImage::Format format = tenBits ? QImage::Format_RGB30 : QImage::Format_RGB32;
+    if (direct.isNull() && (image_.size() != devicePixels || image_.format() != format))
+        image_ = QImage(devicePixels, format);
     QImage& target = direct.isNull() ? image_ : direct;
     if (target.isNull())
         return;

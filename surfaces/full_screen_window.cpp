@@ -1,9 +1,12 @@
 #include "surfaces/full_screen_window.h"
 
+#include "surfaces/colour_depth.h"
 #include "surfaces/device_size.h"
+#include "surfaces/display_server.h"
 #include "surfaces/key_table.h"
 #include "surfaces/native_picture.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -56,6 +59,18 @@ QSize FullScreenWindow::DeviceSize() const
     if (const QWindow* window = windowHandle(); window && window->handle())
         return WindowDeviceSize(window);
     return ScreenDeviceSize(CurrentScreen());
+}
+
+int FullScreenWindow::PresentedBits() const
+{
+    if (!IsWayland())
+        if (QBackingStore* store = backingStore())
+            if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image)
+                return static_cast<const QImage*>(device)->pixelFormat().redSize() >= 10 ? 10 : 8;
+    // On Wayland they go through the window's own surface, which may not be made for them after all.
+    if (!picture_->CanShow(QImage::Format_RGB30))
+        return 8;
+    return PresentedBitsPerChannel(CurrentScreen());
 }
 
 // Closing is posted so that the handler that asks finishes first.
@@ -127,10 +142,21 @@ void FullScreenWindow::Present(QImage& picture, const QRegion& region)
             painter.fillRect(rect, Qt::black);
         return;
     }
+    // Only what needs repainting is copied, rectangle by rectangle, each grown to whole device
+    // pixels. The painter works in device pixels, so that Qt copies the picture one for one at
+    // any scale: asked to scale a rectangle that starts inside a device pixel (a logical pixel is
+    // 1.5 device pixels at 150 %), it would sample the picture off by a pixel. A 10-bit picture
+    // reaches a 10-bit backing store as it is.
     const qreal ratio = devicePixelRatioF();
-    picture.setDevicePixelRatio(ratio);
-    // Only what needs repainting is copied, rectangle by rectangle.
+    picture.setDevicePixelRatio(1);
     QPainter painter(this);
-    for (const QRect& rect : region)
-        painter.drawImage(rect, picture, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    for (const QRect& rect : region) {
+        const int left = static_cast<int>(std::floor(rect.left() * ratio));
+        const int top = static_cast<int>(std::floor(rect.top() * ratio));
+        const int right = static_cast<int>(std::ceil((rect.right() + 1) * ratio));
+        const int bottom = static_cast<int>(std::ceil((rect.bottom() + 1) * ratio));
+        const QRect device = QRect(left, top, right - left, bottom - top) & picture.rect();
+        painter.drawImage(device.topLeft(), picture, device);
+    }
 }

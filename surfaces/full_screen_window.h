@@ -48,6 +48,11 @@ protected:
     QScreen* CurrentScreen() const { return screen_ ? screen_.data() : screen(); }
     // Whether a close has been posted.
     bool ClosePosted() const { return closePosted_; }
+    // The bits per channel a picture of ten bits keeps on its way to the display server: on X11
+    // what the window's own pixels keep, which follows the visual Qt took for it (not always the
+    // screen's depth: -visual may name another), elsewhere what the screen is known to take and
+    // the window's own surface could be made for.
+    int PresentedBits() const;
 
     // Brings the picture up to date for a paint of `region` (logical coordinates) and returns it,
     // in device pixels from the window's top left corner; nullptr leaves the window as it is.

@@ -1,7 +1,6 @@
 #include "surfaces/full_screen_wnd.h"
 
 #include "render/pattern_catalogue.h"
-#include "surfaces/colour_depth.h"
 #include "surfaces/device_size.h"
 #include "surfaces/display_server.h"
 #include "surfaces/key_table.h"
@@ -138,9 +137,7 @@ QImage* CFullScreenWnd::Compose(const QRegion&)
     FitFrameToWindow(); // the device pixel ratio may have changed with the screen
     moving_ = motion_->Follow(settings_.pattern);
     const std::int64_t frame = moving_ ? motion_->Clock().FrameNumber() : -1;
-    // Where the window cannot show ten bits after all, the picture in 8 bits says so.
-    if (HasTenBitForm(settings_.pattern) && PresentedBitsPerChannel(CurrentScreen()) == 10 &&
-        Picture()->CanShow(QImage::Format_RGB30)) {
+    if (HasTenBitForm(settings_.pattern) && PresentedBits() == 10) {
         if (tenBitFrame_.size() != frame_.size()) {
             tenBitFrame_ = QImage(frame_.size(), QImage::Format_RGB30);
             tenBitDrawnFor_.reset();

@@ -30,8 +30,7 @@ std::string TitleWithDepth(const PatternInfo& test, PixelFormat format, DepthWor
 // Narrower than 1024 pixels, neighbouring columns cannot show every ten-bit level.
 const char* TenBitHint(const PatternInfo& test, const PixelBuffer& target)
 {
-    return target.width < 1024 ? "Under 1024 px levels are skipped; smoother upper halves: 10 bits"
-                               : test.hint;
+    return target.width < 1024 ? "Under 1024 px levels are skipped; smoother upper halves: 10 bits" : test.hint;
 }
 
 } // namespace

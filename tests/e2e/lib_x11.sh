@@ -21,6 +21,7 @@ import() { timeout -k 5 "$bounded_tool_seconds" import "$@"; }
 convert() { timeout -k 5 "$bounded_tool_seconds" convert "$@"; }
 compare() { timeout -k 5 "$bounded_tool_seconds" compare "$@"; }
 jq() { timeout -k 5 "$bounded_tool_seconds" jq "$@"; }
+xwd() { timeout -k 5 "$bounded_tool_seconds" xwd "$@"; }
 
 # Outside the virtual X server, runs the script there instead, bounded below CTest's own limit so
 # that the server and the program end with the test; inside it, returns.
@@ -30,6 +31,14 @@ x11_under_xvfb() {
   [ -n "${CALVORIN_E2E_INSIDE:-}" ] && return 0
   export CALVORIN_E2E_INSIDE=1
   exec timeout -k 5 "$seconds" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$@"
+}
+
+# Runs a script under a virtual X server with the screen SCREEN (WIDTHxHEIGHTxDEPTH), bounded, and
+# returns its status: for a script that needs more than one server, one after the other.
+x11_run_under_xvfb() {
+  local seconds=$1 screen=$2
+  shift 2
+  CALVORIN_E2E_INSIDE=1 timeout -k 5 "$seconds" xvfb-run -a -s "-screen 0 $screen -nolisten tcp" bash "$@"
 }
 
 x11_cleanup() {
