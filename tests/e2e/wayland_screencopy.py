@@ -1,11 +1,12 @@
-"""Copies one output of a wlroots compositor in the compositor's own pixel format.
+"""Copies one output of a Wayland compositor in the compositor's own pixel format.
 
     wayland_screencopy.py OUTPUT OUTFILE
 
-Shoots the output named OUTPUT (HEADLESS-1 and the like) through the screencopy protocol and writes its raw buffer to OUTFILE; prints "FORMAT WIDTH HEIGHT STRIDE" (the wl_shm format as a
-number). Screenshot tools turn every picture into 8 bits a channel; this keeps the buffer as the
-compositor gives it, 10 bits a channel when its output has them. It speaks the wire protocol
-itself, with nothing but the standard library.
+Shoots the output named OUTPUT (HEADLESS-1 and the like) through the screencopy protocol
+(zwlr_screencopy_manager_v1) and writes its raw buffer to OUTFILE; prints "FORMAT WIDTH HEIGHT
+STRIDE" (the wl_shm format as a number). Screenshot tools turn every picture into 8 bits a
+channel; this keeps the buffer as the compositor gives it, 10 bits a channel when its output has
+them. It speaks the wire protocol itself, with nothing but the standard library.
 """
 
 import array
