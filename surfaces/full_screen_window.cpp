@@ -67,6 +67,9 @@ int FullScreenWindow::PresentedBits() const
         if (QBackingStore* store = backingStore())
             if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image)
                 return static_cast<const QImage*>(device)->pixelFormat().redSize() >= 10 ? 10 : 8;
+    // On Wayland they go through the window's own surface, which may not be made for them after all.
+    if (!picture_->CanShow(QImage::Format_RGB30))
+        return 8;
     return PresentedBitsPerChannel(CurrentScreen());
 }
 
@@ -112,6 +115,14 @@ void FullScreenWindow::paintEvent(QPaintEvent* event)
 
 void FullScreenWindow::Present(QImage& picture, const QRegion& region)
 {
+    if (!picture_->Want(picture.format())) {
+        // Its bits cannot reach the display: the window stays black and asks for a picture that
+        // says what does.
+        QPainter painter(this);
+        for (const QRect& rect : region)
+            painter.fillRect(rect, Qt::black);
+        return;
+    }
     if (picture_->Active()) {
         // The picture goes out whole in the monitor's own pixels, marked changed under region;
         // the window underneath stays black.

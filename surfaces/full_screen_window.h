@@ -50,7 +50,8 @@ protected:
     bool ClosePosted() const { return closePosted_; }
     // The bits per channel a picture of ten bits keeps on its way to the display server: on X11
     // what the window's own pixels keep, which follows the visual Qt took for it (not always the
-    // screen's depth: -visual may name another), elsewhere what the screen is known to take.
+    // screen's depth: -visual may name another), elsewhere what the screen is known to take and
+    // the window's own surface could be made for.
     int PresentedBits() const;
 
     // Brings the picture up to date for a paint of `region` (logical coordinates) and returns it,

@@ -15,7 +15,7 @@
 
 #include <cstring>
 
-NativePicture::NativePicture(QWidget* window, QImage::Format format) : QObject(window), widget_(window), format_(format)
+NativePicture::NativePicture(QWidget* window) : QObject(window), widget_(window), format_(QImage::Format_RGB32)
 {
     if (!IsWayland())
         return;
@@ -48,6 +48,7 @@ bool NativePicture::Show(const QImage& frame, const QRegion& changed)
         return false;
     presenter_->Present(
         [frame](QImage& buffer, const QRegion& stale) {
+            // In the same format the bytes are copied as they are: 10 bits a channel stay 10.
             if (frame.format() != buffer.format() || frame.size() != buffer.size()) {
                 buffer.fill(Qt::black);
                 QPainter(&buffer).drawImage(QPoint(0, 0), frame);
@@ -61,6 +62,31 @@ bool NativePicture::Show(const QImage& frame, const QRegion& changed)
         },
         changed);
     return true;
+}
+
+bool NativePicture::Want(QImage::Format format)
+{
+    if (!IsWayland() || !widget_)
+        return true;
+    if (format != QImage::Format_RGB30)
+        format = QImage::Format_RGB32; // all the presenter knows besides
+    if (format != format_) {
+        format_ = format;
+        failedAt_ = QSize();
+        TearDown();
+        if (window_ && window_->isExposed())
+            Build();
+    }
+    if (format_ != QImage::Format_RGB30 || presenter_)
+        return true;
+    tenBitsFailedAt_ = widget_->size();
+    widget_->update();
+    return false;
+}
+
+bool NativePicture::CanShow(QImage::Format format) const
+{
+    return format != QImage::Format_RGB30 || !IsWayland() || !widget_ || widget_->size() != tenBitsFailedAt_;
 }
 
 void NativePicture::Refresh(const QRegion& region)
@@ -78,8 +104,10 @@ bool NativePicture::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (watched == widget_)
+        if (watched == widget_) {
             failedAt_ = QSize();
+            tenBitsFailedAt_ = QSize();
+        }
         break;
     case QEvent::Hide:
         TearDown();
@@ -116,12 +144,13 @@ void NativePicture::Build()
     if (!screen || logical != screen->geometry().size() || logical == failedAt_)
         return;
     const auto mode = WaylandOutputMode(screen->name());
-    // Where Qt's own buffers already land 1:1 (a whole-number scale), they stay: a compositor
-    // may show a window's own buffers faster than a sub-surface's (mutter 43 at scale 1 showed
-    // the refresh measurement at 50 Hz through the window and at 11 to 20 Hz through the
-    // sub-surface).
+    // Where Qt's own buffers already land 1:1 (a whole-number scale), they stay unless the
+    // picture has more bits than they carry: a compositor may show a window's own buffers faster
+    // than a sub-surface's (mutter 43 at scale 1 showed the refresh measurement at 50 Hz through
+    // the window and at 11 to 20 Hz through the sub-surface).
     const int qtScale = qRound(window_->devicePixelRatio());
-    if (mode && *mode != logical * qtScale && ViewportGivesOneToOne(*mode, logical))
+    const bool tenBits = format_ == QImage::Format_RGB30;
+    if (mode && (tenBits || *mode != logical * qtScale) && ViewportGivesOneToOne(*mode, logical))
         presenter_ = WaylandPresenter::Create(window_, *mode, logical, format_);
     if (!presenter_) {
         failedAt_ = logical;

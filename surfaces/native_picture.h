@@ -21,13 +21,16 @@ class WaylandPresenter;
 // and the window paints only black underneath. Anywhere else it is inactive and the window
 // paints its picture as it always has, which there reaches the output 1:1 or is scaled.
 //
+// Qt's own buffers on Wayland have 8 bits a channel, so a picture of 10 (Format_RGB30) goes
+// through the presenter at every scale, in buffers of that format.
+//
 // Qt destroys a window's Wayland surface when the window is hidden, so the presenter goes with it
 // and is built again when the window is shown; it also goes when the application is about to
 // quit, before Qt's connection does. Whenever it comes or goes the window is repainted whole.
 class NativePicture : public QObject {
     Q_OBJECT
 public:
-    explicit NativePicture(QWidget* window, QImage::Format format = QImage::Format_RGB32);
+    explicit NativePicture(QWidget* window);
     ~NativePicture() override;
 
     bool Active() const { return presenter_ != nullptr; }
@@ -44,6 +47,13 @@ public:
     // update back until the compositor asks for the window's next frame, which it may not while
     // the picture covers the window; a plain update() otherwise.
     void Refresh(const QRegion& region = {});
+    // Says in which format the pictures to come are, Format_RGB32 or Format_RGB30; a change
+    // builds the presenter again and repaints the window. Returns whether a picture in that
+    // format can be shown now. On Wayland a picture of 10 bits a channel cannot when the
+    // presenter cannot be built for it; CanShow() says no to that format from then on, until the
+    // window is shown again or changes size, so that the window draws its picture in 8 bits.
+    bool Want(QImage::Format format);
+    bool CanShow(QImage::Format format) const;
     // The presenter while active, for pacing frames on it.
     WaylandPresenter* Presenter() const { return presenter_.get(); }
 
@@ -63,7 +73,8 @@ private:
     QPointer<QWindow> window_;
     QImage::Format format_;
     std::unique_ptr<WaylandPresenter> presenter_;
-    QSize failedAt_; // the logical size a build failed at: not tried again until shown again
+    QSize failedAt_;        // the logical size a build failed at: not tried again until shown again
+    QSize tenBitsFailedAt_; // the logical size 10 bits could not be presented at
     QMetaObject::Connection awake_;
     QMetaObject::Connection aboutToBlock_;
     QTimer wake_;

@@ -1,5 +1,6 @@
 #include "surfaces/wayland_presenter.h"
 
+#include "surfaces/display_server.h"
 #include "surfaces/motion/display_pacer.h"
 
 #ifdef CALVORIN_HAVE_WAYLAND
@@ -15,13 +16,25 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <optional>
+#include <vector>
 
 namespace {
+
+// Qt's connection to the compositor; null off Wayland.
+wl_display* QtDisplay()
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!native)
+        return nullptr;
+    return static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
+}
 
 std::uint32_t ShmFormatOf(QImage::Format format)
 {
@@ -65,8 +78,7 @@ struct WaylandPresenter::Wayland {
     wp_viewporter* viewporter = nullptr;
     wp_presentation* presentation = nullptr;
     std::uint32_t presentationClock = CLOCK_MONOTONIC;
-    std::uint32_t shmFormat = WL_SHM_FORMAT_XRGB8888;
-    bool formatOffered = false;
+    std::vector<std::uint32_t> shmFormats; // what wl_shm takes
 
     wl_surface* surface = nullptr;
     wl_subsurface* subsurface = nullptr;
@@ -123,6 +135,36 @@ struct WaylandPresenter::Wayland {
             wl_event_queue_destroy(queue);
     }
 
+    // Binds what the compositor offers, on a queue of our own on Qt's connection, and learns the
+    // formats wl_shm takes. Blocks until the compositor has answered.
+    bool Connect(wl_display* qtDisplay)
+    {
+        display = qtDisplay;
+        queue = wl_display_create_queue(display);
+        if (!queue)
+            return false;
+        // The registry is asked through a wrapper on our queue, so that not even its first events
+        // reach Qt's.
+        auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+        if (!wrapper)
+            return false;
+        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
+        registry = wl_display_get_registry(wrapper);
+        wl_proxy_wrapper_destroy(wrapper);
+        wl_registry_add_listener(registry, &kRegistryListener, this);
+        // The first round trip announces the globals, the second the formats wl_shm offers.
+        return wl_display_roundtrip_queue(display, queue) >= 0 && shm &&
+               wl_display_roundtrip_queue(display, queue) >= 0;
+    }
+
+    // Whether the compositor offers all a presenter needs.
+    bool Complete() const { return compositor && subcompositor && shm && viewporter; }
+
+    bool Takes(std::uint32_t format) const
+    {
+        return std::find(shmFormats.begin(), shmFormats.end(), format) != shmFormats.end();
+    }
+
     static void Global(void* data, wl_registry* registry, uint32_t id, const char* interface, uint32_t version)
     {
         auto* self = static_cast<Wayland*>(data);
@@ -147,8 +189,7 @@ struct WaylandPresenter::Wayland {
 
     static void ShmFormat(void* data, wl_shm*, uint32_t format)
     {
-        auto* self = static_cast<Wayland*>(data);
-        self->formatOffered = self->formatOffered || format == self->shmFormat;
+        static_cast<Wayland*>(data)->shmFormats.push_back(format);
     }
 
     static void ClockId(void* data, wp_presentation*, uint32_t clock)
@@ -200,7 +241,6 @@ struct WaylandPresenter::Wayland {
 WaylandPresenter::WaylandPresenter(QSize pixels, QSize logical, QImage::Format format)
     : pixels_(pixels), logical_(logical), format_(format), wl_(std::make_unique<Wayland>())
 {
-    wl_->shmFormat = ShmFormatOf(format);
 }
 
 WaylandPresenter::~WaylandPresenter() = default;
@@ -217,34 +257,33 @@ std::unique_ptr<WaylandPresenter> WaylandPresenter::Create(QWindow* window, QSiz
     return presenter;
 }
 
+bool WaylandPresenter::Offers(QImage::Format format)
+{
+    if (format != QImage::Format_RGB32 && format != QImage::Format_RGB30)
+        return false;
+    // Asked once: a compositor's formats stay what they are while it runs.
+    static std::optional<std::vector<std::uint32_t>> offered;
+    if (!offered) {
+        wl_display* display = IsWayland() ? QtDisplay() : nullptr;
+        if (!display)
+            return false;
+        // A compositor without what a presenter needs takes no buffers from it at all.
+        Wayland wl;
+        offered = wl.Connect(display) && wl.Complete() ? wl.shmFormats : std::vector<std::uint32_t>();
+    }
+    return std::find(offered->begin(), offered->end(), ShmFormatOf(format)) != offered->end();
+}
+
 bool WaylandPresenter::SetUp(QWindow* window)
 {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (!native)
-        return false;
-    auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
-    auto* parent = static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window));
+    wl_display* display = QtDisplay();
+    auto* parent = native ? static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window)) : nullptr;
     if (!display || !parent)
         return false;
     Wayland& wl = *wl_;
-    wl.display = display;
-    wl.queue = wl_display_create_queue(display);
-    if (!wl.queue)
-        return false;
-    // The registry is asked through a wrapper on our queue, so that not even its first events
-    // reach Qt's.
-    auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-    if (!wrapper)
-        return false;
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), wl.queue);
-    wl.registry = wl_display_get_registry(wrapper);
-    wl_proxy_wrapper_destroy(wrapper);
-    wl_registry_add_listener(wl.registry, &Wayland::kRegistryListener, &wl);
-    // The first round trip announces the globals, the second the formats wl_shm offers.
-    if (wl_display_roundtrip_queue(display, wl.queue) < 0 || !wl.compositor || !wl.subcompositor || !wl.shm ||
-        !wl.viewporter)
-        return false;
-    if (wl_display_roundtrip_queue(display, wl.queue) < 0 || !wl.formatOffered)
+    const std::uint32_t shmFormat = ShmFormatOf(format_);
+    if (!wl.Connect(display) || !wl.Complete() || !wl.Takes(shmFormat))
         return false;
 
     const int stride = pixels_.width() * 4;
@@ -271,7 +310,7 @@ bool WaylandPresenter::SetUp(QWindow* window)
         buffer.owner = this;
         buffer.pixels = static_cast<uchar*>(wl.memory) + i * bufferSize;
         buffer.buffer = wl_shm_pool_create_buffer(wl.pool, static_cast<int32_t>(i * bufferSize), pixels_.width(),
-                                                  pixels_.height(), stride, wl.shmFormat);
+                                                  pixels_.height(), stride, shmFormat);
         wl_buffer_add_listener(buffer.buffer, &Wayland::kBufferListener, &buffer);
     }
 
@@ -403,9 +442,6 @@ void WaylandPresenter::Dispatch()
     frameDone_ = nullptr;
     done(timing);
 }
-
-// Not asked yet: ten-bit buffers are not offered.
-bool WaylandPresenter::Offers(QImage::Format) { return false; }
 
 #else
 

@@ -35,9 +35,11 @@ public:
     // has no surface or the compositor lacks what it takes.
     static std::unique_ptr<WaylandPresenter> Create(QWindow* window, QSize pixels, QSize logical,
                                                     QImage::Format format = QImage::Format_RGB32);
-    // Whether the compositor this process talks to takes shared-memory buffers in `format`;
-    // false off Wayland.
+    // Whether the compositor takes shared-memory buffers in format (Format_RGB32 or
+    // Format_RGB30) from a presenter: false where it lacks what a presenter needs, off Wayland,
+    // or when it cannot be asked. It is asked once, the first time.
     static bool Offers(QImage::Format format);
+
     ~WaylandPresenter();
     WaylandPresenter(const WaylandPresenter&) = delete;
     WaylandPresenter& operator=(const WaylandPresenter&) = delete;

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # The program on the compositors of the two big desktops, each in a D-Bus session of its own:
 # - KDE's KWin, a virtual output of 1280 x 800 points at scale 1.5 (1920 x 1200 pixels):
-#   --list-screens says 1:1, and full-screen pixel-grid, shot through KWin's own screenshot
-#   interface at the output's native resolution, equals calvorin-render at 1920 x 1200, 0 pixels
-#   differ.
+#   --list-screens says 1:1 and 10 bits (it takes 2:10:10:10 shared-memory buffers), and
+#   full-screen pixel-grid, shot through KWin's own screenshot interface at the output's native
+#   resolution, equals calvorin-render at 1920 x 1200, 0 pixels differ. Full-screen gradient-10
+#   goes out in 2:10:10:10 buffers of 1920 x 1200; KWin composes in 8 bits, rounding each 10-bit
+#   level to the nearest 8-bit one, so the screenshot is within 1 of round(v * 255 / 1023) and
+#   the upper half of each band (v) differs from the lower (v with its two lowest bits cleared)
+#   in many columns, which an 8-bit picture, the same in both halves, cannot do.
 # - GNOME's mutter, a headless virtual monitor of 1920 x 1200 at scale 1, where Qt's own buffers
 #   are 1:1 and the program's sub-surface is not used. It offers no screenshot without its shell,
-#   so this proves only that the program lives there: --list-screens lists the monitor as 1:1,
-#   full screen opens and ends in order on SIGTERM with status 0, and --measure-refresh prints a
-#   synchronised rate from 55 to 65 Hz.
+#   so this proves only that the program lives there: --list-screens lists the monitor as 1:1 and
+#   10 bits, full screen opens and ends in order on SIGTERM with status 0, and --measure-refresh
+#   prints a synchronised rate from 55 to 65 Hz.
 #
 #   run_wayland_desktops_e2e.sh PROGRAM RENDER
 #
@@ -112,7 +116,7 @@ export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 
 listing=$(timeout -k 5 60 "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
 echo "$listing"
-summary=$(cut -f1,2,5 <<<"$listing" | tr '\t\n' ' |')
+summary=$(cut -f1,2,5,9 <<<"$listing" | tr '\t\n' ' |')
 
 # A settings file of an earlier run, so that no Welcome dialog comes first.
 printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' \
@@ -123,7 +127,7 @@ printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar
 pid=$!
 case $desktop in
   kwin)
-    [ "$summary" = "Virtual-0 1920x1200 1:1|" ] || fail "--list-screens gave $summary"
+    [ "$summary" = "Virtual-0 1920x1200 1:1 10|" ] || fail "--list-screens gave $summary"
     differing=
     for _ in $(seq 40); do
       sleep 0.5
@@ -137,18 +141,43 @@ case $desktop in
     echo "kwin: full-screen pixel-grid at 1920x1200: 0 pixels differ"
     ;;
   mutter)
-    [ "$summary" = "Meta-0 1920x1200 1:1|" ] || fail "--list-screens gave $summary"
+    [ "$summary" = "Meta-0 1920x1200 1:1 10|" ] || fail "--list-screens gave $summary"
     sleep 3
     kill -0 "$pid" 2>/dev/null || fail "full screen ended by itself"
     ;;
 esac
-kill -TERM "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "full screen did not end within 10 s of SIGTERM"; }
-status=0
-wait "$pid" || status=$?
-[ "$status" = 0 ] || fail "full screen ended on SIGTERM with status $status"
+end_program() {
+  kill -TERM "$pid"
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "full screen did not end within 10 s of SIGTERM"; }
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" = 0 ] || fail "full screen ended on SIGTERM with status $status"
+}
+end_program
 echo "$desktop: full screen ended on SIGTERM with status 0"
+
+if [ "$desktop" = kwin ]; then
+  WAYLAND_DEBUG=1 "$work/bin/calvorin" --full-screen --pattern gradient-10 >"$work/run/program.log" 2>&1 &
+  pid=$!
+  checked=
+  for _ in $(seq 40); do
+    sleep 0.5
+    size=$(timeout -k 5 30 /usr/bin/python3 "$work/bin/kwin-shot.py" "$work/run/shot.raw" 2>>"$work/run/shot.log") || continue
+    [ "$size" = "1920 1200 7680" ] || fail "the screenshot is $size, not 1920 x 1200 (stride 7680)"
+    if timeout -k 5 60 /usr/bin/python3 "$work/bin/kwin-levels.py" "$work/run/shot.raw" 1920 1200 7680 \
+      >"$work/run/levels.txt"; then
+      checked=1
+      break
+    fi
+  done
+  sed 's/^/kwin: gradient-10: /' "$work/run/levels.txt"
+  [ -n "$checked" ] || fail "full-screen gradient-10 does not show ten bits rounded to eight"
+  grep -qE "create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, 1920, 1200, 7680, $((0x30335258))\)" \
+    "$work/run/program.log" || fail "full-screen gradient-10 made no 2:10:10:10 buffers of 1920 x 1200"
+  echo "kwin: gradient-10 in 2:10:10:10 buffers of 1920 x 1200"
+  end_program
+fi
 
 if [ "$desktop" = mutter ]; then
   line=$(timeout -k 5 60 "$work/bin/calvorin" --measure-refresh --seconds 3 2>"$work/run/program.log") ||
@@ -159,7 +188,42 @@ if [ "$desktop" = mutter ]; then
   [ "$synchronised" = synchronised ] || fail "the measurement was '$synchronised'"
 fi
 INNER
-chmod 755 "$work/bin/kwin-shot.py" "$work/bin/session.sh"
+# The 10-bit gradients as KWin shows them in 8 bits (raw BGRA, the legend at the bottom left left
+# out): every pixel within 1 of the level rounded, the halves of each band apart in at least half
+# the columns where the rounded levels are.
+cat >"$work/bin/kwin-levels.py" <<'PY'
+import sys
+raw, width, height, stride = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+data = open(raw, "rb").read()
+channels = {"grey": (2, 1, 0), "red": (2,), "green": (1,), "blue": (0,)}  # bytes B, G, R, A
+legend_right, legend_top = (6 * width + 9) // 10, height - 64
+status = 0
+for j, band in enumerate(channels):
+    top, bottom = j * height // 4, (j + 1) * height // 4
+    middle = top + (bottom - top) // 2
+    rounded = [[], []]
+    for half, (first, last) in enumerate(((top, middle), (middle, bottom))):
+        for x in range(width):
+            v = 1024 * x // width
+            rounded[half].append(((v & ~3 if half else v) * 255 + 511) // 1023)
+        for y in range(first, last):
+            row = data[y * stride : y * stride + width * 4]
+            for x in range(legend_right if y >= legend_top else 0, width):
+                for k in range(3):
+                    wanted = rounded[half][x] if k in channels[band] else 0
+                    if abs(row[4 * x + k] - wanted) > (1 if wanted else 0):
+                        print(f"FAIL: pixel ({x}, {y}) has {row[4 * x + k]} in byte {k}, not {wanted}")
+                        sys.exit(1)
+    k = channels[band][0]
+    upper, lower = data[top * stride :], data[middle * stride :]
+    apart = sum(upper[4 * x + k] != lower[4 * x + k] for x in range(width))
+    modelled = sum(a != b for a, b in zip(*rounded))
+    print(f"{band}: the halves differ in {apart} columns ({modelled} with exact rounding)")
+    if 2 * apart < modelled:
+        status = 1
+sys.exit(status)
+PY
+chmod 755 "$work/bin/kwin-shot.py" "$work/bin/kwin-levels.py" "$work/bin/session.sh"
 
 for desktop in kwin mutter; do
   echo "== $desktop"

@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# Ten bits a channel reaching a Wayland compositor, on a headless one whose outputs compose in
+# 10 bits: 1920 x 1080 at scale 1 and 1920 x 1200 at scale 1.5 (1280 x 800 points). On each:
+# - --list-screens says the program hands over 10 bits;
+# - full-screen gradient-10 goes out in shared-memory buffers of 2:10:10:10 bits at the output's
+#   mode size, and the output, copied in its own format, holds 1024 levels in the upper half of
+#   each band and 256 in the lower, every pixel as the model has it;
+# - an ordinary 8-bit screenshot equals calvorin-render's 8-bit gradient-10 but for the legend,
+#   whose title says how many bits reach the display;
+# - F1, to the grid, goes back to 8-bit buffers at scale 1.5 and to Qt's own at scale 1, and the
+#   grid equals calvorin-render's in every pixel.
+# A third output, 1280 x 800 at scale 1.5, has no whole number of points (853 x 533): nothing of
+# the program lands on it pixel for pixel, so --list-screens says 8 bits there, and full-screen
+# gradient-10 goes out in Qt's own 8-bit buffers and settles (it is not painted over and over).
+#
+#   run_wayland_ten_bits_e2e.sh PROGRAM RENDER [SHOT_DIR]
+#
+# Needs sway, grim, wtype, ImageMagick and python3 (scripts/packages); the compositor and
+# everything that talks to it run as lib_wayland.sh says. Screenshots, and the program's log of
+# its Wayland requests when it fails, are kept in SHOT_DIR when it is given.
+set -euo pipefail
+
+program=$(realpath "$1")
+render=$(realpath "$2")
+shots=${3:-}
+[ -n "$shots" ] && shots=$(realpath "$shots")
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+
+source "$here/lib_wayland.sh"
+wayland_require sway swaymsg grim wtype convert compare setpriv python3
+wayland_work
+wayland_session "$program"
+cp "$here/wayland_screencopy.py" "$here/check_ten_bit_gradient.py" "$work/bin/"
+chmod 644 "$work/bin/"*.py
+
+cat >"$work/sway.conf" <<'CONF'
+output HEADLESS-1 mode 1920x1080@60Hz position 0 0 scale 1 render_bit_depth 10
+output HEADLESS-2 mode 1920x1200@60Hz position 1920 0 scale 1.5 render_bit_depth 10
+output HEADLESS-3 mode 1280x800@60Hz position 3200 0 scale 1.5 render_bit_depth 10
+xwayland disable
+focus_follows_mouse no
+CONF
+chmod 644 "$work/sway.conf"
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "$shots" ] && cp "$work/out.log" "$shots/program.log" 2>/dev/null
+  [ -s "$work/out.log" ] && grep -v '^\[' "$work/out.log" | sed 's/^/program: /' >&2
+  tail -5 "$work/sway.log" | sed 's/^/sway: /' >&2
+  exit 1
+}
+
+spawn env WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+  sway -c "$work/sway.conf" >>"$work/sway.log" 2>&1
+for _ in $(seq 100); do
+  socket=$(find "$work/run" -maxdepth 1 -name 'sway-ipc.*.sock' | head -1)
+  [ -n "$socket" ] && [ -S "$work/run/wayland-1" ] && break
+  sleep 0.1
+done
+[ -n "$socket" ] && [ -S "$work/run/wayland-1" ] || fail "sway did not start"
+session_env+=(WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket" QT_QPA_PLATFORM=wayland)
+# Without input devices the seat has a keyboard only while a virtual one exists.
+spawn timeout -k 5 300 wtype -s 300000 >/dev/null 2>&1
+
+in_tree() {
+  local layout
+  layout=$(run swaymsg -t get_tree) || return 1
+  grep -q "$1" <<<"$layout"
+}
+wait_tree() {
+  for _ in $(seq 100); do
+    in_tree "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+fullscreen='"name": "calvorin"'
+
+start() {
+  spawn timeout -k 5 120 env WAYLAND_DEBUG=1 "$work/bin/calvorin" "$@" >"$work/out.log" 2>&1
+  pid=$!
+}
+stop() {
+  run swaymsg "[title=\"^Calvorin\$\"] kill" >/dev/null
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" || fail "the program ended with status $?"; return 0; }
+    sleep 0.1
+  done
+  fail "closing the main window did not end the program"
+}
+
+# Shared-memory buffers the program made of size $1 in wl_shm format $2 (a number, or a pattern).
+buffers_made() {
+  local size=$1 format=$2
+  grep -cE "create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, ${size%x*}, ${size#*x}, $((${size%x*} * 4)), $format\)" \
+    "$work/out.log" || true
+}
+
+# Output $1 and an 8-bit picture of calvorin-render, the legend box at the bottom left (60 % of
+# the width, 64 rows) blacked out in both when $4 says so, must agree in every pixel.
+same_as_render() {
+  local output=$1 size=$2 pattern=$3 legend=$4 name=$1-$3 differing= cover=()
+  local width=${size%x*} height=${size#*x}
+  [ "$legend" = without-legend ] &&
+    cover=(-fill black -draw "rectangle 0,$((height - 64)) $(((6 * width + 9) / 10 - 1)),$((height - 1))")
+  timeout -k 5 60 "$render" --pattern "$pattern" --size "$size" --output "$work/$name-expected.png" ||
+    fail "calvorin-render drew no $pattern at $size"
+  timeout -k 5 30 convert "$work/$name-expected.png" -alpha off "${cover[@]}" "$work/$name-expected.ppm"
+  for _ in $(seq 40); do
+    run grim -o "$output" - >"$work/$name.png" 2>/dev/null || true
+    if [ -s "$work/$name.png" ]; then
+      timeout -k 5 30 convert "$work/$name.png" -alpha off "${cover[@]}" "$work/$name.ppm"
+      differing=$(timeout -k 5 30 compare -metric AE "$work/$name.ppm" "$work/$name-expected.ppm" null: 2>&1 || true)
+      [ "$differing" = 0 ] && break
+    fi
+    sleep 0.25
+  done
+  if [ -n "$shots" ]; then cp "$work/$name.png" "$work/$name-expected.png" "$shots/" 2>/dev/null || true; fi
+  [ "$differing" = 0 ] ||
+    fail "$output differs from calvorin-render --pattern $pattern --size $size in ${differing:-every} pixels"
+  echo "$output $pattern, 8-bit screenshot ${legend/-/ }: 0 pixels differ from calvorin-render"
+}
+
+echo "== --list-screens"
+listing=$(run "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
+echo "$listing"
+summary=$(cut -f1,2,5,9 <<<"$listing" | tr '\t\n' ' |')
+[ "$summary" = "HEADLESS-1 1920x1080 1:1 10|HEADLESS-2 1920x1200 1:1 10|HEADLESS-3 1280x800 scaled 8|" ] ||
+  fail "--list-screens gave $summary"
+
+# A settings file of an earlier run, so that no Welcome dialog comes first.
+printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' \
+  >"$work/home/settings.dat"
+[ "$(id -u)" = 0 ] && chown "$user:" "$work/home/settings.dat"
+
+XRGB8888=1
+XRGB2101010=$((0x30335258))
+for entry in "HEADLESS-1 1920x1080 1" "HEADLESS-2 1920x1200 1.5"; do
+  read -r output size scale <<<"$entry"
+  echo "== full-screen gradient-10 on $output, scale $scale"
+  # The compositor gives the keyboard to a window that opens on the output it has in focus.
+  run swaymsg focus output "$output" >/dev/null
+  start --screen "$output" --full-screen --pattern gradient-10
+  wait_tree "$fullscreen" || fail "--full-screen opened no full-screen window on $output"
+  checked=
+  for _ in $(seq 40); do
+    shot=$(run /usr/bin/python3 "$work/bin/wayland_screencopy.py" "$output" "$work/home/shot.raw") ||
+      fail "could not copy $output"
+    read -r format width height stride <<<"$shot"
+    [ "$format" = "$XRGB2101010" ] || fail "$output is copied in format $format, not 2:10:10:10"
+    [ "$width"x"$height" = "$size" ] || fail "$output is copied at ${width}x$height, not $size"
+    if timeout -k 5 60 /usr/bin/python3 "$work/bin/check_ten_bit_gradient.py" "$work/home/shot.raw" \
+      "$width" "$height" "$stride" >"$work/levels.txt"; then
+      checked=1
+      break
+    fi
+    sleep 0.25
+  done
+  cat "$work/levels.txt"
+  [ -n "$checked" ] || fail "$output does not show the 10-bit gradients"
+  made=$(buffers_made "$size" "$XRGB2101010")
+  [ "$made" -ge 1 ] || fail "the program made no 2:10:10:10 buffers of $size"
+  echo "$output: $made buffers of $size in 2:10:10:10, every pixel as the model has it"
+  same_as_render "$output" "$size" gradient-10 without-legend
+
+  echo "== F1 on $output"
+  made8=$(buffers_made "$size" "$XRGB8888")
+  subsurfaces=$(grep -c "wl_subsurface@[0-9]*\.destroy()" "$work/out.log" || true)
+  run wtype -k F1
+  same_as_render "$output" "$size" grid with-legend
+  if [ "$scale" = 1 ]; then
+    [ "$(grep -c "wl_subsurface@[0-9]*\.destroy()" "$work/out.log" || true)" -gt "$subsurfaces" ] ||
+      fail "the program's own surface stayed on $output after F1"
+  else
+    [ "$(buffers_made "$size" "$XRGB8888")" -gt "$made8" ] || fail "no 8-bit buffers of $size after F1"
+  fi
+  echo "$output: grid through $([ "$scale" = 1 ] && echo "Qt's own buffers" || echo "8-bit buffers")"
+  stop
+done
+
+echo "== full-screen gradient-10 on HEADLESS-3, which the compositor resamples"
+run swaymsg focus output HEADLESS-3 >/dev/null
+start --screen HEADLESS-3 --full-screen --pattern gradient-10
+wait_tree "$fullscreen" || fail "--full-screen opened no full-screen window on HEADLESS-3"
+# Qt draws at twice the points there, 1706 x 1066, in 8-bit xRGB or ARGB.
+for _ in $(seq 100); do
+  [ "$(buffers_made 1706x1066 "[01]")" -ge 1 ] && break
+  sleep 0.1
+done
+[ "$(buffers_made 1706x1066 "[01]")" -ge 1 ] || fail "the full-screen window on HEADLESS-3 was never drawn"
+sleep 1
+commits=$(grep -c "wl_surface@[0-9]*\.commit()" "$work/out.log" || true)
+sleep 1
+[ "$(grep -c "wl_surface@[0-9]*\.commit()" "$work/out.log" || true)" = "$commits" ] ||
+  fail "the full-screen window on HEADLESS-3 is drawn again and again"
+grep -q "create_buffer(.*, $XRGB2101010)" "$work/out.log" && fail "the program made 2:10:10:10 buffers for HEADLESS-3"
+echo "HEADLESS-3: Qt's own 8-bit buffers only, and the window settles"
+stop
+
+echo "wayland ten bits e2e passed"
