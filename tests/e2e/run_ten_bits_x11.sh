@@ -85,6 +85,11 @@ check_full_screen() {
   stop_program
 }
 
+# What --list-screens says the program hands the server: the ninth field.
+listed=$(timeout -k 5 60 "$program" --list-screens) || fail "--list-screens failed"
+bits=$(cut -f9 <<<"$listed")
+[ "$bits" = "$([ "$depth" = 30 ] && echo 10 || echo 8)" ] || fail "--list-screens at depth $depth printed '$listed'"
+
 if [ "$depth" = 30 ]; then
   check_full_screen depth30 10
   QT_SCALE_FACTOR=1.5 check_full_screen depth30-scale1.5 10
