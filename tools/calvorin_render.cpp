@@ -171,6 +171,8 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 QImage SixteenBitImage(const QImage& image)
 {
     QImage wide(image.size(), QImage::Format_RGBX64);
+    if (wide.isNull())
+        return wide; // out of memory: nothing is written
     const bool tenBit = image.format() == QImage::Format_RGB30;
     const auto scale10 = [](std::uint32_t v) { return static_cast<quint16>((v * 65535 * 2 + 1023) / 2046); };
     for (int y = 0; y < image.height(); ++y) {
@@ -304,6 +306,9 @@ int main(int argc, char** argv)
     // Written whole or not at all: a failed write leaves no file behind.
     QSaveFile file(QString::fromLocal8Bit(options.output.c_str()));
     const QImage written = options.bits == 10 ? SixteenBitImage(image) : image;
+    if (written.isNull())
+        return Fail("not enough memory for a " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                    " image");
     if (!file.open(QIODevice::WriteOnly) || !written.save(&file, "PNG") || !file.commit())
         return Fail("cannot write '" + options.output + "'");
     return 0;
