@@ -3,6 +3,8 @@
 #include "render/panel/motion_geometry.h"
 #include "render/panel/panel_tests.h"
 #include "render/pattern_catalogue.h"
+#include "surfaces/colour_depth.h"
+#include "surfaces/colour_depth.h"
 #include "surfaces/full_screen_group.h"
 #include "surfaces/key_table.h"
 #include "surfaces/monitors/monitor_choice.h"
@@ -148,10 +150,6 @@ QImage* BackingStoreImage(QPainter& painter)
     return static_cast<QImage*>(device);
 }
 
-// Whether the window's backing store keeps ten bits per channel, as Qt's does on an X server of
-// depth 30.
-bool IsTenBitStore(const QImage& store) { return store.pixelFormat().redSize() >= 10; }
-
 // The view's own pixels inside the window's backing store, when Qt paints the window into a plain
 // 32-bit image at whole-pixel offsets, as its raster backing stores do; a null image otherwise
 // (grabbing into a pixmap, printing, an unusual backing store). A store of ten bits per channel
@@ -233,7 +231,7 @@ void CCalvorinView::paintEvent(QPaintEvent*)
     // A pattern with a ten-bit form is drawn in ten bits where the window keeps them; every other
     // one keeps its 8-bit pixels.
     const QImage* store = BackingStoreImage(painter);
-    const bool tenBits = HasTenBitForm(settings_.pattern) && store && IsTenBitStore(*store);
+    const bool tenBits = HasTenBitForm(settings_.pattern) && store && KeepsTenBits(*store);
     QImage direct = PixelsInBackingStore(painter, devicePixels, ratio, tenBits);
     const QImage::Format format = tenBits ? QImage::Format_RGB30 : QImage::Format_RGB32;
     if (direct.isNull() && (image_.size() != devicePixels || image_.format() != format))

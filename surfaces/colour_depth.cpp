@@ -5,6 +5,7 @@
 #include "surfaces/wayland_presenter.h"
 
 #include <QHash>
+#include <QImage>
 #include <QScreen>
 
 namespace {
@@ -41,3 +42,5 @@ int PresentedBitsPerChannel(const QScreen* screen)
     // image into it unchanged.
     return screen->depth() == 30 ? 10 : 8;
 }
+
+bool KeepsTenBits(const QImage& store) { return store.pixelFormat().redSize() >= 10; }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QImage;
 class QScreen;
 
 // The bits a channel the program hands the display server for a full-screen picture on this
@@ -8,3 +9,7 @@ class QScreen;
 // covers pixel for pixel), otherwise 8. It is the program's own link only: the desktop, the
 // cable's mode and the panel may still cut to 8 bits.
 int PresentedBitsPerChannel(const QScreen* screen);
+
+// Whether a window's backing store keeps ten bits a channel, as Qt's does on an X server of depth
+// 30 for a window of a visual of that depth.
+bool KeepsTenBits(const QImage& store);

@@ -66,7 +66,7 @@ int FullScreenWindow::PresentedBits() const
     if (!IsWayland())
         if (QBackingStore* store = backingStore())
             if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image)
-                return static_cast<const QImage*>(device)->pixelFormat().redSize() >= 10 ? 10 : 8;
+                return KeepsTenBits(*static_cast<const QImage*>(device)) ? 10 : 8;
     // On Wayland they go through the window's own surface, which may not be made for them after all.
     if (!picture_->CanShow(QImage::Format_RGB30))
         return 8;

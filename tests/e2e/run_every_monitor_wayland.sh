@@ -43,21 +43,6 @@ fail() {
   exit 1
 }
 
-# Starts a compositor on the next Wayland socket; sets $socket to its control socket.
-start_sway() {
-  local display=$1 before
-  shift
-  before=$(find "$work/run" -maxdepth 1 -name 'sway-ipc.*.sock' | sort)
-  spawn env "$@" >>"$work/sway.log" 2>&1
-  socket=
-  for _ in $(seq 100); do
-    socket=$(comm -13 <(echo "$before") <(find "$work/run" -maxdepth 1 -name 'sway-ipc.*.sock' | sort) | head -1)
-    [ -n "$socket" ] && [ -S "$work/run/$display" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
   sway -c "$work/sway.conf" || fail "sway did not start"
 outer_env=("${session_env[@]}" WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket")
@@ -67,25 +52,6 @@ session_env=("${outer_env[@]}" QT_QPA_PLATFORM=wayland)
 # keeps the program's keyboard from going away between two typed keys.
 spawn wtype -s 600000 >/dev/null 2>&1
 
-# Whether the compositor's layout has a match for the pattern ("name": "Calvorin" and the like).
-in_tree() {
-  local layout
-  layout=$(run swaymsg -t get_tree) || return 1
-  grep -q "$1" <<<"$layout"
-}
-# Polls until the layout has (or, with "!", no longer has) a match for the pattern.
-wait_tree() {
-  local negate=$1 pattern=$2
-  for _ in $(seq 100); do
-    if in_tree "$pattern"; then
-      [ "$negate" != "!" ] && return 0
-    else
-      [ "$negate" = "!" ] && return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
 # The full-screen window has no title, so it goes by the program's name; the main window's
 # caption is "Calvorin".
 fullscreen='"name": "calvorin"'
@@ -114,27 +80,6 @@ wait_gone() {
 close_main_window() {
   run swaymsg "[title=\"^Calvorin\$\"] kill" >/dev/null
   wait_gone || fail "closing the main window did not end the program"
-}
-
-# A pattern as the renderer draws it and output $2 as the compositor shows it must agree in every
-# pixel; the output is shot until they do, for as long as a slow build may need to paint.
-same_as_render() {
-  local name=$1 output=$2 size=$3 pattern=$4 differing=
-  timeout -k 5 60 "$render" --pattern "$pattern" --size "$size" --output "$work/$name-expected.png" ||
-    fail "calvorin-render drew no $pattern at $size"
-  timeout -k 5 30 convert "$work/$name-expected.png" -alpha off "$work/$name-expected.ppm"
-  for _ in $(seq 40); do
-    run grim -o "$output" - >"$work/$name.png" 2>/dev/null || true
-    if [ -s "$work/$name.png" ]; then
-      timeout -k 5 30 convert "$work/$name.png" -alpha off "$work/$name.ppm"
-      differing=$(timeout -k 5 30 compare -metric AE "$work/$name.ppm" "$work/$name-expected.ppm" null: 2>&1 || true)
-      [ "$differing" = 0 ] && break
-    fi
-    sleep 0.25
-  done
-  if [ -n "$shots" ]; then cp "$work/$name.png" "$work/$name-expected.png" "$shots/" 2>/dev/null || true; fi
-  [ "$differing" = 0 ] ||
-    fail "$output differs from calvorin-render --pattern $pattern --size $size in ${differing:-every} pixels"
 }
 
 first_pattern() { od -An -t d4 -N 4 "$work/home/settings.dat" | tr -d ' '; }

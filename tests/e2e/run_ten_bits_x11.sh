@@ -60,20 +60,19 @@ stop_program() {
   pid=
 }
 
-# Runs the program full screen on gradient-10 with the given extra arguments and checks the
-# screen's pixels, carrying CARRIED bits per channel, until they hold (the first paint may still
-# be on its way) or a few seconds have passed. The check renders the legend under the same Qt
-# scale factor as the program, whose legend glyphs follow it.
-check_full_screen() {
-  local name=$1 carried=$2
-  shift 2
-  "$program" "$@" --pattern gradient-10 --full-screen >"$work/out.log" 2>&1 &
-  pid=$!
-  wait_full_screen >/dev/null || fail "$name: no full-screen window"
-  local passed=
+# Reads the screen back with xwd (its arguments up to --) and checks it with the rest, until the
+# check passes (the first paint may still be on its way) or ten seconds have passed.
+screen_holds() {
+  local name=$1 xwd_args=() passed=
+  shift
+  while [ "$1" != -- ]; do
+    xwd_args+=("$1")
+    shift
+  done
+  shift
   for _ in $(seq 40); do
-    xwd -root -silent >"$work/$name.xwd" || fail "$name: xwd failed"
-    if timeout -k 5 60 "$check" "$work/$name.xwd" "$carried" --legend >"$work/$name.log" 2>&1; then
+    xwd "${xwd_args[@]}" -silent >"$work/$name.xwd" || fail "$name: xwd failed"
+    if timeout -k 5 60 "$check" "$work/$name.xwd" "$@" >"$work/$name.log" 2>&1; then
       passed=1
       break
     fi
@@ -81,7 +80,19 @@ check_full_screen() {
   done
   sed "s/^/$name: /" "$work/$name.log"
   [ -n "$shots" ] && cp "$work/$name.xwd" "$shots/" || true
-  [ -n "$passed" ] || fail "$name: the screen does not show the $carried-bit gradient"
+  [ -n "$passed" ]
+}
+
+# Runs the program full screen on gradient-10 with the given extra arguments and checks the
+# screen's pixels, carrying CARRIED bits per channel. The check renders the legend under the same Qt
+# scale factor as the program, whose legend glyphs follow it.
+check_full_screen() {
+  local name=$1 carried=$2
+  shift 2
+  "$program" "$@" --pattern gradient-10 --full-screen >"$work/out.log" 2>&1 &
+  pid=$!
+  wait_full_screen >/dev/null || fail "$name: no full-screen window"
+  screen_holds "$name" -root -- "$carried" --legend || fail "$name: the screen does not show the $carried-bit gradient"
   stop_program
 }
 
@@ -110,18 +121,7 @@ if [ "$depth" = 30 ]; then
   done
   [ -n "$frame" ] || fail "no main window"
   xdotool windowsize --sync "$frame" 1600 900 || true
-  passed=
-  for _ in $(seq 40); do
-    xwd -id "$frame" -silent >"$work/view.xwd" || fail "xwd of the window failed"
-    if timeout -k 5 60 "$check" "$work/view.xwd" --view >"$work/view.log" 2>&1; then
-      passed=1
-      break
-    fi
-    sleep 0.25
-  done
-  sed "s/^/view: /" "$work/view.log"
-  [ -n "$shots" ] && cp "$work/view.xwd" "$shots/" || true
-  [ -n "$passed" ] || fail "the window's view does not show the 10-bit gradient"
+  screen_holds view -id "$frame" -- --view || fail "the window's view does not show the 10-bit gradient"
   stop_program
 else
   check_full_screen "depth$depth" 8

@@ -22,53 +22,11 @@ render=$(realpath "$2")
 shots=${3:-}
 [ -n "$shots" ] && shots=$(realpath "$shots")
 
-for tool in sway swaymsg grim wtype convert compare setpriv; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (bash scripts/setup.sh installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-chmod 755 "$work"
-pids=()
-# Whatever is left is asked to end, and made to after five seconds, so a stuck process fails the
-# test instead of holding it until its time runs out.
-cleanup() {
-  local pid alive
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for _ in $(seq 50); do
-    alive=0
-    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
-    [ "$alive" = 0 ] && break
-    sleep 0.1
-  done
-  for pid in "${pids[@]}"; do
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-as_user=()
-if [ "$(id -u)" = 0 ]; then
-  user=calvorin-e2e
-  id -u "$user" >/dev/null 2>&1 ||
-    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
-  as_user=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups)
-fi
-
-# The user may not be able to reach the build tree: the program and the sanitizers' suppressions
-# are copied where it can.
-mkdir -p "$work/bin" "$work/home" "$work/run"
-cp "$program" "$work/bin/calvorin"
-chmod 755 "$work/bin/calvorin"
-lsan_options=${LSAN_OPTIONS:-}
-if [[ "$lsan_options" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
-  cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
-  chmod 644 "$work/lsan.supp"
-  lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
-fi
-chmod 700 "$work/run"
-if [ "$(id -u)" = 0 ]; then chown "$user:" "$work/home" "$work/run"; fi
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+source "$here/lib_wayland.sh"
+wayland_require sway swaymsg grim wtype convert compare setpriv
+wayland_work
+wayland_session "$program"
 
 cat >"$work/sway.conf" <<'CONF'
 output HEADLESS-1 mode 1920x1200@60Hz position 0 0 scale 1.5
@@ -78,16 +36,6 @@ focus_follows_mouse no
 CONF
 chmod 644 "$work/sway.conf"
 
-asan_options=${ASAN_OPTIONS:-}
-asan_options+=${asan_options:+:}fast_unwind_on_malloc=0
-session_env=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8
-  ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options")
-run() { (cd "$work/home" && exec timeout -k 5 60 "${as_user[@]}" env -i "${session_env[@]}" "$@"); }
-spawn() {
-  (cd "$work/home" && exec "${as_user[@]}" env -i "${session_env[@]}" "$@") &
-  pids+=($!)
-}
-
 fail() {
   echo "FAIL: $*" >&2
   [ -s "$work/out.log" ] && sed 's/^/program: /' "$work/out.log" >&2
@@ -95,34 +43,11 @@ fail() {
   exit 1
 }
 
-spawn env WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=2 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-  sway -c "$work/sway.conf" >>"$work/sway.log" 2>&1
-for _ in $(seq 100); do
-  socket=$(find "$work/run" -maxdepth 1 -name 'sway-ipc.*.sock' | head -1)
-  [ -n "$socket" ] && [ -S "$work/run/wayland-1" ] && break
-  sleep 0.1
-done
-[ -n "$socket" ] && [ -S "$work/run/wayland-1" ] || fail "sway did not start"
+start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=2 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+  sway -c "$work/sway.conf" || fail "sway did not start"
 session_env+=(WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket" QT_QPA_PLATFORM=wayland)
 spawn timeout -k 5 600 wtype -s 600000 >/dev/null 2>&1
 
-in_tree() {
-  local layout
-  layout=$(run swaymsg -t get_tree) || return 1
-  grep -q "$1" <<<"$layout"
-}
-wait_tree() {
-  local negate=$1 pattern=$2
-  for _ in $(seq 100); do
-    if in_tree "$pattern"; then
-      [ "$negate" != "!" ] && return 0
-    else
-      [ "$negate" = "!" ] && return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
 fullscreen='"name": "calvorin"'
 main_window='"name": "Calvorin"'
 
@@ -146,26 +71,6 @@ wait_gone() {
 close_main_window() {
   run swaymsg "[title=\"^Calvorin\$\"] kill" >/dev/null
   wait_gone "$@" || fail "closing the main window did not end the program"
-}
-
-same_as_render() {
-  local name=$1 output=$2 size=$3 pattern=$4 differing=
-  timeout -k 5 60 "$render" --pattern "$pattern" --size "$size" --output "$work/$name-expected.png" ||
-    fail "calvorin-render drew no $pattern at $size"
-  timeout -k 5 60 convert "$work/$name-expected.png" -alpha off "$work/$name-expected.ppm"
-  for _ in $(seq 40); do
-    run grim -o "$output" - >"$work/$name.png" 2>/dev/null || true
-    if [ -s "$work/$name.png" ]; then
-      timeout -k 5 60 convert "$work/$name.png" -alpha off "$work/$name.ppm"
-      differing=$(timeout -k 5 60 compare -metric AE "$work/$name.ppm" "$work/$name-expected.ppm" null: 2>&1 || true)
-      [ "$differing" = 0 ] && break
-    fi
-    sleep 0.25
-  done
-  if [ -n "$shots" ]; then cp "$work/$name.png" "$work/$name-expected.png" "$shots/" 2>/dev/null || true; fi
-  [ "$differing" = 0 ] ||
-    fail "$output differs from calvorin-render --pattern $pattern --size $size in ${differing:-every} pixels"
-  echo "$output $pattern: 0 pixels differ"
 }
 
 echo "== --list-screens"

@@ -50,30 +50,12 @@ fail() {
   exit 1
 }
 
-spawn env WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-  sway -c "$work/sway.conf" >>"$work/sway.log" 2>&1
-for _ in $(seq 100); do
-  socket=$(find "$work/run" -maxdepth 1 -name 'sway-ipc.*.sock' | head -1)
-  [ -n "$socket" ] && [ -S "$work/run/wayland-1" ] && break
-  sleep 0.1
-done
-[ -n "$socket" ] && [ -S "$work/run/wayland-1" ] || fail "sway did not start"
+start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+  sway -c "$work/sway.conf" || fail "sway did not start"
 session_env+=(WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket" QT_QPA_PLATFORM=wayland)
 # Without input devices the seat has a keyboard only while a virtual one exists.
 spawn timeout -k 5 300 wtype -s 300000 >/dev/null 2>&1
 
-in_tree() {
-  local layout
-  layout=$(run swaymsg -t get_tree) || return 1
-  grep -q "$1" <<<"$layout"
-}
-wait_tree() {
-  for _ in $(seq 100); do
-    in_tree "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 fullscreen='"name": "calvorin"'
 
 start() {
@@ -96,31 +78,6 @@ buffers_made() {
     "$work/out.log" || true
 }
 
-# Output $1 and an 8-bit picture of calvorin-render, the legend box at the bottom left (60 % of
-# the width, 64 rows) blacked out in both when $4 says so, must agree in every pixel.
-same_as_render() {
-  local output=$1 size=$2 pattern=$3 legend=$4 name=$1-$3 differing= cover=()
-  local width=${size%x*} height=${size#*x}
-  [ "$legend" = without-legend ] &&
-    cover=(-fill black -draw "rectangle 0,$((height - 64)) $(((6 * width + 9) / 10 - 1)),$((height - 1))")
-  timeout -k 5 60 "$render" --pattern "$pattern" --size "$size" --output "$work/$name-expected.png" ||
-    fail "calvorin-render drew no $pattern at $size"
-  timeout -k 5 30 convert "$work/$name-expected.png" -alpha off "${cover[@]}" "$work/$name-expected.ppm"
-  for _ in $(seq 40); do
-    run grim -o "$output" - >"$work/$name.png" 2>/dev/null || true
-    if [ -s "$work/$name.png" ]; then
-      timeout -k 5 30 convert "$work/$name.png" -alpha off "${cover[@]}" "$work/$name.ppm"
-      differing=$(timeout -k 5 30 compare -metric AE "$work/$name.ppm" "$work/$name-expected.ppm" null: 2>&1 || true)
-      [ "$differing" = 0 ] && break
-    fi
-    sleep 0.25
-  done
-  if [ -n "$shots" ]; then cp "$work/$name.png" "$work/$name-expected.png" "$shots/" 2>/dev/null || true; fi
-  [ "$differing" = 0 ] ||
-    fail "$output differs from calvorin-render --pattern $pattern --size $size in ${differing:-every} pixels"
-  echo "$output $pattern, 8-bit screenshot ${legend/-/ }: 0 pixels differ from calvorin-render"
-}
-
 echo "== --list-screens"
 listing=$(run "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
 echo "$listing"
@@ -141,7 +98,7 @@ for entry in "HEADLESS-1 1920x1080 1" "HEADLESS-2 1920x1200 1.5"; do
   # The compositor gives the keyboard to a window that opens on the output it has in focus.
   run swaymsg focus output "$output" >/dev/null
   start --screen "$output" --full-screen --pattern gradient-10
-  wait_tree "$fullscreen" || fail "--full-screen opened no full-screen window on $output"
+  wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on $output"
   checked=
   for _ in $(seq 40); do
     shot=$(run /usr/bin/python3 "$work/bin/wayland_screencopy.py" "$output" "$work/home/shot.raw") ||
@@ -161,13 +118,13 @@ for entry in "HEADLESS-1 1920x1080 1" "HEADLESS-2 1920x1200 1.5"; do
   made=$(buffers_made "$size" "$XRGB2101010")
   [ "$made" -ge 1 ] || fail "the program made no 2:10:10:10 buffers of $size"
   echo "$output: $made buffers of $size in 2:10:10:10, every pixel as the model has it"
-  same_as_render "$output" "$size" gradient-10 without-legend
+  same_as_render "$output-gradient-10" "$output" "$size" gradient-10 without-legend
 
   echo "== F1 on $output"
   made8=$(buffers_made "$size" "$XRGB8888")
   subsurfaces=$(grep -c "wl_subsurface@[0-9]*\.destroy()" "$work/out.log" || true)
   run wtype -k F1
-  same_as_render "$output" "$size" grid with-legend
+  same_as_render "$output-grid" "$output" "$size" grid
   if [ "$scale" = 1 ]; then
     [ "$(grep -c "wl_subsurface@[0-9]*\.destroy()" "$work/out.log" || true)" -gt "$subsurfaces" ] ||
       fail "the program's own surface stayed on $output after F1"
@@ -181,7 +138,7 @@ done
 echo "== full-screen gradient-10 on HEADLESS-3, which the compositor resamples"
 run swaymsg focus output HEADLESS-3 >/dev/null
 start --screen HEADLESS-3 --full-screen --pattern gradient-10
-wait_tree "$fullscreen" || fail "--full-screen opened no full-screen window on HEADLESS-3"
+wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on HEADLESS-3"
 # Qt draws at twice the points there, 1706 x 1066, in 8-bit xRGB or ARGB.
 for _ in $(seq 100); do
   [ "$(buffers_made 1706x1066 "[01]")" -ge 1 ] && break
