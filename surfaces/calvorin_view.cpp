@@ -4,7 +4,6 @@
 #include "render/panel/panel_tests.h"
 #include "render/pattern_catalogue.h"
 #include "surfaces/colour_depth.h"
-#include "surfaces/colour_depth.h"
 #include "surfaces/full_screen_group.h"
 #include "surfaces/key_table.h"
 #include "surfaces/monitors/monitor_choice.h"
