@@ -53,13 +53,22 @@ x11_setup() {
   work=$(mktemp -d)
   trap x11_cleanup EXIT
   cd "$work"
-  # A window manager: decorations, Alt+F4, activation, as on a desktop.
-  openbox --sm-disable >"$work/wm.log" 2>&1 &
-  wm=$!
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
+  # A window manager: decorations, Alt+F4, activation, as on a desktop. Now and then it cannot
+  # open the display it is started on just after the server came up ("Failed to open the
+  # display"), and without it Alt+F4 closes nothing: it is started again until it runs.
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$work/wm.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 50); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "$wm" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$wm" 2>/dev/null || true
+    sleep 0.5
   done
+  fail "the window manager did not start: $(cat "$work/wm.log")"
 }
 
 fail() {

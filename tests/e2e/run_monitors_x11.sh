@@ -20,15 +20,27 @@ export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The program's window that covers the whole screen; prints its id.
-wait_full_screen() {
+# Prints the id of the program's window that covers the whole screen, if one is shown.
+full_screen_shown() {
   local id info
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    info=$(xwininfo -id "$id" 2>/dev/null) || continue
+    grep -q 'Absolute upper-left X: *0$' <<<"$info" && grep -q 'Absolute upper-left Y: *0$' <<<"$info" &&
+      grep -q 'Width: 1280$' <<<"$info" && grep -q 'Height: 1024$' <<<"$info" && { echo "$id"; return 0; }
+  done
+  return 1
+}
+wait_full_screen() {
   for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-      info=$(xwininfo -id "$id")
-      grep -q 'Absolute upper-left X: *0$' <<<"$info" && grep -q 'Absolute upper-left Y: *0$' <<<"$info" &&
-        grep -q 'Width: 1280$' <<<"$info" && grep -q 'Height: 1024$' <<<"$info" && { echo "$id"; return 0; }
-    done
+    full_screen_shown && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# The main window is there all along: a key for it waits until the full-screen window has gone.
+wait_full_screen_gone() {
+  for _ in $(seq 100); do
+    full_screen_shown >/dev/null || return 0
     sleep 0.2
   done
   return 1
@@ -37,13 +49,15 @@ wait_full_screen() {
 timeout -k 5 60 "$render" --pattern grid --size 1280x1024 --output "$work/expected.png" || fail "calvorin-render failed"
 
 # Alt+F4 on the main window must end the program. Right after full screen closes the first key
-# is lost in about one run in five here (the cause is not yet known: the focus still moving back
-# is the suspect), so a key that closed nothing within 5 s is sent once more to the refocused
-# window.
+# was lost in about one run in five here, before the tests waited for the full-screen window to
+# go (the focus still moving back is the suspect), so a key that closed nothing within 5 s is
+# sent once more to the refocused window.
 alt_f4_ends() {
   local frame=$1 pid=$2
   for _ in 1 2; do
-    xdotool windowfocus --sync "$frame" || true
+    # Activated through the window manager, which closes the window it holds active on Alt+F4:
+    # focus set behind its back may leave it holding the full-screen window that has gone.
+    xdotool windowactivate --sync "$frame" || true
     sleep 0.3
     xdotool key alt+F4
     for _ in $(seq 25); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.2; done
@@ -80,6 +94,7 @@ for factor in 1 1.5; do
 
   xdotool windowfocus --sync "$full"
   xdotool key Escape
+  wait_full_screen_gone || fail "Escape did not close the full-screen window"
   frame=$(wait_window Calvorin) || fail "no main window after full screen"
   alt_f4_ends "$frame" "$pid" || fail "Alt+F4 did not end the program"
   status=0
@@ -111,6 +126,7 @@ done
 [ "$differing" = 0 ] || fail "at scale 1.5 the full-screen test card differs from calvorin-render in $differing pixels"
 timeout -k 5 10 xdotool windowfocus --sync "$full"
 timeout -k 5 10 xdotool key Escape
+wait_full_screen_gone || fail "Escape did not close the full-screen test card"
 frame=$(wait_window Calvorin) || fail "no main window after the test card"
 alt_f4_ends "$frame" "$pid" || fail "Alt+F4 did not end the program"
 status=0
