@@ -18,6 +18,14 @@ struct HeldMessage {
 QtMessageHandler previous = nullptr;
 QList<HeldMessage> held;
 
+// Under a locale that is not installed, or not UTF-8, Qt 6.8 switches the character set to UTF-8
+// itself and says so in four lines as the application starts. The program works the same either
+// way, and its stderr holds only what it promises: its own one-line messages.
+bool IsLocaleRemedy(const HeldMessage& message)
+{
+    return message.type == QtWarningMsg && message.text.startsWith(QLatin1String("Detected locale \""));
+}
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
@@ -27,7 +35,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     // The platform's own complaint says which display it tried; Qt's closing advice does not.
     QString why = text;
     for (const HeldMessage& message : held)
-        if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
+        if ((message.type == QtWarningMsg || message.type == QtCriticalMsg) && !IsLocaleRemedy(message)) {
             why = message.text;
             break;
         }
@@ -44,6 +52,8 @@ DisplayGuard::~DisplayGuard()
 {
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : held) {
+        if (IsLocaleRemedy(message))
+            continue;
         const QByteArray category = message.category.toUtf8();
         const QMessageLogContext context(nullptr, 0, nullptr, category.isEmpty() ? nullptr : category.constData());
         if (previous)

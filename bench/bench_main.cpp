@@ -113,7 +113,9 @@ void BenchMotionCase(benchmark::State& state, std::int32_t pattern, int width, i
     motion.frame = 100;
     RunAgainstFill(state, width, height, [&] {
         RenderPattern(image, request, CanvasMapping{}, motion);
-        benchmark::DoNotOptimize(image.constBits()[0]);
+        // A copy: the library no longer takes a const reference to keep a value alive.
+        uchar first = image.constBits()[0];
+        benchmark::DoNotOptimize(first);
     });
 }
 

@@ -1,10 +1,10 @@
 #include "surfaces/idle_inhibitor.h"
 
 #include "surfaces/display_server.h"
+#include "surfaces/qt_private.h"
 
 #include <QGuiApplication>
 #include <QStringList>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <cstring>
 #include <optional>
@@ -45,8 +45,7 @@ public:
     {
         if (!manager_ || !window)
             return nullptr;
-        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-        auto* surface = static_cast<wl_surface*>(native ? native->nativeResourceForWindow("surface", window) : nullptr);
+        wl_surface* surface = QtWaylandSurface(window);
         if (!surface)
             return nullptr;
         zwp_idle_inhibitor_v1* inhibitor = zwp_idle_inhibit_manager_v1_create_inhibitor(manager_, surface);
@@ -65,8 +64,7 @@ private:
     {
         if (!IsWayland())
             return;
-        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-        display_ = static_cast<wl_display*>(native ? native->nativeResourceForIntegration("wl_display") : nullptr);
+        display_ = QtWaylandDisplay();
         if (!display_)
             return;
         wl_event_queue* queue = wl_display_create_queue(display_);
@@ -77,7 +75,11 @@ private:
         wl_registry_add_listener(registry, &kRegistryListener, this);
         wl_display_roundtrip_queue(display_, queue);
         wl_registry_destroy(registry);
-        // The manager has no events, so it may stay on a queue nobody reads.
+        // The manager and its inhibitors have no events, but a proxy must not outlive its queue:
+        // the manager moves to the connection's default queue before this one goes, and the
+        // inhibitors made from it are born there.
+        if (manager_)
+            wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(manager_), nullptr);
         wl_event_queue_destroy(queue);
     }
 
@@ -104,10 +106,8 @@ int xSuspensions = 0;
 
 Display* XDisplay()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    return static_cast<Display*>(native ? native->nativeResourceForIntegration("display") : nullptr);
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
 }
 
 bool SuspendXScreenSaver()

@@ -1,7 +1,8 @@
 #include "surfaces/key_table.h"
 
+#include "surfaces/qt_private.h"
+
 #include <QKeyEvent>
-#include <QtGui/private/qkeymapper_p.h>
 
 #include <array>
 #include <cstdint>
@@ -32,9 +33,8 @@ int UsLetterAt(quint32 keyCode)
 
 QList<int> PlatformPossibleKeys(const QKeyEvent& event)
 {
-    // Qt's shortcut matching knows the keyboard's layouts on X11 and Wayland alike; it asks only
-    // for reading.
-    return QKeyMapper::possibleKeys(const_cast<QKeyEvent*>(&event));
+    // Qt's shortcut matching knows the keyboard's layouts on X11 and Wayland alike.
+    return QtPossibleKeys(event);
 }
 
 int LatinKeyFor(const QKeyEvent& event, const PossibleKeys& possibleKeys)

@@ -2,6 +2,7 @@
 
 #include "surfaces/display_server.h"
 #include "surfaces/monitors/wayland_output_scaling.h"
+#include "surfaces/qt_private.h"
 #include "surfaces/wayland_presenter.h"
 
 #include <QAbstractEventDispatcher>
@@ -144,13 +145,16 @@ void NativePicture::Build()
     if (!screen || logical != screen->geometry().size() || logical == failedAt_)
         return;
     const auto mode = WaylandOutputMode(screen->name());
-    // Where Qt's own buffers already land 1:1 (a whole-number scale), they stay unless the
-    // picture has more bits than they carry: a compositor may show a window's own buffers faster
-    // than a sub-surface's (mutter 43 at scale 1 showed the refresh measurement at 50 Hz through
-    // the window and at 11 to 20 Hz through the sub-surface).
-    const int qtScale = qRound(window_->devicePixelRatio());
+    // Where Qt's own buffers already land 1:1, they stay unless the picture has more bits than
+    // they carry: a compositor may show a window's own buffers faster than a sub-surface's (mutter
+    // 43 at scale 1 showed the refresh measurement at 50 Hz through the window and at 11 to 20 Hz
+    // through the sub-surface). They do at a whole-number scale, and from Qt 6.6 on at a
+    // fractional one too where the compositor tells the window its scale: Qt then draws at 1.5 and
+    // lays a buffer of the mode's size over the logical size with a viewport of its own.
+    const qreal qtRatio = PlatformWindowRatio(window_);
+    const QSize qtBuffer(qRound(logical.width() * qtRatio), qRound(logical.height() * qtRatio));
     const bool tenBits = format_ == QImage::Format_RGB30;
-    if (mode && (tenBits || *mode != logical * qtScale) && ViewportGivesOneToOne(*mode, logical))
+    if (mode && (tenBits || *mode != qtBuffer) && ViewportGivesOneToOne(*mode, logical))
         presenter_ = WaylandPresenter::Create(window_, *mode, logical, format_);
     if (!presenter_) {
         failedAt_ = logical;

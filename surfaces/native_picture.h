@@ -14,12 +14,13 @@ class QWidget;
 class QWindow;
 class WaylandPresenter;
 
-// A full-screen window's picture in its output's own pixels, at any scale of the output. Qt
-// renders only at whole-number scales; on Wayland, where an output's scale is fractional, the
-// compositor offers sub-surfaces and viewports, and the output's mode is its logical size times
-// one exact scale, the window's whole picture is handed to a WaylandPresenter at the mode's size,
-// and the window paints only black underneath. Anywhere else it is inactive and the window
-// paints its picture as it always has, which there reaches the output 1:1 or is scaled.
+// A full-screen window's picture in its output's own pixels, at any scale of the output. Qt 6.4
+// renders only at whole-number scales (Qt 6.8 renders at the compositor's fractional scale where
+// it offers one); on Wayland, where Qt's buffers would not land 1:1, the compositor offers
+// sub-surfaces and viewports, and the output's mode is its logical size times one exact scale,
+// the window's whole picture is handed to a WaylandPresenter at the mode's size, and the window
+// paints only black underneath. Anywhere else it is inactive and the window paints its picture as
+// it always has, which there reaches the output 1:1 or is scaled.
 //
 // Qt's own buffers on Wayland have 8 bits a channel, so a picture of 10 (Format_RGB30) goes
 // through the presenter at every scale, in buffers of that format.

@@ -2,14 +2,13 @@
 
 #include "surfaces/display_server.h"
 #include "surfaces/motion/display_pacer.h"
+#include "surfaces/qt_private.h"
 
 #ifdef CALVORIN_HAVE_WAYLAND
 #include "presentation-time-client-protocol.h"
 #include "viewporter-client-protocol.h"
 
-#include <QGuiApplication>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <wayland-client.h>
 
@@ -26,15 +25,6 @@
 #include <vector>
 
 namespace {
-
-// Qt's connection to the compositor; null off Wayland.
-wl_display* QtDisplay()
-{
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (!native)
-        return nullptr;
-    return static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
-}
 
 std::uint32_t ShmFormatOf(QImage::Format format)
 {
@@ -264,7 +254,7 @@ bool WaylandPresenter::Offers(QImage::Format format)
     // Asked once: a compositor's formats stay what they are while it runs.
     static std::optional<std::vector<std::uint32_t>> offered;
     if (!offered) {
-        wl_display* display = IsWayland() ? QtDisplay() : nullptr;
+        wl_display* display = QtWaylandDisplay();
         if (!display)
             return false;
         // A compositor without what a presenter needs takes no buffers from it at all.
@@ -276,9 +266,8 @@ bool WaylandPresenter::Offers(QImage::Format format)
 
 bool WaylandPresenter::SetUp(QWindow* window)
 {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    wl_display* display = QtDisplay();
-    auto* parent = native ? static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window)) : nullptr;
+    wl_display* display = QtWaylandDisplay();
+    wl_surface* parent = QtWaylandSurface(window);
     if (!display || !parent)
         return false;
     Wayland& wl = *wl_;

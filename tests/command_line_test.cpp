@@ -77,6 +77,7 @@ const QMap<QString, QString> kThreeScaledScreens = {
     {"QT_QPA_PLATFORM",
      "offscreen:configfile=" + qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/monitors_screens.json"},
     {"QT_SCALE_FACTOR", "1.5"},
+    {"QT_SCREEN_SCALE_FACTORS", "HDMI-A-1=2"},
     {"LC_ALL", "de_DE.UTF-8"},
 };
 
@@ -85,17 +86,20 @@ TEST(CommandLine, ListScreensPrintsEachMonitorInItsOwnPixelsAndTouchesNoSettings
     QTemporaryDir directory;
     const ProgramRun run = RunProgram(directory, {"--list-screens"}, kThreeScaledScreens);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.errors, "") << "the listing is all the program says, whatever the locale";
     EXPECT_EQ(run.output, "DP-1\t1280x1024\t60.0\t1.5\t1:1\t\t\t\t8\n"
                           "HDMI-A-1\t1600x1200\t60.0\t3\t1:1\t\t\t\t8\n"
                           "HEADLESS-3\t1280x800\t60.0\t1.5\t1:1\t\t\t\t8\n");
     EXPECT_TRUE(NothingWritten(directory));
 }
 
+// Also under a locale that is not installed, for which Qt itself has words to say as it starts.
 TEST(CommandLine, WithoutADisplayListScreensSaysSoInOneLineWithStatus1)
 {
     QTemporaryDir directory;
     for (const QStringList& arguments : {QStringList{"--list-screens"}, QStringList{"--measure-refresh"}}) {
-        const ProgramRun run = RunProgram(directory, arguments, {}, {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+        const ProgramRun run = RunProgram(directory, arguments, {{"LC_ALL", "xx_YY.UTF-8"}},
+                                          {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
         EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.errors.startsWith("calvorin: ")) << run.errors.toStdString();
         EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();

@@ -1,4 +1,5 @@
 #include "render/panel/panel_context.h"
+#include "render/text_hinting.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -19,15 +20,6 @@ constexpr int kPadding = 10;
 // Ends every hint, and survives when the hint must be cut short to fit.
 constexpr const char* kHowToHide = ". A hides this";
 constexpr const char* kCutHowToHide = " A hides this";
-
-QFont LegendFont(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
-    return font;
-}
 
 // The box as it is drawn onto a buffer maxWidth pixels wide at most.
 QImage LegendBox(const QString& title, const QString& hint, int maxWidth)

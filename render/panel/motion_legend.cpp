@@ -1,6 +1,7 @@
 #include "render/panel/motion_geometry.h"
 #include "render/panel/panel_context.h"
 #include "render/pattern_catalogue.h"
+#include "render/text_hinting.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -22,15 +23,6 @@ constexpr int kGraphHeight = kBoxHeight - 2 * kPadding;
 constexpr int kMinTextRoom = 100; // below this the graph gives way to the text
 // The graph's scale ends at three frame periods; longer intervals reach its top.
 constexpr double kGraphPeriods = 3.0;
-
-QFont Font(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
-    return font;
-}
 
 QString Number(double value, int decimals) { return QLocale::c().toString(value, 'f', decimals); }
 
@@ -94,7 +86,7 @@ void DrawMotionLegend(const PixelBuffer& target, std::int32_t pattern, const Mot
     const QString title = QString::fromUtf8(PatternTitle(pattern)) + QStringLiteral("  ") + Speeds(pattern, rate);
     const QString timing = Timing(motion);
     const QString hint = QString::fromUtf8(Hint(pattern)) + QStringLiteral(". A hides this");
-    const QFont titleFont = Font(14, true), lineFont = Font(12, false);
+    const QFont titleFont = LegendFont(14, true), lineFont = LegendFont(12, false);
     const QFontMetrics titleMetrics(titleFont), lineMetrics(lineFont);
     const int textWidth = std::max({titleMetrics.horizontalAdvance(title), lineMetrics.horizontalAdvance(timing),
                                     lineMetrics.horizontalAdvance(hint)});

@@ -59,11 +59,16 @@ void MonitorList::Refresh()
         monitor.model = ShownMonitorText(screen->model());
         monitor.serial = ShownMonitorText(screen->serialNumber());
         monitor.deviceSize = ScreenDeviceSize(screen);
-        if (const auto mode = WaylandOutputMode(screen->name()))
+        monitor.devicePixelRatio = screen->devicePixelRatio();
+        // Qt's own ratio for a Wayland output is a whole number even where the output's scale is
+        // not (2 at 1.5); the output's mode over the screen's logical size is the scale it has,
+        // with Qt's own scale factor, if any, in it.
+        if (const auto mode = WaylandOutputMode(screen->name())) {
             monitor.deviceSize = *mode;
+            monitor.devicePixelRatio = ShortestFactor(*mode, screen->geometry().size());
+        }
         monitor.refreshRate = screen->refreshRate();
         monitor.physicalSize = screen->physicalSize();
-        monitor.devicePixelRatio = screen->devicePixelRatio();
         monitor.primary = screen == primary;
         monitor.scaling = probe_ ? probe_(*screen) : std::nullopt;
         monitor.bitsPerChannel = PresentedBitsPerChannel(screen);

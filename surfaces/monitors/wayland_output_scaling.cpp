@@ -14,13 +14,10 @@
 #include <wayland-client.h>
 #endif
 
-namespace {
-
-// The factor as a person would state it: the decimal with the fewest places that still yields
-// the logical size the compositor reports. Compositors round or truncate mode / scale to whole
-// pixels, so 1280 x 800 at 1.5 is 853 x 533, whose quotient 1.5006 stands for 1.5.
 double ShortestFactor(QSize mode, QSize logical)
 {
+    if (mode.isEmpty() || logical.isEmpty())
+        return 1.0;
     const double exact = static_cast<double>(mode.width()) / logical.width();
     for (int places = 0; places <= 6; ++places) {
         const double unit = std::pow(10.0, places);
@@ -31,8 +28,6 @@ double ShortestFactor(QSize mode, QSize logical)
     }
     return exact;
 }
-
-} // namespace
 
 bool ViewportGivesOneToOne(QSize mode, QSize logical)
 {

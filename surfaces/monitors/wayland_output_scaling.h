@@ -27,6 +27,12 @@ std::optional<QSize> WaylandOutputMode(const QString& connectorName);
 std::optional<OutputScaling> WaylandScalingFromSizes(QSize mode, QSize logical, int bufferScale,
                                                      bool viewportOffered = false);
 
+// The factor between a mode and the logical size it is shown at, as a person would state it: the
+// decimal with the fewest places that still yields that logical size. Compositors round or
+// truncate mode / scale to whole pixels, so 1280 x 800 at 1.5 is 853 x 533, whose quotient 1.5006
+// stands for 1.5. 1 when either size is unknown.
+double ShortestFactor(QSize mode, QSize logical);
+
 // Whether a buffer of the mode's size, laid over the logical size by a viewport, lands one buffer
 // pixel on one output pixel: the scale mode / logical must give the mode back exactly from the
 // logical size on both axes (1920 x 1200 over 1280 x 800 at 1.5 does; 1280 x 800 over 853 x 533
