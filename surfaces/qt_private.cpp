@@ -12,11 +12,18 @@
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 
+#include <type_traits>
+
 namespace {
 
 // Qt 6.4 to 6.6 answer possible keys as ints, 6.7 and later as key combinations.
-int Combined(int key) { return key; }
-int Combined(QKeyCombination key) { return key.toCombined(); }
+template <typename Key> int Combined(Key key)
+{
+    if constexpr (std::is_same_v<Key, QKeyCombination>)
+        return key.toCombined();
+    else
+        return key;
+}
 
 void* NativeResource(const char* name, QWindow* window = nullptr)
 {

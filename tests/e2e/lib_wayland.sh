@@ -144,3 +144,238 @@ same_as_render() {
     fail "$output differs from calvorin-render --pattern $pattern --size $size in ${differing:-every} pixels"
   echo "$output $pattern${legend:+ $legend}: 0 pixels differ from calvorin-render"
 }
+
+# KDE's KWin and GNOME's mutter, each run in a D-Bus session of its own:
+#
+#   start_desktop_bus NAME                 # a session bus; its address joins $session_env
+#   start_kwin SOCKET WxH SCALE            # a virtual output of WxH pixels at SCALE; $kwin_output
+#   kwin_mark                              # notes what the output shows before a program starts
+#   kwin_shot FILE                         # the output since the mark, raw BGRA, 4 bytes a pixel
+#   start_mutter SOCKET WxH SCALE          # a virtual monitor of WxH pixels; $mutter_scale
+#   end_desktop                            # ends the compositor, its bus and what ran with them
+#
+# They log to $work/NAME.log. What differs between KWin 5 and 6, and between mutter 43 and 48:
+# - KWin 5 scales a virtual output by --scale, its size given in points, and shoots it through
+#   its ScreenShot2 D-Bus interface. KWin 6 takes --width and --height in pixels and ignores
+#   --scale: the scale is set afterwards through its output management (kscreen-doctor). Without
+#   a GPU it composes with QPainter into shared-memory buffers of its own and has no screenshot
+#   interface; the output is read from those buffers through /proc (see kwin_shot).
+# - mutter 48 takes a fractional scale when it runs as a GNOME session (Debian turns on
+#   fractional scaling for GNOME); gdctl sets it. mutter 43 offers whole-number scales only, and
+#   its virtual monitor stays at 1.
+
+# The major version of a compositor binary ("kwin 6.3.6", "mutter 48.7").
+compositor_major() {
+  timeout -k 5 30 "$1" --version 2>/dev/null | awk 'NF >= 2 { split($2, v, "."); print v[1]; exit }'
+}
+
+start_desktop_bus() {
+  local bus=$work/run/$1.bus
+  desktop_first_pid=${#pids[@]}
+  spawn timeout -k 5 900 dbus-daemon --session --nofork --address="unix:path=$bus" >>"$work/$1.log" 2>&1
+  for _ in $(seq 100); do [ -S "$bus" ] && break; sleep 0.1; done
+  [ -S "$bus" ] || return 1
+  session_env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$bus")
+}
+
+# Ends, in reverse order, every process spawned since start_desktop_bus; those still there after
+# five seconds are killed.
+end_desktop() {
+  local ours=("${pids[@]:$desktop_first_pid}") pid alive i
+  for ((i = ${#ours[@]} - 1; i >= 0; i--)); do kill "${ours[i]}" 2>/dev/null || true; done
+  for _ in $(seq 50); do
+    alive=0
+    for pid in "${ours[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    [ "$alive" = 0 ] && break
+    sleep 0.1
+  done
+  for pid in "${ours[@]}"; do
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  pids=("${pids[@]:0:$desktop_first_pid}")
+}
+
+# Waits up to ten seconds for the compositor's Wayland socket.
+wait_socket() {
+  for _ in $(seq 100); do [ -S "$work/run/$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+
+# KWin carries a file capability that a container may refuse to execute: a copy of it, which has
+# none, runs instead, under its own name (under another it does not find its platform plugin).
+start_kwin() {
+  local socket=$1 size=$2 scale=$3 width height spawned state
+  width=${size%x*} height=${size#*x}
+  kwin_size=$size
+  cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
+  chmod 755 "$work/bin/kwin_wayland"
+  kwin_major=$(compositor_major "$work/bin/kwin_wayland")
+  [ -n "$kwin_major" ] || return 1
+  if [ "$kwin_major" -lt 6 ]; then
+    /usr/bin/python3 -c 'import dbus' 2>/dev/null || { echo "FAIL: python3-dbus is missing" >&2; exit 1; }
+    spawn timeout -k 5 600 env KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$work/bin/kwin_wayland" --virtual \
+      --width "$(awk -v n="$width" -v s="$scale" 'BEGIN { print int(n / s + 0.5) }')" \
+      --height "$(awk -v n="$height" -v s="$scale" 'BEGIN { print int(n / s + 0.5) }')" --scale "$scale" \
+      --socket "$socket" --no-lockscreen >>"$work/kwin.log" 2>&1
+    wait_socket "$socket" || return 1
+    kwin_output=Virtual-0
+    return 0
+  fi
+  wayland_require kscreen-doctor
+  spawn timeout -k 5 600 "$work/bin/kwin_wayland" --virtual --width "$width" --height "$height" \
+    --socket "$socket" --no-lockscreen >>"$work/kwin.log" 2>&1
+  spawned=$!
+  wait_socket "$socket" || return 1
+  # The buffers KWin composes into belong to kwin_wayland itself, the child of timeout.
+  kwin_pid=
+  for _ in $(seq 50); do
+    kwin_pid=$(pgrep -P "$spawned" -x kwin_wayland || true)
+    [ -n "$kwin_pid" ] && break
+    sleep 0.1
+  done
+  [ -n "$kwin_pid" ] || return 1
+  # kscreen-doctor colours its words even into a pipe.
+  state=$(run env WAYLAND_DISPLAY="$socket" kscreen-doctor -o 2>>"$work/kwin.log" | sed 's/\x1b\[[0-9;]*m//g')
+  kwin_output=$(awk '$1 == "Output:" { print $3; exit }' <<<"$state")
+  [ -n "$kwin_output" ] || return 1
+  run env WAYLAND_DISPLAY="$socket" kscreen-doctor "output.$kwin_output.scale.$scale" >>"$work/kwin.log" 2>&1 ||
+    return 1
+  # The geometry in points says the scale took.
+  local points
+  points=$(awk -v w="$width" -v h="$height" -v s="$scale" 'BEGIN { printf "%dx%d", w / s + 0.5, h / s + 0.5 }')
+  for _ in $(seq 50); do
+    state=$(run env WAYLAND_DISPLAY="$socket" kscreen-doctor -o 2>>"$work/kwin.log" | sed 's/\x1b\[[0-9;]*m//g')
+    grep -q "Geometry: 0,0 $points\$" <<<"$state" && grep -q "Scale: $scale\$" <<<"$state" && return 0
+    sleep 0.1
+  done
+  echo "$state" >>"$work/kwin.log"
+  return 1
+}
+
+# KWin 6 on a virtual output without a GPU composes every frame whole into a shared-memory buffer
+# of its own (a memfd called "shm", XRGB8888, 4 bytes a pixel, no padding) and takes the first of
+# its buffers that nothing holds; nothing holds them here, so there is one in practice. Clients'
+# buffers, which KWin keeps open as well, carry the names their clients gave them. The reader
+# notes each buffer's content at every call: a buffer unchanged since kwin_mark is a leftover and
+# never counts, and of several the one that changed last is the frame on the output; when two
+# changed at once it cannot tell, and says nothing until one changes again.
+write_kwin_frame_reader() {
+  cat >"$work/bin/kwin-frame.py" <<'PY'
+import hashlib, json, os, sys
+
+pid, width, height, state_file = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+out = sys.argv[5] if len(sys.argv) > 5 else None
+size = width * height * 4
+buffers = {}
+for fd in os.listdir(f"/proc/{pid}/fd"):
+    path = f"/proc/{pid}/fd/{fd}"
+    try:
+        if os.readlink(path) != "/memfd:shm (deleted)" or os.stat(path).st_size != size:
+            continue
+        with open(path, "rb") as f:
+            inode = os.fstat(f.fileno()).st_ino
+            # Read until two reads agree, so no frame is caught half drawn.
+            data = f.read()
+            for _ in range(5):
+                f.seek(0)
+                again = f.read()
+                if again == data:
+                    break
+                data = again
+            else:
+                continue
+    except OSError:
+        continue
+    buffers[str(inode)] = (hashlib.sha256(data).hexdigest(), data)
+if out is None:
+    json.dump({"poll": 0, "buffers": {k: [d, 0] for k, (d, _) in buffers.items()}}, open(state_file, "w"))
+    print(f"{len(buffers)} output buffers")
+    sys.exit(0)
+state = json.load(open(state_file))
+state["poll"] += 1
+seen = {}
+for key, (digest, _) in buffers.items():
+    before = state["buffers"].get(key)
+    seen[key] = [digest, before[1] if before and before[0] == digest else state["poll"]]
+state["buffers"] = seen
+json.dump(state, open(state_file, "w"))
+fresh = {k: v for k, v in seen.items() if v[1] > 0}
+if not fresh:
+    sys.exit(1)
+last = max(v[1] for v in fresh.values())
+newest = {v[0]: k for k, v in fresh.items() if v[1] == last}
+if len(newest) != 1:
+    sys.exit(1)
+with open(out, "wb") as f:
+    f.write(buffers[next(iter(newest.values()))][1])
+PY
+  cat >"$work/bin/kwin-shot.py" <<'PY'
+import os, sys, dbus
+iface = dbus.Interface(dbus.SessionBus().get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"),
+                       "org.kde.KWin.ScreenShot2")
+r, w = os.pipe()
+result = iface.CaptureActiveScreen({"native-resolution": True, "include-cursor": False}, dbus.types.UnixFd(w))
+os.close(w)
+with os.fdopen(r, "rb") as pipe, open(sys.argv[1], "wb") as out:
+    out.write(pipe.read())
+print(int(result["width"]), int(result["height"]), int(result["stride"]))
+PY
+  chmod 644 "$work/bin/kwin-frame.py" "$work/bin/kwin-shot.py"
+}
+
+kwin_mark() {
+  [ "$kwin_major" -lt 6 ] && return 0
+  [ -f "$work/bin/kwin-frame.py" ] || write_kwin_frame_reader
+  run /usr/bin/python3 "$work/bin/kwin-frame.py" "$kwin_pid" "${kwin_size%x*}" "${kwin_size#*x}" \
+    "$work/run/kwin-frames.json" >>"$work/kwin.log"
+}
+
+# The output as KWin shows it, at its size in pixels: 4 bytes a pixel (B, G, R and one unused),
+# rows one after another. Fails while there is nothing new since kwin_mark, or the shot is of
+# another size.
+kwin_shot() {
+  local file=$1 size
+  [ -f "$work/bin/kwin-frame.py" ] || write_kwin_frame_reader
+  if [ "$kwin_major" -ge 6 ]; then
+    run /usr/bin/python3 "$work/bin/kwin-frame.py" "$kwin_pid" "${kwin_size%x*}" "${kwin_size#*x}" \
+      "$work/run/kwin-frames.json" "$work/run/kwin-frame.raw" 2>>"$work/kwin.log" || return 1
+    cp "$work/run/kwin-frame.raw" "$file"
+    return 0
+  fi
+  size=$(run /usr/bin/python3 "$work/bin/kwin-shot.py" "$work/run/kwin-frame.raw" 2>>"$work/kwin.log") || return 1
+  [ "$size" = "${kwin_size%x*} ${kwin_size#*x} $((4 * ${kwin_size%x*}))" ] || {
+    echo "the screenshot is $size, not $kwin_size" >>"$work/kwin.log"
+    return 1
+  }
+  cp "$work/run/kwin-frame.raw" "$file"
+}
+
+# mutter's virtual monitor at its mode, WxH; the scale it took, in $mutter_scale.
+start_mutter() {
+  local socket=$1 size=$2 scale=$3 shown
+  mutter_major=$(compositor_major mutter)
+  [ -n "$mutter_major" ] || return 1
+  spawn timeout -k 5 600 env XDG_CURRENT_DESKTOP=GNOME mutter --headless --wayland --no-x11 \
+    --wayland-display "$socket" --virtual-monitor "$size" >>"$work/mutter.log" 2>&1
+  wait_socket "$socket" || return 1
+  mutter_scale=1
+  [ "$scale" = 1 ] && return 0
+  if [ "$mutter_major" -lt 48 ]; then
+    echo "mutter $mutter_major: no fractional scale, the monitor stays at 1" >>"$work/mutter.log"
+    return 0
+  fi
+  wayland_require gdctl
+  run gdctl set --logical-monitor --primary --monitor Meta-0 --scale "$scale" \
+    >>"$work/mutter.log" 2>&1 || return 1
+  for _ in $(seq 50); do
+    shown=$(run gdctl show 2>>"$work/mutter.log") || shown=
+    if grep -qE "Scale: $scale(0*)\$" <<<"$shown"; then
+      mutter_scale=$scale
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "$shown" >>"$work/mutter.log"
+  return 1
+}

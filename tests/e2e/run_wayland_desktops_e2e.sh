@@ -1,243 +1,226 @@
 #!/usr/bin/env bash
-# The program on the compositors of the two big desktops, each in a D-Bus session of its own:
-# - KDE's KWin, a virtual output of 1280 x 800 points at scale 1.5 (1920 x 1200 pixels):
-#   --list-screens says 1:1 and 10 bits (it takes 2:10:10:10 shared-memory buffers), and
-#   full-screen pixel-grid, shot through KWin's own screenshot interface at the output's native
-#   resolution, equals calvorin-render at 1920 x 1200, 0 pixels differ. Full-screen gradient-10
-#   goes out in 2:10:10:10 buffers of 1920 x 1200; KWin composes in 8 bits, rounding each 10-bit
-#   level to the nearest 8-bit one, so the screenshot is within 1 of round(v * 255 / 1023) and
-#   the upper half of each band (v) differs from the lower (v with its two lowest bits cleared)
-#   in many columns, which an 8-bit picture, the same in both halves, cannot do.
-# - GNOME's mutter, a headless virtual monitor of 1920 x 1200 at scale 1, where Qt's own buffers
-#   are 1:1 and the program's sub-surface is not used. It offers no screenshot without its shell,
-#   so this proves only that the program lives there: --list-screens lists the monitor as 1:1 and
-#   10 bits, full screen opens and ends in order on SIGTERM with status 0, and --measure-refresh
-#   prints a synchronised rate from 55 to 65 Hz.
+# The program on the compositors of the two big desktops, each in a D-Bus session of its own.
+#
+# KDE's KWin, a virtual output of 1920 x 1200 pixels at scale 1.5 (1280 x 800 points):
+# - --list-screens names the output, says 1920x1200, 1:1 and 10 bits (the program hands over
+#   2:10:10:10 shared-memory buffers);
+# - full-screen pixel-grid, as KWin composed it at the output's resolution, equals calvorin-render
+#   at 1920 x 1200, 0 pixels differ, and the program ends on SIGTERM with status 0;
+# - full-screen gradient-10 goes out in 2:10:10:10 buffers of 1920 x 1200, and KWin, composing in
+#   8 bits, shows every level within 1 of round(v * 255 / 1023).
+# KWin 5.27 scales the output by --scale and is shot through its ScreenShot2 interface. It rounds
+# each 10-bit level to the nearest 8-bit one, so the upper half of each band (v) differs from the
+# lower (v with its two lowest bits cleared) in many columns, which an 8-bit picture, the same in
+# both halves, cannot do. KWin 6.3 gets its scale through its output management (kscreen-doctor)
+# and, without a GPU, composes with QPainter into buffers of its own, read through /proc: only a
+# frame composed after the program started counts. QPainter drops the two lowest bits of each
+# level instead of rounding, which leaves both halves of a band alike: there the ten bits show
+# only in the buffers the program hands over.
+#
+# GNOME's mutter, a headless virtual monitor of 1920 x 1200, run as a GNOME session: mutter 48 at
+# scale 1.5 (set with gdctl; Qt 6.8 draws natively at 1.5 there), mutter 43 at 1, its only scale
+# without experimental settings. It offers no screenshot without its shell, so this proves only
+# that the program lives there: --list-screens lists the monitor at its mode, 1:1, with the scale
+# as its device pixel ratio and 10 bits; full screen opens and ends on SIGTERM with status 0; and
+# --measure-refresh prints a synchronised rate from 55 to 65 Hz (the best of three).
 #
 #   run_wayland_desktops_e2e.sh PROGRAM RENDER
 #
-# Needs kwin_wayland, mutter, dbus-run-session, python3-dbus (for the system's /usr/bin/python3) and
-# ImageMagick (scripts/packages).
-# The compositors refuse to run as root, so as root everything runs as an unprivileged user,
-# made once for the end-to-end tests. kwin_wayland carries a file capability that a container
-# may refuse to execute; a copy of it, which has none, runs instead, under its own name (under
-# another it does not find its platform plugin).
+# Needs kwin_wayland, mutter, dbus-daemon, ImageMagick, and kscreen-doctor for KWin 6,
+# python3-dbus for KWin 5, gdctl (python3-gi) for mutter 48 (scripts/packages).
+# The compositors refuse to run as root, so as root everything that talks to them runs as an
+# unprivileged user, made once for the end-to-end tests.
 set -euo pipefail
 
 program=$(realpath "$1")
 render=$(realpath "$2")
 
-for tool in kwin_wayland mutter dbus-run-session convert compare setpriv; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (bash scripts/setup.sh installs it)" >&2; exit 1; }
-done
-/usr/bin/python3 -c 'import dbus' 2>/dev/null || { echo "FAIL: python3-dbus is missing" >&2; exit 1; }
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+source "$here/lib_wayland.sh"
+wayland_require kwin_wayland mutter dbus-daemon convert compare setpriv pgrep
+wayland_work
+wayland_session "$program"
+plain_env=("${session_env[@]}")
 
-work=$(mktemp -d)
-chmod 755 "$work"
-session=
-# The D-Bus session takes its compositor and the program with it; whatever is left is asked to
-# end, and made to after five seconds.
-cleanup() {
-  if [ -n "$session" ]; then
-    pkill -TERM -s "$session" 2>/dev/null || true
-    for _ in $(seq 50); do pgrep -s "$session" >/dev/null || break; sleep 0.1; done
-    pkill -KILL -s "$session" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-as_user=()
-if [ "$(id -u)" = 0 ]; then
-  user=calvorin-e2e
-  id -u "$user" >/dev/null 2>&1 ||
-    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
-  as_user=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups)
-fi
-
-mkdir -p "$work/bin" "$work/home" "$work/run"
-cp "$program" "$work/bin/calvorin"
-cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
-chmod 755 "$work/bin/calvorin" "$work/bin/kwin_wayland"
-chmod 700 "$work/run"
-if [ "$(id -u)" = 0 ]; then chown "$user:" "$work/home" "$work/run"; fi
-# The sanitizers' suppressions are copied where the user can read them; full stacks let them
-# tell Qt's objects from ours.
-lsan_options=${LSAN_OPTIONS:-}
-if [[ "$lsan_options" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
-  cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
-  chmod 644 "$work/lsan.supp"
-  lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
-fi
-asan_options=${ASAN_OPTIONS:-}
-asan_options+=${asan_options:+:}fast_unwind_on_malloc=0
-timeout -k 5 60 "$render" --pattern pixel-grid --size 1920x1200 --output "$work/expected.png"
-timeout -k 5 60 convert "$work/expected.png" -alpha off "$work/expected.ppm"
-
-# KWin's screenshot of the active output at its own resolution, through a pipe: raw ARGB32.
-cat >"$work/bin/kwin-shot.py" <<'PY'
-import os, sys, dbus
-iface = dbus.Interface(dbus.SessionBus().get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"),
-                       "org.kde.KWin.ScreenShot2")
-r, w = os.pipe()
-result = iface.CaptureActiveScreen({"native-resolution": True, "include-cursor": False}, dbus.types.UnixFd(w))
-os.close(w)
-with os.fdopen(r, "rb") as pipe, open(sys.argv[1], "wb") as out:
-    out.write(pipe.read())
-print(int(result["width"]), int(result["height"]), int(result["stride"]))
-PY
-
-# What runs inside each D-Bus session: the compositor, then the program against it.
-cat >"$work/bin/session.sh" <<'INNER'
-set -euo pipefail
-desktop=$1 work=$2
-export XDG_RUNTIME_DIR=$work/run HOME=$work/home LANG=C.UTF-8
-cd "$HOME"
+desktop=
 fail() {
-  echo "FAIL: $desktop: $*" >&2
-  for log in "$work"/run/*.log; do [ -s "$log" ] && tail -5 "$log" | sed "s|^|$(basename "$log"): |" >&2; done
+  echo "FAIL: ${desktop:+$desktop: }$*" >&2
+  local log
+  for log in "$work"/*.log; do [ -s "$log" ] && tail -5 "$log" | sed "s|^|$(basename "$log"): |" >&2; done
   exit 1
 }
-case $desktop in
-  kwin)
-    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 timeout -k 5 240 "$work/bin/kwin_wayland" --virtual --width 1280 \
-      --height 800 --scale 1.5 --socket calvorin-kwin --no-lockscreen >"$work/run/compositor.log" 2>&1 &
-    socket=calvorin-kwin
-    ;;
-  mutter)
-    timeout -k 5 240 mutter --headless --wayland --no-x11 --wayland-display calvorin-mutter \
-      --virtual-monitor 1920x1200 >"$work/run/compositor.log" 2>&1 &
-    socket=calvorin-mutter
-    ;;
-esac
-for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "the compositor did not start"
-export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 
-listing=$(timeout -k 5 60 "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
-echo "$listing"
-summary=$(cut -f1,2,5,9 <<<"$listing" | tr '\t\n' ' |')
+timeout -k 5 60 "$render" --pattern pixel-grid --size 1920x1200 --output "$work/expected.png" ||
+  fail "calvorin-render drew no pixel-grid"
+timeout -k 5 60 convert "$work/expected.png" -alpha off "$work/expected.ppm"
 
 # A settings file of an earlier run, so that no Welcome dialog comes first.
 printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' \
-  >settings.dat
-# Not under timeout, which would pass a second SIGTERM on to the program's process group: it is
-# ended below, and killed there if it does not end within ten seconds.
-"$work/bin/calvorin" --full-screen --pattern pixel-grid >"$work/run/program.log" 2>&1 &
-pid=$!
-case $desktop in
-  kwin)
-    [ "$summary" = "Virtual-0 1920x1200 1:1 10|" ] || fail "--list-screens gave $summary"
-    differing=
-    for _ in $(seq 40); do
-      sleep 0.5
-      size=$(timeout -k 5 30 /usr/bin/python3 "$work/bin/kwin-shot.py" "$work/run/shot.raw" 2>>"$work/run/shot.log") || continue
-      [ "$size" = "1920 1200 7680" ] || fail "the screenshot is $size, not 1920 x 1200 (stride 7680)"
-      timeout -k 5 60 convert -size 1920x1200 -depth 8 bgra:"$work/run/shot.raw" -alpha off "$work/run/shot.ppm"
-      differing=$(timeout -k 5 60 compare -metric AE "$work/run/shot.ppm" "$work/expected.ppm" null: 2>&1 || true)
-      [ "$differing" = 0 ] && break
-    done
-    [ "$differing" = 0 ] || fail "full-screen pixel-grid differs from calvorin-render in ${differing:-every} pixels"
-    echo "kwin: full-screen pixel-grid at 1920x1200: 0 pixels differ"
-    ;;
-  mutter)
-    [ "$summary" = "Meta-0 1920x1200 1:1 10|" ] || fail "--list-screens gave $summary"
-    sleep 3
-    kill -0 "$pid" 2>/dev/null || fail "full screen ended by itself"
-    ;;
-esac
+  >"$work/home/settings.dat"
+[ "$(id -u)" = 0 ] && chown "$user:" "$work/home/settings.dat"
+
+# Full screen, in the background; $pid is the program itself. Not under timeout, which would pass
+# a second SIGTERM on to the program's process group: end_program ends it, and kills it if it
+# does not end within ten seconds.
+full_screen() {
+  spawn "$@" "$work/bin/calvorin" --full-screen --pattern "$pattern" >"$work/program.log" 2>&1
+  pid=$!
+}
 end_program() {
+  kill -0 "$pid" 2>/dev/null || fail "full-screen $pattern ended by itself"
   kill -TERM "$pid"
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "full screen did not end within 10 s of SIGTERM"; }
-  status=0
+  kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "full-screen $pattern did not end within 10 s of SIGTERM"; }
+  local status=0
   wait "$pid" || status=$?
-  [ "$status" = 0 ] || fail "full screen ended on SIGTERM with status $status"
+  [ "$status" = 0 ] || fail "full-screen $pattern ended on SIGTERM with status $status"
+  echo "$desktop: full-screen $pattern ended on SIGTERM with status 0"
 }
+
+echo "== kwin"
+desktop=kwin
+start_desktop_bus kwin || fail "no D-Bus session"
+start_kwin calvorin-kwin 1920x1200 1.5 || fail "KWin did not start with 1920 x 1200 pixels at scale 1.5"
+session_env+=(WAYLAND_DISPLAY=calvorin-kwin QT_QPA_PLATFORM=wayland)
+listing=$(run "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
+echo "$listing"
+summary=$(cut -f1,2,5,9 <<<"$listing" | tr '\t\n' ' |')
+[ "$summary" = "$kwin_output 1920x1200 1:1 10|" ] || fail "--list-screens gave $summary"
+
+pattern=pixel-grid
+kwin_mark || fail "KWin's output buffers could not be read"
+full_screen env
+differing=
+for _ in $(seq 40); do
+  sleep 0.5
+  kwin_shot "$work/shot.raw" || continue
+  timeout -k 5 60 convert -size 1920x1200 -depth 8 bgra:"$work/shot.raw" -alpha off "$work/shot.ppm"
+  differing=$(timeout -k 5 60 compare -metric AE "$work/shot.ppm" "$work/expected.ppm" null: 2>&1 || true)
+  [ "$differing" = 0 ] && break
+done
+[ -n "$differing" ] || fail "no frame KWin composed after full-screen pixel-grid started could be read"
+[ "$differing" = 0 ] || fail "full-screen pixel-grid differs from calvorin-render in $differing pixels"
+echo "kwin $kwin_major: full-screen pixel-grid at 1920x1200: 0 pixels differ"
 end_program
-echo "$desktop: full screen ended on SIGTERM with status 0"
 
-if [ "$desktop" = kwin ]; then
-  WAYLAND_DEBUG=1 "$work/bin/calvorin" --full-screen --pattern gradient-10 >"$work/run/program.log" 2>&1 &
-  pid=$!
-  checked=
-  for _ in $(seq 40); do
-    sleep 0.5
-    size=$(timeout -k 5 30 /usr/bin/python3 "$work/bin/kwin-shot.py" "$work/run/shot.raw" 2>>"$work/run/shot.log") || continue
-    [ "$size" = "1920 1200 7680" ] || fail "the screenshot is $size, not 1920 x 1200 (stride 7680)"
-    if timeout -k 5 60 /usr/bin/python3 "$work/bin/kwin-levels.py" "$work/run/shot.raw" 1920 1200 7680 \
-      >"$work/run/levels.txt"; then
-      checked=1
-      break
-    fi
-  done
-  sed 's/^/kwin: gradient-10: /' "$work/run/levels.txt"
-  [ -n "$checked" ] || fail "full-screen gradient-10 does not show ten bits rounded to eight"
-  grep -qE "create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, 1920, 1200, 7680, $((0x30335258))\)" \
-    "$work/run/program.log" || fail "full-screen gradient-10 made no 2:10:10:10 buffers of 1920 x 1200"
-  echo "kwin: gradient-10 in 2:10:10:10 buffers of 1920 x 1200"
-  end_program
-fi
-
-if [ "$desktop" = mutter ]; then
-  line=$(timeout -k 5 60 "$work/bin/calvorin" --measure-refresh --seconds 3 2>"$work/run/program.log") ||
-    fail "--measure-refresh failed"
-  echo "mutter: $line"
-  IFS=$'\t' read -r _ measured _ _ _ synchronised <<<"$line"
-  awk -v hz="$measured" 'BEGIN { exit !(hz >= 55 && hz <= 65) }' || fail "$measured Hz is not 55 to 65"
-  [ "$synchronised" = synchronised ] || fail "the measurement was '$synchronised'"
-fi
-INNER
-# The 10-bit gradients as KWin shows them in 8 bits (raw BGRA, the legend at the bottom left left
-# out): every pixel within 1 of the level rounded, the halves of each band apart in at least half
-# the columns where the rounded levels are.
+# The 10-bit gradients as KWin shows them in 8 bits (the legend at the bottom left left out).
+# KWin 5 rounds each level to the nearest 8-bit one: every pixel is within 1 of round(v * 255 /
+# 1023), and the halves of each band are apart in at least half the columns where the rounded
+# levels are. KWin 6 composes with QPainter, which keeps the upper 8 of the 10 bits: every pixel
+# is exactly v >> 2, the same in both halves, so there the ten bits show only in the buffers the
+# program hands over.
 cat >"$work/bin/kwin-levels.py" <<'PY'
 import sys
-raw, width, height, stride = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+raw, width, height, truncated = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == "truncated"
+stride = 4 * width
 data = open(raw, "rb").read()
-channels = {"grey": (2, 1, 0), "red": (2,), "green": (1,), "blue": (0,)}  # bytes B, G, R, A
+channels = {"grey": (2, 1, 0), "red": (2,), "green": (1,), "blue": (0,)}  # bytes B, G, R, unused
 legend_right, legend_top = (6 * width + 9) // 10, height - 64
 status = 0
 for j, band in enumerate(channels):
     top, bottom = j * height // 4, (j + 1) * height // 4
     middle = top + (bottom - top) // 2
-    rounded = [[], []]
+    shown = [[], []]
     for half, (first, last) in enumerate(((top, middle), (middle, bottom))):
         for x in range(width):
             v = 1024 * x // width
-            rounded[half].append(((v & ~3 if half else v) * 255 + 511) // 1023)
+            v = v & ~3 if half else v
+            shown[half].append(v >> 2 if truncated else (v * 255 + 511) // 1023)
         for y in range(first, last):
             row = data[y * stride : y * stride + width * 4]
             for x in range(legend_right if y >= legend_top else 0, width):
                 for k in range(3):
-                    wanted = rounded[half][x] if k in channels[band] else 0
-                    if abs(row[4 * x + k] - wanted) > (1 if wanted else 0):
+                    wanted = shown[half][x] if k in channels[band] else 0
+                    if abs(row[4 * x + k] - wanted) > (1 if wanted and not truncated else 0):
                         print(f"FAIL: pixel ({x}, {y}) has {row[4 * x + k]} in byte {k}, not {wanted}")
                         sys.exit(1)
+    if truncated:
+        print(f"{band}: every pixel is its level's upper 8 bits")
+        continue
     k = channels[band][0]
     upper, lower = data[top * stride :], data[middle * stride :]
     apart = sum(upper[4 * x + k] != lower[4 * x + k] for x in range(width))
-    modelled = sum(a != b for a, b in zip(*rounded))
+    modelled = sum(a != b for a, b in zip(*shown))
     print(f"{band}: the halves differ in {apart} columns ({modelled} with exact rounding)")
     if 2 * apart < modelled:
         status = 1
 sys.exit(status)
 PY
-chmod 755 "$work/bin/kwin-shot.py" "$work/bin/kwin-levels.py" "$work/bin/session.sh"
+chmod 644 "$work/bin/kwin-levels.py"
+levels=rounded
+[ "$kwin_major" -ge 6 ] && levels=truncated
 
-for desktop in kwin mutter; do
-  echo "== $desktop"
-  # setsid gives the session a process group of its own, so all of it can be ended at the end.
-  setsid "${as_user[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin ASAN_OPTIONS="$asan_options" \
-    UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options" \
-    timeout -k 5 300 dbus-run-session -- bash "$work/bin/session.sh" "$desktop" "$work" &
-  session=$!
-  status=0
-  wait "$session" || status=$?
-  cleanup_session=$session
-  pkill -KILL -s "$cleanup_session" 2>/dev/null || true
-  session=
-  [ "$status" = 0 ] || { echo "FAIL: $desktop (status $status)" >&2; exit 1; }
-  rm -f "$work/home/settings.dat" "$work/run"/*.log
+pattern=gradient-10
+kwin_mark || fail "KWin's output buffers could not be read"
+full_screen env WAYLAND_DEBUG=1
+checked=
+for _ in $(seq 40); do
+  sleep 0.5
+  kwin_shot "$work/shot.raw" || continue
+  if timeout -k 5 60 /usr/bin/python3 "$work/bin/kwin-levels.py" "$work/shot.raw" 1920 1200 "$levels" \
+    >"$work/levels.txt"; then
+    checked=1
+    break
+  fi
 done
+[ -s "$work/levels.txt" ] && sed "s/^/kwin $kwin_major: gradient-10: /" "$work/levels.txt"
+[ -n "$checked" ] || fail "full-screen gradient-10 does not show its levels ${levels} to 8 bits"
+grep -qE "create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, 1920, 1200, 7680, $((0x30335258))\)" \
+  "$work/program.log" || fail "full-screen gradient-10 made no 2:10:10:10 buffers of 1920 x 1200"
+echo "kwin $kwin_major: gradient-10 in 2:10:10:10 buffers of 1920 x 1200"
+end_program
+end_desktop
+
+echo "== mutter"
+desktop=mutter
+session_env=("${plain_env[@]}")
+start_desktop_bus mutter || fail "no D-Bus session"
+start_mutter calvorin-mutter 1920x1200 1.5 || fail "mutter did not start with 1920 x 1200 pixels at scale 1.5"
+echo "mutter $mutter_major at scale $mutter_scale"
+session_env+=(WAYLAND_DISPLAY=calvorin-mutter QT_QPA_PLATFORM=wayland)
+listing=$(run "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
+echo "$listing"
+summary=$(cut -f1,2,4,5,9 <<<"$listing" | tr '\t\n' ' |')
+[ "$summary" = "Meta-0 1920x1200 $mutter_scale 1:1 10|" ] || fail "--list-screens gave $summary"
+
+# Full screen is a window of the monitor's size in points, configured so by mutter, showing a
+# picture of its size in pixels.
+pattern=pixel-grid
+full_screen env WAYLAND_DEBUG=1
+points=$(awk -v s="$mutter_scale" 'BEGIN { printf "%d, %d", 1920 / s + 0.5, 1200 / s + 0.5 }')
+opened=
+for _ in $(seq 100); do
+  if grep -qE "xdg_toplevel[@#][0-9]+\.configure\($points, " "$work/program.log" &&
+    grep -qE "create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, 1920, 1200, " "$work/program.log"; then
+    opened=1
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$opened" ] || fail "full screen showed no 1920 x 1200 picture in a window of ${points/, / x } points"
+echo "mutter: full screen of ${points/, / x } points shows 1920 x 1200 pixels"
+sleep 2
+end_program
+
+# mutter composes in software: on a busy machine a run may drop frames, and mutter 43 now and then
+# shows none for seconds on end, which the program reports and ends on. The best of three runs
+# counts, and it must have shown 100 frames of the 180.
+rate_ok=
+for _ in 1 2 3; do
+  if ! line=$(run "$work/bin/calvorin" --measure-refresh --seconds 3 2>"$work/program.log"); then
+    grep -q "showed no frame of the measurement" "$work/program.log" || fail "--measure-refresh failed"
+    echo "mutter: $(tail -1 "$work/program.log")"
+    continue
+  fi
+  echo "mutter: $line"
+  IFS=$'\t' read -r connector measured _ frames _ synchronised <<<"$line"
+  [ "$connector" = Meta-0 ] || fail "measured on '$connector', not Meta-0"
+  [ "$synchronised" = synchronised ] || fail "the measurement was '$synchronised'"
+  if awk -v hz="$measured" 'BEGIN { exit !(hz >= 55 && hz <= 65) }' && [ "$frames" -ge 100 ]; then
+    rate_ok=1
+    break
+  fi
+done
+[ -n "$rate_ok" ] || fail "no run measured 55 to 65 Hz over 100 frames or more"
+end_desktop
 echo "wayland desktops e2e passed"
