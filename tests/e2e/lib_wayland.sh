@@ -5,6 +5,7 @@
 #   wayland_work                   # $work, and the clean-up of every process in $pids at exit
 #   wayland_session PROGRAM        # the user, $work/bin/calvorin, $session_env, `run` and `spawn`
 #   start_sway DISPLAY ENV... sway -c CONF   # a compositor on the next socket; $socket
+#   keep_keyboard [SECONDS]        # a virtual keyboard that stays, for a seat without devices
 #   in_tree PATTERN, wait_tree [!] PATTERN   # the compositor's layout has (or no longer has) a match
 #   same_as_render NAME OUTPUT SIZE PATTERN [without-legend]   # grim's shot equals calvorin-render
 #
@@ -92,10 +93,31 @@ start_sway() {
   socket=
   for _ in $(seq 100); do
     socket=$(comm -13 <(echo "$before") <(find "$work/run" -maxdepth 1 -name 'sway-ipc.*.sock' | sort) | head -1)
-    [ -n "$socket" ] && [ -S "$work/run/$display" ] && return 0
+    if [ -n "$socket" ] && [ -S "$work/run/$display" ]; then
+      focus_first_output
+      return 0
+    fi
     sleep 0.1
   done
   return 1
+}
+
+# sway 1.7 starts with the output at the top left in focus, 1.10 with another: that one is
+# focused here, so that the program's windows open there, and take the keyboard, on both.
+focus_first_output() {
+  local first
+  first=$(run env SWAYSOCK="$socket" swaymsg -t get_outputs -r |
+    jq -r 'sort_by(.rect.y, .rect.x) | .[0].name // empty') || return 0
+  [ -n "$first" ] && run env SWAYSOCK="$socket" swaymsg focus output "$first" >/dev/null || true
+}
+
+# Without input devices the seat has a keyboard only while a virtual one exists; one that stays,
+# for SECONDS (600 unless given), keeps the program's keyboard from going away between two typed
+# keys. It carries a keymap, of one key it never gets to type: sway 1.10 passes a keyboard without
+# one on to the program as "no keymap", after which Qt 6.8 reads no key at all.
+keep_keyboard() {
+  local seconds=${1:-600}
+  spawn timeout -k 5 "$seconds" wtype -s $((seconds * 1000 + 60000)) -k F24 >/dev/null 2>&1
 }
 
 # Whether the compositor's layout has a match for the pattern ("name": "Calvorin" and the like).

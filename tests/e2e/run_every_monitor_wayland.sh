@@ -48,9 +48,7 @@ start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 WLR_RENDERER=p
 outer_env=("${session_env[@]}" WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket")
 session_env=("${outer_env[@]}" QT_QPA_PLATFORM=wayland)
 
-# Without input devices the seat has a keyboard only while a virtual one exists; one that stays
-# keeps the program's keyboard from going away between two typed keys.
-spawn wtype -s 600000 >/dev/null 2>&1
+keep_keyboard
 
 # The full-screen window has no title, so it goes by the program's name; the main window's
 # caption is "Calvorin".

@@ -6,23 +6,26 @@
 #   2:10:10:10 shared-memory buffers);
 # - full-screen pixel-grid, as KWin composed it at the output's resolution, equals calvorin-render
 #   at 1920 x 1200, 0 pixels differ, and the program ends on SIGTERM with status 0;
-# - full-screen gradient-10 goes out in 2:10:10:10 buffers of 1920 x 1200, and KWin, composing in
-#   8 bits, shows every level within 1 of round(v * 255 / 1023).
+# - full-screen gradient-10 goes out in 2:10:10:10 buffers of 1920 x 1200, and KWin shows it in
+#   8 bits with the levels it should.
 # KWin 5.27 scales the output by --scale and is shot through its ScreenShot2 interface. It rounds
-# each 10-bit level to the nearest 8-bit one, so the upper half of each band (v) differs from the
-# lower (v with its two lowest bits cleared) in many columns, which an 8-bit picture, the same in
-# both halves, cannot do. KWin 6.3 gets its scale through its output management (kscreen-doctor)
-# and, without a GPU, composes with QPainter into buffers of its own, read through /proc: only a
-# frame composed after the program started counts. QPainter drops the two lowest bits of each
-# level instead of rounding, which leaves both halves of a band alike: there the ten bits show
-# only in the buffers the program hands over.
+# each 10-bit level v to the nearest 8-bit one: every pixel is within 1 of round(v * 255 / 1023),
+# and the upper half of each band (v) differs from the lower (v with its two lowest bits cleared)
+# in many columns, which an 8-bit picture, the same in both halves, cannot do.
+# KWin 6.3 ignores --scale and gets its scale through its output management (kscreen-doctor).
+# Without a GPU it composes with QPainter into shared-memory buffers of its own, read through
+# /proc; only a frame composed after the program started counts. QPainter keeps the upper 8 of
+# the 10 bits: every pixel is exactly v >> 2, the same in both halves of a band, so there the ten
+# bits show only in the buffers the program hands over.
 #
 # GNOME's mutter, a headless virtual monitor of 1920 x 1200, run as a GNOME session: mutter 48 at
 # scale 1.5 (set with gdctl; Qt 6.8 draws natively at 1.5 there), mutter 43 at 1, its only scale
 # without experimental settings. It offers no screenshot without its shell, so this proves only
 # that the program lives there: --list-screens lists the monitor at its mode, 1:1, with the scale
-# as its device pixel ratio and 10 bits; full screen opens and ends on SIGTERM with status 0; and
-# --measure-refresh prints a synchronised rate from 55 to 65 Hz (the best of three).
+# as its device pixel ratio and 10 bits; full screen opens (mutter configures a window of the
+# monitor's size in points, which gets a picture of 1920 x 1200 pixels) and ends on SIGTERM with
+# status 0; and --measure-refresh prints a synchronised rate from 55 to 65 Hz over at least 100
+# frames (the best of three).
 #
 #   run_wayland_desktops_e2e.sh PROGRAM RENDER
 #
@@ -90,8 +93,11 @@ summary=$(cut -f1,2,5,9 <<<"$listing" | tr '\t\n' ' |')
 pattern=pixel-grid
 kwin_mark || fail "KWin's output buffers could not be read"
 full_screen env
+# Shot until they agree, for as long as a slow build may need to paint: 40 times, within a minute.
 differing=
+deadline=$((SECONDS + 60))
 for _ in $(seq 40); do
+  [ "$SECONDS" -lt "$deadline" ] || break
   sleep 0.5
   kwin_shot "$work/shot.raw" || continue
   timeout -k 5 60 convert -size 1920x1200 -depth 8 bgra:"$work/shot.raw" -alpha off "$work/shot.ppm"
@@ -154,7 +160,9 @@ pattern=gradient-10
 kwin_mark || fail "KWin's output buffers could not be read"
 full_screen env WAYLAND_DEBUG=1
 checked=
+deadline=$((SECONDS + 60))
 for _ in $(seq 40); do
+  [ "$SECONDS" -lt "$deadline" ] || break
   sleep 0.5
   kwin_shot "$work/shot.raw" || continue
   if timeout -k 5 60 /usr/bin/python3 "$work/bin/kwin-levels.py" "$work/shot.raw" 1920 1200 "$levels" \

@@ -59,9 +59,7 @@ start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 WLR_RENDERER=p
 outer_env=("${session_env[@]}" WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket")
 session_env=("${outer_env[@]}" QT_QPA_PLATFORM=wayland)
 
-# Without input devices the seat has a keyboard only while a virtual one exists; one that stays
-# keeps the program's keyboard from going away between two typed keys.
-spawn wtype -s 600000 >/dev/null 2>&1
+keep_keyboard
 
 # The full-screen window has no title, so it goes by the program's name; the main window's
 # caption is "Calvorin".
@@ -98,7 +96,8 @@ first_pattern() { od -An -t d4 -N 4 "$work/home/settings.dat" | tr -d ' '; }
 echo "== --list-screens"
 listing=$(run "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
 echo "$listing"
-summary=$(cut -f1,2,5 <<<"$listing" | tr '\t\n' ' |')
+# Sorted by name: Qt 6.4 and 6.8 list a compositor's outputs in opposite orders.
+summary=$(sort <<<"$listing" | cut -f1,2,5 | tr '\t\n' ' |')
 [ "$summary" = "HEADLESS-1 1920x1080 1:1|HEADLESS-2 1600x1000 1:1|HEADLESS-3 1280x800 scaled|" ] ||
   fail "--list-screens gave $summary"
 
@@ -115,7 +114,9 @@ close_main_window
 [ "$(first_pattern)" = 2 ] || fail "settings.dat starts with pattern $(first_pattern), not 2 (grid)"
 
 echo "== F in the main window, test card on HEADLESS-1"
-start --screen 1 --pattern testcard
+# Chosen by its number in the listing, wherever the compositor's order puts it.
+number=$(grep -n "^HEADLESS-1"$'\t' <<<"$listing" | cut -d: -f1)
+start --screen "$number" --pattern testcard
 wait_tree "" "$main_window" || fail "no main window at the second start"
 in_tree '"name": "Welcome"' && fail "the Welcome dialog came again"
 sleep 0.5

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Full screen in the output's own pixels at fractional scales, on a headless compositor with two
 # outputs: 1920 x 1200 at scale 1.5 (1280 x 800 points) and 2000 x 1250 at 1.25 (1600 x 1000).
-# Qt renders only at whole-number scales; the program's own sub-surface must still fill each
-# output pixel for pixel like calvorin-render at the mode's size. Checks:
-# - --list-screens says 1:1 for both outputs;
+# Qt 6.4 renders only at whole-number scales, and the program's own sub-surface fills each output;
+# Qt 6.8 renders at the fractional scale itself, and its own buffers do. Either way each output
+# must be filled pixel for pixel like calvorin-render at the mode's size. Checks:
+# - --list-screens says 1:1 for both outputs, and their scales 1.5 and 1.25;
 # - full-screen pixel-grid, checkerboard and testcard on each equal calvorin-render, 0 pixels
 #   differ;
 # - a refresh measurement on the 1.5 output runs synchronised at 50 to 62 Hz (the best of three);
@@ -46,7 +47,7 @@ fail() {
 start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=2 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
   sway -c "$work/sway.conf" || fail "sway did not start"
 session_env+=(WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket" QT_QPA_PLATFORM=wayland)
-spawn timeout -k 5 600 wtype -s 600000 >/dev/null 2>&1
+keep_keyboard
 
 fullscreen='"name": "calvorin"'
 main_window='"name": "Calvorin"'
@@ -76,8 +77,10 @@ close_main_window() {
 echo "== --list-screens"
 listing=$(run "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
 echo "$listing"
-summary=$(cut -f1,2,5 <<<"$listing" | tr '\t\n' ' |')
-[ "$summary" = "HEADLESS-1 1920x1200 1:1|HEADLESS-2 2000x1250 1:1|" ] || fail "--list-screens gave $summary"
+# Sorted by name: Qt 6.4 and 6.8 list a compositor's outputs in opposite orders.
+# The ratio is the output's own scale, whatever ratio Qt draws at there (2 on Qt 6.4).
+summary=$(sort <<<"$listing" | cut -f1,2,4,5 | tr '\t\n' ' |')
+[ "$summary" = "HEADLESS-1 1920x1200 1.5 1:1|HEADLESS-2 2000x1250 1.25 1:1|" ] || fail "--list-screens gave $summary"
 
 # The first start asks its Welcome question; later ones go straight to the picture.
 start --screen HEADLESS-1

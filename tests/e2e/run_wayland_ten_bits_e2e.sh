@@ -53,8 +53,7 @@ fail() {
 start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
   sway -c "$work/sway.conf" || fail "sway did not start"
 session_env+=(WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket" QT_QPA_PLATFORM=wayland)
-# Without input devices the seat has a keyboard only while a virtual one exists.
-spawn timeout -k 5 300 wtype -s 300000 >/dev/null 2>&1
+keep_keyboard 300
 
 fullscreen='"name": "calvorin"'
 
@@ -74,14 +73,15 @@ stop() {
 # Shared-memory buffers the program made of size $1 in wl_shm format $2 (a number, or a pattern).
 buffers_made() {
   local size=$1 format=$2
-  grep -cE "create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, ${size%x*}, ${size#*x}, $((${size%x*} * 4)), $format\)" \
+  grep -cE "create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, ${size%x*}, ${size#*x}, $((${size%x*} * 4)), $format\)" \
     "$work/out.log" || true
 }
 
 echo "== --list-screens"
 listing=$(run "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
 echo "$listing"
-summary=$(cut -f1,2,5,9 <<<"$listing" | tr '\t\n' ' |')
+# Sorted by name: Qt 6.4 and 6.8 list a compositor's outputs in opposite orders.
+summary=$(sort <<<"$listing" | cut -f1,2,5,9 | tr '\t\n' ' |')
 [ "$summary" = "HEADLESS-1 1920x1080 1:1 10|HEADLESS-2 1920x1200 1:1 10|HEADLESS-3 1280x800 scaled 8|" ] ||
   fail "--list-screens gave $summary"
 
@@ -122,11 +122,11 @@ for entry in "HEADLESS-1 1920x1080 1" "HEADLESS-2 1920x1200 1.5"; do
 
   echo "== F1 on $output"
   made8=$(buffers_made "$size" "$XRGB8888")
-  subsurfaces=$(grep -c "wl_subsurface@[0-9]*\.destroy()" "$work/out.log" || true)
+  subsurfaces=$(grep -c "wl_subsurface[@#][0-9]*\.destroy()" "$work/out.log" || true)
   run wtype -k F1
   same_as_render "$output-grid" "$output" "$size" grid
   if [ "$scale" = 1 ]; then
-    [ "$(grep -c "wl_subsurface@[0-9]*\.destroy()" "$work/out.log" || true)" -gt "$subsurfaces" ] ||
+    [ "$(grep -c "wl_subsurface[@#][0-9]*\.destroy()" "$work/out.log" || true)" -gt "$subsurfaces" ] ||
       fail "the program's own surface stayed on $output after F1"
   else
     [ "$(buffers_made "$size" "$XRGB8888")" -gt "$made8" ] || fail "no 8-bit buffers of $size after F1"
@@ -139,16 +139,18 @@ echo "== full-screen gradient-10 on HEADLESS-3, which the compositor resamples"
 run swaymsg focus output HEADLESS-3 >/dev/null
 start --screen HEADLESS-3 --full-screen --pattern gradient-10
 wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on HEADLESS-3"
-# Qt draws at twice the points there, 1706 x 1066, in 8-bit xRGB or ARGB.
+# Qt 6.4 draws at twice the points there, 1706 x 1066; Qt 6.8 at the output's scale, 1280 x 800
+# (which the compositor still resamples onto 853.33 x 533.33 points); in 8-bit xRGB or ARGB.
+qt_buffers() { echo $(($(buffers_made 1706x1066 "[01]") + $(buffers_made 1280x800 "[01]"))); }
 for _ in $(seq 100); do
-  [ "$(buffers_made 1706x1066 "[01]")" -ge 1 ] && break
+  [ "$(qt_buffers)" -ge 1 ] && break
   sleep 0.1
 done
-[ "$(buffers_made 1706x1066 "[01]")" -ge 1 ] || fail "the full-screen window on HEADLESS-3 was never drawn"
+[ "$(qt_buffers)" -ge 1 ] || fail "the full-screen window on HEADLESS-3 was never drawn"
 sleep 1
-commits=$(grep -c "wl_surface@[0-9]*\.commit()" "$work/out.log" || true)
+commits=$(grep -c "wl_surface[@#][0-9]*\.commit()" "$work/out.log" || true)
 sleep 1
-[ "$(grep -c "wl_surface@[0-9]*\.commit()" "$work/out.log" || true)" = "$commits" ] ||
+[ "$(grep -c "wl_surface[@#][0-9]*\.commit()" "$work/out.log" || true)" = "$commits" ] ||
   fail "the full-screen window on HEADLESS-3 is drawn again and again"
 grep -q "create_buffer(.*, $XRGB2101010)" "$work/out.log" && fail "the program made 2:10:10:10 buffers for HEADLESS-3"
 echo "HEADLESS-3: Qt's own 8-bit buffers only, and the window settles"
