@@ -63,10 +63,9 @@ unmount_leftovers() {
 }
 trap unmount_all EXIT
 
-in_root() {
-  chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-    LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
-}
+# A command in the root, with a clean environment.
+in_root=(chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root
+  LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive)
 
 make_root() {
   echo "debian13: making the root in $root"
@@ -84,7 +83,7 @@ make_root() {
   mount_in_root /dev/shm /dev/shm
   mount_in_root "$archives" /var/cache/apt/archives
   # shellcheck disable=SC2046
-  timeout -k 10 1800 in_root sh -c "apt-get update -qq && apt-get install -y -qq --no-install-recommends $(
+  timeout -k 10 1800 "${in_root[@]}" sh -c "apt-get update -qq && apt-get install -y -qq --no-install-recommends $(
     sed 's/#.*//' "$packages" | tr -s ' \t\n' ' ')" >"$cache/debian13-install.log" 2>&1 ||
     { tail -20 "$cache/debian13-install.log" >&2; echo "debian13: installing the packages failed" >&2; return 1; }
   unmount_all
@@ -111,7 +110,7 @@ mount_in_root "$source_tree" /src
 chmod 1777 "$root/tmp"
 
 build_started=$SECONDS
-in_root env CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE=2G bash /src/scripts/build.sh /src/build-debian13
+"${in_root[@]}" CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE=2G bash /src/scripts/build.sh /src/build-debian13
 echo "debian13: built in $((SECONDS - build_started)) s"
 
 # Not yet passing with Qt 6.8 and sway 1.10, and left out here by name until they do:
@@ -122,5 +121,5 @@ echo "debian13: built in $((SECONDS - build_started)) s"
 # Everything before those steps passes in them on Debian 13 too; Debian 12 runs them whole.
 not_yet='^(wayland_e2e|wayland_native_e2e|wayland_ten_bits_e2e)$'
 tests_started=$SECONDS
-in_root env QT_QPA_PLATFORM=offscreen sh -c "cd /src/build-debian13 && ctest --output-on-failure -E '$not_yet'"
+"${in_root[@]}" QT_QPA_PLATFORM=offscreen sh -c "cd /src/build-debian13 && ctest --output-on-failure -E '$not_yet'"
 echo "debian13: tests passed in $((SECONDS - tests_started)) s; the stage took $((SECONDS - started)) s"
