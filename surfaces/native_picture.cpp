@@ -118,6 +118,18 @@ bool NativePicture::eventFilter(QObject* watched, QEvent* event)
             QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
             TearDown();
         break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+        // Qt 6.8 learns a window's fractional scale only once the window is shown, and then draws
+        // its own buffers at the output's mode: whether they need a presenter is asked again.
+        if (watched == window_) {
+            failedAt_ = QSize();
+            TearDown();
+            if (window_->isExposed())
+                Build();
+        }
+        break;
+#endif
     case QEvent::Expose:
     case QEvent::Resize:
         // Qt gives the window its surface when it first shows it; a new size needs new buffers.

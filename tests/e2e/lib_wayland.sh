@@ -6,6 +6,7 @@
 #   wayland_session PROGRAM        # the user, $work/bin/calvorin, $session_env, `run` and `spawn`
 #   start_sway DISPLAY ENV... sway -c CONF   # a compositor on the next socket; $socket
 #   keep_keyboard [SECONDS]        # a virtual keyboard that stays, for a seat without devices
+#   type_keys ARG...               # wtype's arguments: -k NAME, or text
 #   in_tree PATTERN, wait_tree [!] PATTERN   # the compositor's layout has (or no longer has) a match
 #   same_as_render NAME OUTPUT SIZE PATTERN [without-legend]   # grim's shot equals calvorin-render
 #
@@ -113,12 +114,16 @@ focus_first_output() {
 
 # Without input devices the seat has a keyboard only while a virtual one exists; one that stays,
 # for SECONDS (600 unless given), keeps the program's keyboard from going away between two typed
-# keys. It carries a keymap, of one key it never gets to type: sway 1.10 passes a keyboard without
-# one on to the program as "no keymap", after which Qt 6.8 reads no key at all.
+# keys.
 keep_keyboard() {
   local seconds=${1:-600}
-  spawn timeout -k 5 "$seconds" wtype -s $((seconds * 1000 + 60000)) -k F24 >/dev/null 2>&1
+  spawn timeout -k 5 "$seconds" wtype -s $((seconds * 1000 + 60000)) >/dev/null 2>&1
 }
+
+# Types keys as wtype's arguments give them (-k NAME, or text). wtype's keyboard reaches the
+# program first with no keymap and then with its own (sway 1.10 passes on both), so it waits half a
+# second before the first key: typed at once, a key can be read with no keymap and be lost.
+type_keys() { run wtype -s 500 "$@"; }
 
 # Whether the compositor's layout has a match for the pattern ("name": "Calvorin" and the like).
 in_tree() {

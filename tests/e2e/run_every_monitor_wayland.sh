@@ -103,7 +103,7 @@ echo "== first run, --screen all --full-screen --pattern testcard"
 start --screen all --full-screen --pattern testcard
 wait_tree "" '"name": "Welcome"' || fail "no Welcome dialog at the first start"
 sleep 0.5
-run wtype -k Return
+type_keys -k Return
 wait_count 3 "$fullscreen" || fail "--screen all opened $(count_tree "$fullscreen") full-screen windows, not 3"
 for entry in "${outputs[@]}"; do
   read -r output size <<<"$entry"
@@ -123,15 +123,14 @@ done
 [ "$(inhibiting)" = 3 ] || fail "$(inhibiting) of the 3 full-screen windows hold off idle blanking"
 
 echo "== F1 turns every output into the grid"
-# A key typed at once can be lost before the virtual keyboard exists: wtype waits first.
-run wtype -s 500 -k F1
+type_keys -k F1
 for entry in "${outputs[@]}"; do
   read -r output size <<<"$entry"
   same_as_render "grid-$output" "$output" "$size" grid
 done
 
 echo "== Escape closes them all"
-run wtype -k Escape
+type_keys -k Escape
 wait_count 0 "$fullscreen" || fail "Escape left $(count_tree "$fullscreen") full-screen windows open"
 kill -0 "$pid" 2>/dev/null || fail "the program ended with its full-screen windows"
 [ -e "$work/home/settings.dat" ] && fail "settings.dat was written before the program was closed"

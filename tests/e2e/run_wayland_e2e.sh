@@ -105,7 +105,7 @@ echo "== first run, full screen on HEADLESS-2"
 start --screen HEADLESS-2 --full-screen --pattern grid
 wait_tree "" '"name": "Welcome"' || fail "no Welcome dialog at the first start"
 sleep 0.5
-run wtype -k Return
+type_keys -k Return
 wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window"
 same_as_render grid-headless-2 HEADLESS-2 1600x1000 grid
 [ -e "$work/home/settings.dat" ] && fail "settings.dat was written before the program was closed"
@@ -120,10 +120,10 @@ start --screen "$number" --pattern testcard
 wait_tree "" "$main_window" || fail "no main window at the second start"
 in_tree '"name": "Welcome"' && fail "the Welcome dialog came again"
 sleep 0.5
-run wtype f
+type_keys f
 wait_tree "" "$fullscreen" || fail "F opened no full-screen window"
 same_as_render testcard-headless-1 HEADLESS-1 1920x1080 testcard
-run wtype -k Escape
+type_keys -k Escape
 wait_tree ! "$fullscreen" || fail "Escape did not close the full-screen window"
 close_main_window
 [ "$(first_pattern)" = 1 ] || fail "settings.dat starts with pattern $(first_pattern), not 1 (testcard)"

@@ -86,7 +86,7 @@ summary=$(sort <<<"$listing" | cut -f1,2,4,5 | tr '\t\n' ' |')
 start --screen HEADLESS-1
 wait_tree "" '"name": "Welcome"' || fail "no Welcome dialog at the first start"
 sleep 0.5
-run wtype -k Return
+type_keys -k Return
 wait_tree "" "$main_window" || fail "no main window after the Welcome dialog"
 close_main_window
 
@@ -103,7 +103,7 @@ echo "== 20 full-screen runs on HEADLESS-1, each ended by Escape and the main wi
 for i in $(seq 20); do
   start --screen HEADLESS-1 --full-screen --pattern pixel-grid
   wait_tree "" "$fullscreen" || fail "run $i: no full-screen window"
-  run wtype -k Escape
+  type_keys -k Escape
   wait_tree ! "$fullscreen" || fail "run $i: Escape did not close the full-screen window"
   close_main_window 50 || fail "run $i: the program did not end within 5 s of its main window's close"
   grep -q "had not ended" "$work/out.log" && fail "run $i: the exit watchdog had to end the program"

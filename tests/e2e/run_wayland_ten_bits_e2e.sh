@@ -123,7 +123,7 @@ for entry in "HEADLESS-1 1920x1080 1" "HEADLESS-2 1920x1200 1.5"; do
   echo "== F1 on $output"
   made8=$(buffers_made "$size" "$XRGB8888")
   subsurfaces=$(grep -c "wl_subsurface[@#][0-9]*\.destroy()" "$work/out.log" || true)
-  run wtype -k F1
+  type_keys -k F1
   same_as_render "$output-grid" "$output" "$size" grid
   if [ "$scale" = 1 ]; then
     [ "$(grep -c "wl_subsurface[@#][0-9]*\.destroy()" "$work/out.log" || true)" -gt "$subsurfaces" ] ||
