@@ -132,12 +132,17 @@ void CFullScreenWnd::FitFrameToWindow()
     drawnFor_.reset();
 }
 
+QImage::Format CFullScreenWnd::PictureFormat() const
+{
+    return HasTenBitForm(settings_.pattern) && PresentedBits() == 10 ? QImage::Format_RGB30 : QImage::Format_RGB32;
+}
+
 QImage* CFullScreenWnd::Compose(const QRegion&)
 {
     FitFrameToWindow(); // the device pixel ratio may have changed with the screen
     moving_ = motion_->Follow(settings_.pattern);
     const std::int64_t frame = moving_ ? motion_->Clock().FrameNumber() : -1;
-    if (HasTenBitForm(settings_.pattern) && PresentedBits() == 10) {
+    if (PictureFormat() == QImage::Format_RGB30) {
         if (tenBitFrame_.size() != frame_.size()) {
             tenBitFrame_ = QImage(frame_.size(), QImage::Format_RGB30);
             tenBitDrawnFor_.reset();
@@ -174,6 +179,10 @@ void CFullScreenWnd::keyPressEvent(QKeyEvent* event)
     }
     switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat())) {
     case KeyResult::Changed:
+        // A picture of another depth is announced before it is asked for: Qt 6.8 stops painting a
+        // window whose surface the ten-bit sub-surface has covered for a while, and paints it
+        // again only once the sub-surface has gone.
+        Picture()->Want(PictureFormat());
         Picture()->Refresh();
         emit settingsChanged();
         break;

@@ -44,6 +44,8 @@ protected:
 private:
     CFullScreenWnd(DisplaySettings& settings, QScreen* screen);
     void FitFrameToWindow();
+    // Ten bits a channel for a pattern that has them where they reach the display; else eight.
+    QImage::Format PictureFormat() const;
 
     DisplaySettings& settings_;
     // What the window shows, in device pixels. Nothing erases it: whatever a pattern leaves

@@ -113,15 +113,10 @@ build_started=$SECONDS
 "${in_root[@]}" CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE=2G bash /src/scripts/build.sh /src/build-debian13
 echo "debian13: built in $((SECONDS - build_started)) s"
 
-# Not yet passing with Qt 6.8 and sway 1.10, and left out here by name until they do:
-# - wayland_e2e: grim never gets a frame of a nested sway 1.10's outputs, so the output
-#   unplugged under the full-screen window cannot be shot;
-# - wayland_ten_bits_e2e: at scale 1.5, F1 from the ten-bit gradient (shown on the program's own
-#   sub-surface) to the grid shows nothing new. Qt 6.8 takes a window whose surface the
-#   sub-surface covers for hidden once the compositor sends that surface no frame, and paints it
-#   no more, so the paint that would change the picture never comes.
-# Everything before those steps passes in them on Debian 13 too; Debian 12 runs them whole.
-not_yet='^(wayland_e2e|wayland_ten_bits_e2e)$'
+# Not yet passing with sway 1.10, and left out here by name until it does: wayland_e2e, whose
+# last step shoots an output of a nested sway, of which grim never gets a frame. Everything before
+# that step passes on Debian 13 too; Debian 12 runs it whole.
+not_yet='^wayland_e2e$'
 tests_started=$SECONDS
 "${in_root[@]}" QT_QPA_PLATFORM=offscreen sh -c "cd /src/build-debian13 && ctest --output-on-failure -E '$not_yet'"
 echo "debian13: tests passed in $((SECONDS - tests_started)) s; the stage took $((SECONDS - started)) s"

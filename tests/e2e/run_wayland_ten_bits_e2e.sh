@@ -7,7 +7,8 @@
 #   each band and 256 in the lower, every pixel as the model has it;
 # - an ordinary 8-bit screenshot equals calvorin-render's 8-bit gradient-10 but for the legend,
 #   whose title says how many bits reach the display;
-# - F1, to the grid, goes back to 8-bit buffers at scale 1.5 and to Qt's own at scale 1, and the
+# - F1, to the grid, goes back to Qt's own buffers at scale 1 (and at 1.5 with Qt 6.8, which draws
+#   at 1.5 itself) and to 8-bit buffers of the program's own surface at 1.5 with Qt 6.4, and the
 #   grid equals calvorin-render's in every pixel.
 # A third output, 1280 x 800 at scale 1.5, has no whole number of points (853 x 533): nothing of
 # the program lands on it pixel for pixel, so --list-screens says 8 bits there, and full-screen
@@ -125,13 +126,16 @@ for entry in "HEADLESS-1 1920x1080 1" "HEADLESS-2 1920x1200 1.5"; do
   subsurfaces=$(grep -c "wl_subsurface[@#][0-9]*\.destroy()" "$work/out.log" || true)
   type_keys -k F1
   same_as_render "$output-grid" "$output" "$size" grid
-  if [ "$scale" = 1 ]; then
-    [ "$(grep -c "wl_subsurface[@#][0-9]*\.destroy()" "$work/out.log" || true)" -gt "$subsurfaces" ] ||
-      fail "the program's own surface stayed on $output after F1"
+  # At scale 1 the grid goes through Qt's own buffers; at 1.5 through the program's own surface in
+  # 8-bit buffers with Qt 6.4, and through Qt's own buffers with Qt 6.8, which draws at 1.5.
+  gone=$([ "$(grep -c "wl_subsurface[@#][0-9]*\.destroy()" "$work/out.log" || true)" -gt "$subsurfaces" ] && echo 1)
+  if [ "$scale" = 1 ] || [ -n "$gone" ]; then
+    [ -n "$gone" ] || fail "the program's own surface stayed on $output after F1"
+    echo "$output: grid through Qt's own buffers"
   else
     [ "$(buffers_made "$size" "$XRGB8888")" -gt "$made8" ] || fail "no 8-bit buffers of $size after F1"
+    echo "$output: grid through 8-bit buffers"
   fi
-  echo "$output: grid through $([ "$scale" = 1 ] && echo "Qt's own buffers" || echo "8-bit buffers")"
   stop
 done
 
