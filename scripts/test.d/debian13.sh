@@ -114,8 +114,9 @@ build_started=$SECONDS
 echo "debian13: built in $((SECONDS - build_started)) s"
 
 # Not yet passing with sway 1.10, and left out here by name until it does: wayland_e2e, whose
-# last step shoots an output of a nested sway, of which grim never gets a frame. Everything before
-# that step passes on Debian 13 too; Debian 12 runs it whole.
+# last step unplugs an output of a sway nested in the headless one. A nested sway 1.10 draws
+# nothing in its windows there (they stay black, and grim never gets a frame of its outputs).
+# Everything before that step passes on Debian 13 too; Debian 12 runs it whole.
 not_yet='^wayland_e2e$'
 tests_started=$SECONDS
 "${in_root[@]}" QT_QPA_PLATFORM=offscreen sh -c "cd /src/build-debian13 && ctest --output-on-failure -E '$not_yet'"
