@@ -22,21 +22,26 @@ wayland_require() {
   done
 }
 
-# Whatever is left is asked to end, and made to after five seconds, so a stuck process fails the
-# test instead of holding it until its time runs out.
-wayland_cleanup() {
-  local pid alive
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+# Asks the processes to end, the last started first, and makes them after five seconds, so a stuck
+# process fails the test instead of holding it until its time runs out.
+end_processes() {
+  local pid alive i all=("$@")
+  for ((i = ${#all[@]} - 1; i >= 0; i--)); do kill "${all[i]}" 2>/dev/null || true; done
   for _ in $(seq 50); do
     alive=0
-    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    for pid in "${all[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
     [ "$alive" = 0 ] && break
     sleep 0.1
   done
-  for pid in "${pids[@]}"; do
+  for pid in "${all[@]}"; do
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
+}
+
+# Whatever is left ends.
+wayland_cleanup() {
+  end_processes "${pids[@]}"
   rm -rf "$work"
 }
 
@@ -208,18 +213,7 @@ start_desktop_bus() {
 # Ends, in reverse order, every process spawned since start_desktop_bus; those still there after
 # five seconds are killed.
 end_desktop() {
-  local ours=("${pids[@]:$desktop_first_pid}") pid alive i
-  for ((i = ${#ours[@]} - 1; i >= 0; i--)); do kill "${ours[i]}" 2>/dev/null || true; done
-  for _ in $(seq 50); do
-    alive=0
-    for pid in "${ours[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
-    [ "$alive" = 0 ] && break
-    sleep 0.1
-  done
-  for pid in "${ours[@]}"; do
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  end_processes "${pids[@]:$desktop_first_pid}"
   pids=("${pids[@]:0:$desktop_first_pid}")
 }
 
