@@ -1,5 +1,6 @@
 #pragma once
 
+#include "surfaces/monitors/edid.h"
 #include "surfaces/monitors/output_scaling.h"
 
 #include <QObject>
@@ -29,7 +30,20 @@ struct MonitorInfo {
     bool primary = false;
     std::optional<OutputScaling> scaling; // nullopt: nothing could tell
     int bitsPerChannel = 8;               // what the program hands the display server for a full-screen picture
+    std::vector<std::uint8_t> edid;       // as the display server or the kernel keeps it; empty: none found
+    std::optional<EdidInfo> edidInfo;     // what the EDID says, where there is one
+    std::optional<QSize> nativeMode;      // the panel's own size in pixels; nullopt: unknown
 };
+
+// Whether the monitor runs at its panel's native mode; nullopt when the native mode is unknown.
+// A rotated output shows its mode turned, so either orientation matches.
+inline std::optional<bool> AtNativeMode(const MonitorInfo& monitor)
+{
+    if (!monitor.nativeMode)
+        return std::nullopt;
+    const QSize native = *monitor.nativeMode;
+    return monitor.deviceSize == native || monitor.deviceSize == native.transposed();
+}
 
 // Tells whether a screen shows the program's pixels 1:1.
 using ScalingProbe = std::function<std::optional<OutputScaling>(const QScreen&)>;
