@@ -3,8 +3,9 @@
 # own, and runs every unit, widget and end-to-end test there, on Xvfb, sway, KWin and mutter as
 # Debian 13 ships them.
 #
-# The root is made with debootstrap the first time, and again whenever this script or its package
-# list (scripts/packages/debian13.list) changes; otherwise the one the last run left is reused.
+# The root is made with debootstrap the first time, and again whenever the way it is made
+# changes; otherwise the one the last run left is reused, and the packages of its list
+# (scripts/packages/debian13.list) that it lacks are installed into it.
 # Downloaded packages and the compiler cache are kept beside it, so that a new root and a new
 # clone build quickly on the same machine. Needs root (debootstrap, chroot, bind mounts).
 #
@@ -26,7 +27,6 @@ root=${CALVORIN_DEBIAN13_ROOT:-$cache/debian13}
 archives=$cache/debian13-packages
 ccache_dir=$cache/debian13-ccache
 mkdir -p "$cache" "$archives" "$ccache_dir"
-stamp=$(cat "${BASH_SOURCE[0]}" "$packages" | sha256sum | cut -d' ' -f1)
 started=$SECONDS
 
 # The Debian mirror this machine's own sources name, which serves Debian 13 by its suite name.
@@ -67,6 +67,15 @@ trap unmount_all EXIT
 in_root=(chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root
   LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive)
 
+# The packages of the list, in a root whose /proc, /sys and /dev are bound.
+list_packages() { sed 's/#.*//' "$packages" | tr -s ' \t\n' '\n' | grep -v '^$'; }
+install_packages() {
+  mount_in_root "$archives" /var/cache/apt/archives
+  timeout -k 10 1800 "${in_root[@]}" sh -c "apt-get update -qq && apt-get install -y -qq --no-install-recommends $*" \
+    >"$cache/debian13-install.log" 2>&1 ||
+    { tail -20 "$cache/debian13-install.log" >&2; echo "debian13: installing the packages failed" >&2; return 1; }
+}
+
 make_root() {
   echo "debian13: making the root in $root"
   unmount_leftovers
@@ -81,15 +90,14 @@ make_root() {
   mount_in_root /dev /dev
   mount_in_root /dev/pts /dev/pts
   mount_in_root /dev/shm /dev/shm
-  mount_in_root "$archives" /var/cache/apt/archives
-  # shellcheck disable=SC2046
-  timeout -k 10 1800 "${in_root[@]}" sh -c "apt-get update -qq && apt-get install -y -qq --no-install-recommends $(
-    sed 's/#.*//' "$packages" | tr -s ' \t\n' ' ')" >"$cache/debian13-install.log" 2>&1 ||
-    { tail -20 "$cache/debian13-install.log" >&2; echo "debian13: installing the packages failed" >&2; return 1; }
+  install_packages "$(list_packages | tr '\n' ' ')"
   unmount_all
   echo "$stamp" >"$root/.calvorin-root"
   echo "debian13: root ready in $((SECONDS - started)) s"
 }
+
+# The root is made again only when the way it is made changes, not for a package added to the list.
+stamp=$(declare -f mirror install_packages make_root | sha256sum | cut -d' ' -f1)
 
 # What an earlier run left bound (one that was killed) goes first, so that this tree is the one
 # built.
@@ -105,6 +113,13 @@ mount_in_root /sys /sys
 mount_in_root /dev /dev
 mount_in_root /dev/pts /dev/pts
 mount_in_root /dev/shm /dev/shm
+missing=$(list_packages | while read -r package; do
+  [ "$("${in_root[@]}" dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" = "install ok installed" ] || echo "$package"
+done | tr '\n' ' ')
+if [ -n "${missing// /}" ]; then
+  echo "debian13: installing $missing"
+  install_packages "$missing"
+fi
 mount_in_root "$ccache_dir" /var/cache/ccache
 mount_in_root "$source_tree" /src
 chmod 1777 "$root/tmp"
@@ -113,11 +128,6 @@ build_started=$SECONDS
 "${in_root[@]}" CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE=2G bash /src/scripts/build.sh /src/build-debian13
 echo "debian13: built in $((SECONDS - build_started)) s"
 
-# Not yet passing with sway 1.10, and left out here by name until it does: wayland_e2e, whose
-# last step unplugs an output of a sway nested in the headless one. A nested sway 1.10 draws
-# nothing in its windows there (they stay black, and grim never gets a frame of its outputs).
-# Everything before that step passes on Debian 13 too; Debian 12 runs it whole.
-not_yet='^wayland_e2e$'
 tests_started=$SECONDS
-"${in_root[@]}" QT_QPA_PLATFORM=offscreen sh -c "cd /src/build-debian13 && ctest --output-on-failure -E '$not_yet'"
+"${in_root[@]}" QT_QPA_PLATFORM=offscreen sh -c "cd /src/build-debian13 && ctest --output-on-failure"
 echo "debian13: tests passed in $((SECONDS - tests_started)) s; the stage took $((SECONDS - started)) s"

@@ -5,9 +5,10 @@
 # output pixel for pixel like calvorin-render; that F in the main window opens full screen on the
 # chosen output and Escape closes it; and that closing the main window writes "settings.dat".
 #
-# This compositor cannot switch a headless output off, so unplugging is tested on a second one
-# nested in it, whose outputs are windows of the first: closing such a window takes its output
-# away. The program's full-screen window on it must close, and the program must go on running.
+# Last, an output is unplugged under the full-screen window: that window must close, and the
+# program must go on running. A compositor that can unplug a headless output (`output NAME
+# unplug`) does so; one that cannot (sway 1.7) is given a second one nested in it, whose outputs
+# are windows of the first: closing such a window takes its output away.
 #
 #   run_wayland_e2e.sh PROGRAM RENDER [SHOT_DIR]
 #
@@ -129,13 +130,22 @@ close_main_window
 [ "$(first_pattern)" = 1 ] || fail "settings.dat starts with pattern $(first_pattern), not 1 (testcard)"
 
 echo "== an output unplugged under the full-screen window"
-start_sway wayland-2 WAYLAND_DISPLAY=wayland-1 WLR_BACKENDS=wayland WLR_WL_OUTPUTS=2 WLR_RENDERER=pixman \
-  sway -c "$work/nested.conf" || fail "the nested compositor did not start"
-session_env=("${outer_env[@]}" WAYLAND_DISPLAY=wayland-2 SWAYSOCK="$socket" QT_QPA_PLATFORM=wayland)
-start --screen WL-2 --full-screen --pattern grid-circle
-wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on the nested compositor"
-same_as_render grid-circle-wl-2 WL-2 800x500 grid-circle
-(cd "$work/home" && exec "${as_user[@]}" env -i "${outer_env[@]}" swaymsg '[title="wlroots - WL-2"] kill') >/dev/null
+# An output that does not exist tells whether the command is known at all.
+unplug_answer=$(run swaymsg output NO-SUCH-OUTPUT unplug 2>&1 || true)
+if [[ $unplug_answer == *"unknown output"* ]]; then
+  start --screen HEADLESS-2 --full-screen --pattern grid-circle
+  wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on HEADLESS-2"
+  same_as_render grid-circle-headless-2 HEADLESS-2 1600x1000 grid-circle
+  run swaymsg output HEADLESS-2 unplug >/dev/null || fail "sway did not unplug HEADLESS-2"
+else
+  start_sway wayland-2 WAYLAND_DISPLAY=wayland-1 WLR_BACKENDS=wayland WLR_WL_OUTPUTS=2 WLR_RENDERER=pixman \
+    sway -c "$work/nested.conf" || fail "the nested compositor did not start"
+  session_env=("${outer_env[@]}" WAYLAND_DISPLAY=wayland-2 SWAYSOCK="$socket" QT_QPA_PLATFORM=wayland)
+  start --screen WL-2 --full-screen --pattern grid-circle
+  wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on the nested compositor"
+  same_as_render grid-circle-wl-2 WL-2 800x500 grid-circle
+  (cd "$work/home" && exec "${as_user[@]}" env -i "${outer_env[@]}" swaymsg '[title="wlroots - WL-2"] kill') >/dev/null
+fi
 wait_tree ! "$fullscreen" || fail "the full-screen window outlived its output"
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the program ended when its full-screen output went away"
