@@ -89,14 +89,23 @@ count_tree() {
   layout=$(run swaymsg -t get_tree) || { echo 0; return; }
   grep -c "$1" <<<"$layout" || true
 }
-wait_count() {
-  local count=$1 pattern=$2
+# How many windows of the layout pass the jq test SELECTION.
+count_windows() {
+  run swaymsg -t get_tree |
+    timeout -k 5 10 jq "[recurse(.nodes[]?, .floating_nodes[]?) | select($1)] | length"
+}
+# Polls, for up to 10 s, until the command prints EXPECTED.
+wait_printed() {
+  local expected=$1
+  shift
   for _ in $(seq 100); do
-    [ "$(count_tree "$pattern")" = "$count" ] && return 0
+    [ "$("$@")" = "$expected" ] && return 0
     sleep 0.1
   done
   return 1
 }
+wait_count() { wait_printed "$1" count_tree "$2"; }
+wait_windows() { wait_printed "$1" count_windows "$2"; }
 
 outputs=("HEADLESS-1 1920x1080" "HEADLESS-2 1600x1000" "HEADLESS-3 1280x720")
 
@@ -113,15 +122,9 @@ done
 
 echo "== an idle inhibitor on each full-screen window"
 # The compositor counts an inhibitor only on a visible window: it says so per window.
-inhibiting() {
-  run swaymsg -t get_tree |
-    timeout -k 5 10 jq '[recurse(.nodes[]?, .floating_nodes[]?) | select(.name == "calvorin" and .inhibit_idle == true)] | length'
-}
-for _ in $(seq 50); do
-  [ "$(inhibiting)" = 3 ] && break
-  sleep 0.1
-done
-[ "$(inhibiting)" = 3 ] || fail "$(inhibiting) of the 3 full-screen windows hold off idle blanking"
+inhibiting='.name == "calvorin" and .inhibit_idle == true'
+wait_windows 3 "$inhibiting" ||
+  fail "$(count_windows "$inhibiting") of the 3 full-screen windows hold off idle blanking"
 
 echo "== F1 turns every output into the grid"
 type_keys -k F1
@@ -151,15 +154,7 @@ killed=$(windows_by_output | awk '$2 == "HEADLESS-3" && $3 == "false" { print $1
 run swaymsg "[con_id=$killed] kill" >/dev/null || fail "sway could not close the full-screen window $killed"
 wait_count 0 "$fullscreen" || fail "closing one left $(count_tree "$fullscreen") full-screen windows open"
 kill -0 "$pid" 2>/dev/null || fail "the program ended with its full-screen windows"
-main_focused() {
-  run swaymsg -t get_tree |
-    timeout -k 5 10 jq '[recurse(.nodes[]?, .floating_nodes[]?) | select(.name == "Calvorin" and .focused)] | length'
-}
-for _ in $(seq 50); do
-  [ "$(main_focused)" = 1 ] && break
-  sleep 0.1
-done
-[ "$(main_focused)" = 1 ] || fail "the main window did not get the keyboard back"
+wait_windows 1 '.name == "Calvorin" and .focused' || fail "the main window did not get the keyboard back"
 
 [ -e "$work/home/settings.dat" ] && fail "settings.dat was written before the program was closed"
 close_main_window
