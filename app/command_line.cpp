@@ -43,7 +43,8 @@ struct Option {
 constexpr std::array kOptions = {
     Option{"--list-screens", nullptr, "list the monitors, one a line, and exit (tab-separated: connector,\n"
                                       "size in pixels, refresh rate in Hz, device pixel ratio, 1:1 or\n"
-                                      "scaled, manufacturer, model, serial)",
+                                      "scaled, manufacturer, model, serial, bits a channel the program\n"
+                                      "hands the display server: 8 or 10)",
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.listScreens = true; return {}; }},
     Option{"--screen", "NAME|N|all", "open full screen on this monitor in this run: a connector name,\n"
                                      "a number from 1 in --list-screens order, or all for one\n"

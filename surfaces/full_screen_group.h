@@ -39,5 +39,5 @@ private:
 
     std::vector<QPointer<CFullScreenWnd>> windows_;
     QPointer<QWidget> returnTo_;
-    bool closing_ = false; // a key or a click closes them all
+    bool closing_ = false; // a key, a click or the desktop's close closes them all
 };

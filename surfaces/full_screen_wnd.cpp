@@ -212,6 +212,10 @@ void CFullScreenWnd::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent
 void CFullScreenWnd::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    // A close nobody here posted comes from the desktop (its close shortcut, a window menu's
+    // Close): it asks as much as a key does, so windows shown together with this one close too.
+    if (!ClosePosted())
+        emit closeRequested();
     // Without a window manager nothing else would give the keyboard back.
     if (returnTo_)
         returnTo_->activateWindow();

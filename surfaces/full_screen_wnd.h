@@ -29,7 +29,8 @@ signals:
     void closed();
     // A key changed the settings this window shows; it repaints itself.
     void settingsChanged();
-    // A key or a click asked to close this window; it closes itself.
+    // A key, a click or the desktop asked to close this window; it closes itself (the desktop's
+    // close, at once). Not emitted when its monitor goes away.
     void closeRequested();
 
 protected:

@@ -93,6 +93,23 @@ TEST(CommandLine, ListScreensPrintsEachMonitorInItsOwnPixelsAndTouchesNoSettings
     EXPECT_TRUE(NothingWritten(directory));
 }
 
+// The help names the fields of a --list-screens line in its parentheses, one between each two
+// commas, so that a field added to the listing and not to the help shows here.
+TEST(CommandLine, HelpNamesAsManyFieldsAsListScreensPrints)
+{
+    QTemporaryDir directory;
+    const QString help = QString::fromUtf8(RunProgram(directory, {"--help"}).output).simplified();
+    const QRegularExpression fields(QStringLiteral("--list-screens .*?\\(tab-separated: ([^)]*)\\)"));
+    const QRegularExpressionMatch named = fields.match(help);
+    ASSERT_TRUE(named.hasMatch()) << help.toStdString();
+    const QByteArray listed = RunProgram(directory, {"--list-screens"}, kThreeScaledScreens).output;
+    const QByteArray firstLine = listed.left(listed.indexOf('\n'));
+    ASSERT_FALSE(firstLine.isEmpty());
+    EXPECT_EQ(named.captured(1).split(QStringLiteral(", ")).size(), firstLine.count('\t') + 1)
+        << named.captured(1).toStdString() << "\n"
+        << firstLine.toStdString();
+}
+
 // Also under a locale that is not installed, for which Qt itself has words to say as it starts.
 TEST(CommandLine, WithoutADisplayListScreensSaysSoInOneLineWithStatus1)
 {

@@ -28,6 +28,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -471,16 +472,35 @@ TEST_F(Monitors, EveryMonitorShowsThePatternOnEachAndAKeyInAnyActsOnAll)
     EXPECT_EQ(viewChanges, 1);
     EXPECT_EQ(QApplication::activeWindow(), frame.get());
 
+    // Full screen again, with a window on each monitor.
+    const auto openAgain = [&] {
+        frame->View()->OnViewFullScreen();
+        Settle();
+        windows = OpenFullScreenWindows();
+        if (windows.size() != 3u)
+            return false;
+        first = windows[0];
+        second = windows[1];
+        third = windows[2];
+        return true;
+    };
+
     // a click closes them all too
-    frame->View()->OnViewFullScreen();
-    Settle();
-    windows = OpenFullScreenWindows();
-    ASSERT_EQ(windows.size(), 3u);
-    first = windows[0];
-    second = windows[1];
-    third = windows[2];
+    ASSERT_TRUE(openAgain());
     QTest::mouseClick(windows[2], Qt::LeftButton);
     EXPECT_TRUE(WaitFor([&] { return !first && !second && !third; }));
+
+    // and so does the desktop closing one of them (its close shortcut, a window menu's Close),
+    // whichever has the keyboard; the main window gets it back
+    for (const std::size_t closedByDesktop : {std::size_t{0}, std::size_t{2}}) {
+        ASSERT_TRUE(openAgain());
+        viewChanges = 0;
+        EXPECT_TRUE(QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            windows[closedByDesktop]->windowHandle()));
+        EXPECT_TRUE(WaitFor([&] { return !first && !second && !third; })) << closedByDesktop;
+        EXPECT_EQ(viewChanges, 1);
+        EXPECT_EQ(QApplication::activeWindow(), frame.get());
+    }
 }
 
 TEST_F(Monitors, EveryMonitorIsRememberedAsItsOwnValueOnlyWhenChosenInTheMenu)

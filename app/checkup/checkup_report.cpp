@@ -1,5 +1,7 @@
 #include "app/checkup/checkup_report.h"
 
+#include "app/checkup/defect_map.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -50,45 +52,6 @@ QString Html(const QString& text)
 }
 
 QString Number(double value) { return QString::number(value, 'g', 6); }
-
-// The screen drawn to scale, every defect a numbered ring at its place.
-QByteArray DefectMapPng(const CheckupReport& report)
-{
-    const int screenWidth = report.screen.width > 0 ? report.screen.width : 1920;
-    const int screenHeight = report.screen.height > 0 ? report.screen.height : 1080;
-    const double scale = 800.0 / std::max(screenWidth, screenHeight);
-    const QSize size(std::max(1, static_cast<int>(std::lround(screenWidth * scale))),
-                     std::max(1, static_cast<int>(std::lround(screenHeight * scale))));
-    QImage map(size, QImage::Format_RGB32);
-    map.fill(QColor(0x30, 0x30, 0x30));
-    QPainter painter(&map);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(0x90, 0x90, 0x90));
-    painter.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(12);
-    painter.setFont(font);
-    int number = 0;
-    for (const CheckupStepResult& step : report.steps)
-        for (const DevicePoint defect : step.defects) {
-            const QPointF at((defect.x + 0.5) * scale, (defect.y + 0.5) * scale);
-            painter.setPen(QPen(QColor(0xff, 0x40, 0x40), 2));
-            painter.drawEllipse(at, 6, 6);
-            painter.setPen(Qt::white);
-            // The number goes on the side towards the middle, so it stays inside the map.
-            const bool left = at.x() > size.width() / 2.0;
-            const bool above = at.y() > size.height() / 2.0;
-            const QRectF label(left ? at.x() - 48 : at.x() + 8, above ? at.y() - 22 : at.y() + 6, 40, 16);
-            painter.drawText(label, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                             QString::number(++number));
-        }
-    painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    map.save(&buffer, "PNG");
-    return png;
-}
 
 constexpr const char* kStyle = R"(body { font-family: sans-serif; margin: 2em; color: #111; background: #fff; }
 h1 { font-size: 1.6em; } h2 { font-size: 1.2em; margin-top: 1.5em; }

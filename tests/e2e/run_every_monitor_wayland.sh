@@ -2,8 +2,9 @@
 # Every monitor at once, natively on Wayland: a headless compositor with three outputs, 1920 x 1080
 # at scale 1, 1600 x 1000 at scale 2 and 1280 x 720 at scale 1. --screen all --full-screen
 # --pattern testcard must fill each output pixel for pixel like calvorin-render at its size; F1
-# typed into them turns every output into the grid; Escape closes them all, and closing the main
-# window writes "settings.dat" with the grid's number. Each full-screen window holds an idle
+# typed into them turns every output into the grid; Escape closes them all, and so does the
+# compositor closing one of them; closing the main window writes "settings.dat" with the grid's
+# number. Each full-screen window holds an idle
 # inhibitor, so the compositor does not blank it.
 #
 #   run_every_monitor_wayland.sh PROGRAM RENDER [SHOT_DIR]
@@ -88,14 +89,23 @@ count_tree() {
   layout=$(run swaymsg -t get_tree) || { echo 0; return; }
   grep -c "$1" <<<"$layout" || true
 }
-wait_count() {
-  local count=$1 pattern=$2
+# How many windows of the layout pass the jq test SELECTION.
+count_windows() {
+  run swaymsg -t get_tree |
+    timeout -k 5 10 jq "[recurse(.nodes[]?, .floating_nodes[]?) | select($1)] | length"
+}
+# Polls, for up to 10 s, until the command prints EXPECTED.
+wait_printed() {
+  local expected=$1
+  shift
   for _ in $(seq 100); do
-    [ "$(count_tree "$pattern")" = "$count" ] && return 0
+    [ "$("$@")" = "$expected" ] && return 0
     sleep 0.1
   done
   return 1
 }
+wait_count() { wait_printed "$1" count_tree "$2"; }
+wait_windows() { wait_printed "$1" count_windows "$2"; }
 
 outputs=("HEADLESS-1 1920x1080" "HEADLESS-2 1600x1000" "HEADLESS-3 1280x720")
 
@@ -112,15 +122,9 @@ done
 
 echo "== an idle inhibitor on each full-screen window"
 # The compositor counts an inhibitor only on a visible window: it says so per window.
-inhibiting() {
-  run swaymsg -t get_tree |
-    timeout -k 5 10 jq '[recurse(.nodes[]?, .floating_nodes[]?) | select(.name == "calvorin" and .inhibit_idle == true)] | length'
-}
-for _ in $(seq 50); do
-  [ "$(inhibiting)" = 3 ] && break
-  sleep 0.1
-done
-[ "$(inhibiting)" = 3 ] || fail "$(inhibiting) of the 3 full-screen windows hold off idle blanking"
+inhibiting='.name == "calvorin" and .inhibit_idle == true'
+wait_windows 3 "$inhibiting" ||
+  fail "$(count_windows "$inhibiting") of the 3 full-screen windows hold off idle blanking"
 
 echo "== F1 turns every output into the grid"
 type_keys -k F1
@@ -133,6 +137,25 @@ echo "== Escape closes them all"
 type_keys -k Escape
 wait_count 0 "$fullscreen" || fail "Escape left $(count_tree "$fullscreen") full-screen windows open"
 kill -0 "$pid" 2>/dev/null || fail "the program ended with its full-screen windows"
+
+echo "== the desktop closing one of them closes them all"
+# sway's kill is what its close shortcut does: the window is asked to close, as a window menu's
+# Close asks on other desktops. The one killed is not the one with the keyboard.
+type_keys f
+wait_count 3 "$fullscreen" || fail "F opened $(count_tree "$fullscreen") full-screen windows, not 3"
+# The sway node of each window: its id, name and output (the workspace's parent).
+windows_by_output() {
+  run swaymsg -t get_tree |
+    timeout -k 5 10 jq -r '.nodes[] | .name as $output | recurse(.nodes[]?, .floating_nodes[]?) |
+      select(.name == "calvorin") | "\(.id) \($output) \(.focused)"'
+}
+killed=$(windows_by_output | awk '$2 == "HEADLESS-3" && $3 == "false" { print $1 }')
+[ -n "$killed" ] || fail "no full-screen window without the keyboard on HEADLESS-3: $(windows_by_output)"
+run swaymsg "[con_id=$killed] kill" >/dev/null || fail "sway could not close the full-screen window $killed"
+wait_count 0 "$fullscreen" || fail "closing one left $(count_tree "$fullscreen") full-screen windows open"
+kill -0 "$pid" 2>/dev/null || fail "the program ended with its full-screen windows"
+wait_windows 1 '.name == "Calvorin" and .focused' || fail "the main window did not get the keyboard back"
+
 [ -e "$work/home/settings.dat" ] && fail "settings.dat was written before the program was closed"
 close_main_window
 [ -f "$work/home/settings.dat" ] || fail "closing did not write settings.dat"

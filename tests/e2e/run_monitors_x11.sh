@@ -2,8 +2,9 @@
 # The full-screen window on X11 fills the monitor pixel for pixel at Qt's scale factors 1 and 1.5:
 # on a 1280 x 1024 screen its screenshot equals calvorin-render's 1280 x 1024 image, also where
 # 1024 rows are not a whole number of points. Also: --list-screens speaks of the monitor's own
-# pixels, and a first run with --pattern --full-screen passes through the Welcome dialog first and
-# saves the pattern at exit.
+# pixels, a first run with --pattern --full-screen passes through the Welcome dialog first and
+# saves the pattern at exit, and with every monitor at once the window manager's close of one
+# full-screen window closes all (needs xrandr, scripts/packages/e2e.txt).
 #
 #   run_monitors_x11.sh PROGRAM RENDER [SHOT_DIR]
 set -euo pipefail
@@ -20,16 +21,18 @@ export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Prints the id of the program's window that covers the whole screen, if one is shown.
-full_screen_shown() {
-  local id info
+# Prints the ids of the program's visible windows at X,Y of WIDTH x HEIGHT, one a line.
+program_windows_at() {
+  local x=$1 y=$2 width=$3 height=$4 id info
   for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
     info=$(xwininfo -id "$id" 2>/dev/null) || continue
-    grep -q 'Absolute upper-left X: *0$' <<<"$info" && grep -q 'Absolute upper-left Y: *0$' <<<"$info" &&
-      grep -q 'Width: 1280$' <<<"$info" && grep -q 'Height: 1024$' <<<"$info" && { echo "$id"; return 0; }
+    grep -q "Absolute upper-left X: *$x\$" <<<"$info" && grep -q "Absolute upper-left Y: *$y\$" <<<"$info" &&
+      grep -q "Width: $width\$" <<<"$info" && grep -q "Height: $height\$" <<<"$info" && echo "$id"
   done
-  return 1
+  return 0
 }
+# Prints the id of the program's window that covers the whole screen, if one is shown.
+full_screen_shown() { program_windows_at 0 0 1280 1024 | head -1 | grep .; }
 wait_full_screen() {
   for _ in $(seq 100); do
     full_screen_shown && return 0
@@ -128,6 +131,36 @@ timeout -k 5 10 xdotool windowfocus --sync "$full"
 timeout -k 5 10 xdotool key Escape
 wait_full_screen_gone || fail "Escape did not close the full-screen test card"
 frame=$(wait_window Calvorin) || fail "no main window after the test card"
+alt_f4_ends "$frame" "$pid" || fail "Alt+F4 did not end the program"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" = 0 ] || fail "the program ended with status $status"
+
+# Every monitor at once, on the screen cut into two monitors side by side: the window manager's
+# close (Alt+F4) of one of the full-screen windows closes both, as a key does, and leaves the
+# main window with the keyboard.
+echo "== every monitor: the window manager's close of one closes them all"
+unset QT_SCALE_FACTOR
+timeout -k 5 10 xrandr --setmonitor LEFT 640/169x1024/271+0+0 screen >/dev/null ||
+  fail "xrandr could not make the left monitor"
+timeout -k 5 10 xrandr --setmonitor RIGHT 640/169x1024/271+640+0 none >/dev/null ||
+  fail "xrandr could not make the right monitor"
+both_shown() { [ -n "$(program_windows_at 0 0 640 1024)" ] && [ -n "$(program_windows_at 640 0 640 1024)" ]; }
+none_shown() { [ -z "$(program_windows_at 0 0 640 1024)$(program_windows_at 640 0 640 1024)" ]; }
+"$program" --screen all --full-screen --pattern grid >"$work/out.log" 2>&1 &
+pid=$!
+for _ in $(seq 100); do both_shown && break; sleep 0.2; done
+both_shown || fail "--screen all did not open a full-screen window on each of the two monitors"
+active=$(xdotool getactivewindow 2>/dev/null || true)
+[ -n "$active" ] && { program_windows_at 0 0 640 1024; program_windows_at 640 0 640 1024; } | grep -qx "$active" ||
+  fail "no full-screen window has the keyboard"
+xdotool key alt+F4
+for _ in $(seq 50); do none_shown && break; sleep 0.2; done
+none_shown || fail "Alt+F4 on one full-screen window left another open"
+frame=$(wait_window Calvorin) || fail "no main window after every monitor's full screen"
+for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ] && break; sleep 0.2; done
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ] || fail "the main window did not get the keyboard back"
 alt_f4_ends "$frame" "$pid" || fail "Alt+F4 did not end the program"
 status=0
 wait "$pid" || status=$?
