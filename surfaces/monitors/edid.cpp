@@ -84,7 +84,7 @@ EdidTiming DetailedTiming(Bytes d)
     if (t.interlaced) {
         // The descriptor counts the lines of one field; the frame has both.
         t.vActive *= 2;
-        t.vBlank = t.vBlank * 2 + 1;
+        t.vBlank *= 2;
     }
     return t;
 }
