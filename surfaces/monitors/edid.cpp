@@ -43,8 +43,8 @@ std::string PnpId(int code)
 {
     std::string id;
     for (int shift : {10, 5, 0}) {
-        const int letter = (code >> shift) & 0x1f;
-        id += letter >= 1 && letter <= 26 ? static_cast<char>('A' + letter - 1) : '?';
+        // 1 is A; the codes outside A to Z, which some makers send, read on in ASCII ("_" for 31).
+        id += static_cast<char>('@' + ((code >> shift) & 0x1f));
     }
     return id;
 }
