@@ -265,9 +265,10 @@ void ReadDisplayIdTimings(Bytes payload, std::uint64_t clockUnitHz, bool preferr
 
 void ReadDisplayParameters(Bytes payload, bool wholeMillimetres, EdidInfo& info)
 {
-    const double unit = wholeMillimetres ? 1.0 : 0.1;
-    info.displayIdImageWidthMm = payload.Le16(0) * unit;
-    info.displayIdImageHeightMm = payload.Le16(2) * unit;
+    // Tenths of a millimetre unless the block says whole ones.
+    const double perMm = wholeMillimetres ? 1.0 : 10.0;
+    info.displayIdImageWidthMm = payload.Le16(0) / perMm;
+    info.displayIdImageHeightMm = payload.Le16(2) / perMm;
     info.displayIdNativeWidth = payload.Le16(4);
     info.displayIdNativeHeight = payload.Le16(6);
 }
