@@ -314,6 +314,8 @@ TEST(EdidReader, NativeModeFollowsTheOneRule)
     const Case cases[] = {
         {"several detailed timings: the first", EdidBuilder().Timing(fhd).Timing(uhd), 1920, 1080, 60,
          NativeModeSource::DetailedTiming},
+        {"a timing of no pixels is passed over", EdidBuilder().Timing(Dtd{0, 0}).Timing(uhd), 3840, 2160,
+         533250e3 / (4000.0 * 2222), NativeModeSource::DetailedTiming},
         {"a DisplayID 1.2 size beyond the base block, its rate from a timing of that size",
          EdidBuilder().Timing(uhd).DisplayId(
              0x12, Join(DisplayParameters(0x01, 0, 6994, 3934, 7680, 4320),

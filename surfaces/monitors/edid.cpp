@@ -105,7 +105,9 @@ void ReadRangeLimits(Bytes d, EdidInfo& info)
 void ReadDescriptor(Bytes d, EdidInfo& info)
 {
     if (d.Le16(0) != 0) {
-        info.detailedTimings.push_back(DetailedTiming(d));
+        // A timing of no pixels describes nothing, and must not become the native mode.
+        if (const EdidTiming timing = DetailedTiming(d); timing.hActive > 0 && timing.vActive > 0)
+            info.detailedTimings.push_back(timing);
         return;
     }
     switch (d[3]) {
