@@ -157,7 +157,7 @@ QString ReportTime(const QDateTime& time)
 QByteArray CheckupJson(const CheckupReport& report)
 {
     const ScreenIdentity& screen = report.screen;
-    const QJsonObject screenObject{
+    QJsonObject screenObject{
         {"name", screen.name},
         {"manufacturer", screen.manufacturer},
         {"model", screen.model},
@@ -171,6 +171,8 @@ QByteArray CheckupJson(const CheckupReport& report)
         {"oneToOne", screen.oneToOne},
         {"bitsPerChannel", screen.bitsPerChannel},
     };
+    for (auto fact = screen.facts.begin(); fact != screen.facts.end(); ++fact)
+        screenObject.insert(fact.key(), fact.value());
     QJsonArray steps;
     for (const CheckupStepResult& step : report.steps) {
         QJsonArray defects;

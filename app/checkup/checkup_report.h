@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -31,6 +32,7 @@ struct ScreenIdentity {
     int physicalHeightMm = 0;
     bool oneToOne = true;
     int bitsPerChannel = 8; // what the program hands the display server for a full-screen picture
+    QJsonObject facts;      // what --monitor-info --json says of it, EDID and native mode included
 };
 
 struct CheckupStepResult {

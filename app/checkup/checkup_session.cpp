@@ -1,5 +1,7 @@
 #include "app/checkup/checkup_session.h"
 
+#include "app/monitor_facts.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -47,6 +49,7 @@ ScreenIdentity IdentityOf(const MonitorInfo& monitor)
     identity.physicalHeightMm = static_cast<int>(std::lround(monitor.physicalSize.height()));
     identity.oneToOne = monitor.scaling && monitor.scaling->oneToOne;
     identity.bitsPerChannel = monitor.bitsPerChannel;
+    identity.facts = MonitorFactsJson(monitor);
     return identity;
 }
 
