@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surfaces/checkup/checkup_steps.h"
+#include "surfaces/monitors/edid.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -30,7 +31,8 @@ struct ScreenIdentity {
     int physicalWidthMm = 0;
     int physicalHeightMm = 0;
     bool oneToOne = true;
-    int bitsPerChannel = 8; // what the program hands the display server for a full-screen picture
+    int bitsPerChannel = 8;           // what the program hands the display server for a full-screen picture
+    std::optional<EdidInfo> edidInfo; // what the monitor's EDID says, where it has one
 };
 
 struct CheckupStepResult {

@@ -47,6 +47,7 @@ ScreenIdentity IdentityOf(const MonitorInfo& monitor)
     identity.physicalHeightMm = static_cast<int>(std::lround(monitor.physicalSize.height()));
     identity.oneToOne = monitor.scaling && monitor.scaling->oneToOne;
     identity.bitsPerChannel = monitor.bitsPerChannel;
+    identity.edidInfo = monitor.edidInfo;
     return identity;
 }
 
