@@ -3,9 +3,11 @@
 #include "surfaces/colour_depth.h"
 #include "surfaces/device_size.h"
 #include "surfaces/monitors/edid_source.h"
+#include "surfaces/monitors/panel_scaling.h"
 #include "surfaces/monitors/wayland_output_scaling.h"
 #include "surfaces/monitors/x11_output_scaling.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -150,6 +152,10 @@ QString MonitorMenuText(const MonitorInfo& monitor)
     QString text = parts.join(QStringLiteral(" — "));
     if (monitor.scaling && !monitor.scaling->oneToOne)
         text += QStringLiteral(", scaled");
+    if (const auto scaler = MonitorScalerOf(monitor))
+        text += QCoreApplication::translate("MonitorMenu", ", the monitor scales from its %1 × %2 panel")
+                    .arg(scaler->panelWidth)
+                    .arg(scaler->panelHeight);
     return text.replace(u'&', QStringLiteral("&&"));
 }
 

@@ -89,7 +89,8 @@ QString ShortestDecimal(double value);
 QString ScalingLabel(const std::optional<OutputScaling>& scaling);
 
 // The monitor's item in the Monitor menu: "DP-1 — Maker Model — 3840 × 2160, 60 Hz", with
-// ", scaled" when it is not 1:1, and every "&" doubled so none is taken for a mnemonic.
+// ", scaled" when it is not 1:1, ", the monitor scales from its 2560 × 1440 panel" when it is not
+// at its native mode, and every "&" doubled so none is taken for a mnemonic.
 QString MonitorMenuText(const MonitorInfo& monitor);
 
 // The monitor's line for --list-screens, fields separated by tabs: connector, WxH, refresh rate,
