@@ -6,6 +6,7 @@
 #include "app/settings_file.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/display_server.h"
+#include "surfaces/monitors/panel_scaling.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -222,7 +223,10 @@ void CMainFrame::ShowScaling()
     if (!scaling_)
         return;
     const MonitorInfo* monitor = monitors_.Find(screen());
-    scaling_->setText(monitor ? ScalingLabel(monitor->scaling) : QString());
+    QString text = monitor ? ScalingLabel(monitor->scaling) : QString();
+    if (const auto scaler = monitor ? MonitorScalerOf(*monitor) : std::nullopt)
+        text += QStringLiteral(" — ") + MonitorScalerLine(*scaler);
+    scaling_->setText(text);
 }
 
 void CMainFrame::CreateToolBar(const QPixmap& images)

@@ -1,6 +1,7 @@
 #include "app/monitor_submenu.h"
 
 #include "app/command_table.h"
+#include "surfaces/monitors/panel_scaling.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -48,6 +49,8 @@ void MonitorSubmenu::Fill()
             prompt += QString::fromUtf8(kMonitorMenu.oneToOneSuffix);
         else
             prompt += QString::fromUtf8(kMonitorMenu.scaledSuffix).arg(ShortestDecimal(monitor.scaling->factor));
+        if (const auto scaler = MonitorScalerOf(monitor))
+            prompt += QStringLiteral(". ") + MonitorScalerLine(*scaler);
         item->setStatusTip(prompt);
         item->setCheckable(true);
         item->setData(QStringList{monitor.name, monitor.model});

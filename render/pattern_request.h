@@ -2,8 +2,10 @@
 
 #include "render/broadcast/video_levels.h"
 #include "render/depth_wording.h"
+#include "render/monitor_scaler.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class DrawingSurface;
@@ -22,4 +24,5 @@ struct PatternRequest {
     std::string text2;
     VideoRange range = VideoRange::Full; // the codes of the broadcast bars; a preference, not in the settings file
     DepthWording depthWording = DepthWording::ToTheDisplay; // what the ten-bit gradients' legend says of its bits
+    std::optional<MonitorScaler> monitorScaler; // set where the monitor is known to scale: the legend says so
 };

@@ -7,6 +7,7 @@
 #include "surfaces/full_screen_group.h"
 #include "surfaces/key_table.h"
 #include "surfaces/monitors/monitor_choice.h"
+#include "surfaces/monitors/panel_scaling.h"
 #include "surfaces/motion/motion_repaint.h"
 #include "surfaces/pattern_paint.h"
 
@@ -77,6 +78,12 @@ void CCalvorinView::OnOptionsThickLines()
     Changed();
 }
 
+std::optional<MonitorScaler> CCalvorinView::MonitorScalerOn(const QScreen* screen) const
+{
+    const MonitorInfo* monitor = monitorChoice_ ? monitorChoice_->Monitors().Find(screen) : nullptr;
+    return monitor ? MonitorScalerOf(*monitor) : std::nullopt;
+}
+
 void CCalvorinView::OnVideoRange(VideoRange range)
 {
     settings_.range = range;
@@ -96,6 +103,8 @@ void CCalvorinView::OnViewFullScreen()
         motion_->SetSuspended(coveringWindows_ > 0);
         return;
     }
+    for (CFullScreenWnd* window : fullScreen->Windows())
+        window->SetMonitorScaler(MonitorScalerOn(window->screen()));
     ++coveringWindows_;
     connect(fullScreen, &FullScreenGroup::closed, this, [this] {
         if (--coveringWindows_ == 0)
@@ -253,7 +262,7 @@ void CCalvorinView::paintEvent(QPaintEvent*)
         target.fill(windowColour);
     if (drawing)
         DrawSettingsPattern(target, settings_, MapMode::Isotropic, screenWidth,
-                            moving ? motion_->Status() : MotionStatus{});
+                            moving ? motion_->Status() : MotionStatus{}, MonitorScalerOn(screen()));
 
     if (direct.isNull()) {
         image_.setDevicePixelRatio(ratio);

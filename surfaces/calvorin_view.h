@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/monitor_scaler.h"
 #include "surfaces/display_settings.h"
 #include "surfaces/motion/motion_animator.h"
 
@@ -8,12 +9,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The frame's client: paints the pattern the settings describe, keeping the canvas's 4:3 shape,
 // and turns the function keys, the letter keys, a double click and the view's commands into
 // changes of the settings. Handlers change the settings and ask for a repaint; only paintEvent
 // draws.
 class MonitorChoice;
+class QScreen;
 
 class CCalvorinView : public QWidget {
     Q_OBJECT
@@ -52,6 +55,8 @@ protected:
 private:
     void Changed();
     int PaletteSize() const;
+    // Whether the monitor on that screen scales in its own scaler, as the monitor list knows.
+    std::optional<MonitorScaler> MonitorScalerOn(const QScreen* screen) const;
     void ShowLowColourWarning();
 
     DisplaySettings& settings_;

@@ -119,6 +119,16 @@ CFullScreenWnd::CFullScreenWnd(DisplaySettings& settings, QScreen* screen)
 
 void CFullScreenWnd::resizeEvent(QResizeEvent*) { FitFrameToWindow(); }
 
+void CFullScreenWnd::SetMonitorScaler(const std::optional<MonitorScaler>& scaler)
+{
+    if (scaler == monitorScaler_)
+        return;
+    monitorScaler_ = scaler;
+    drawnFor_.reset();
+    tenBitDrawnFor_.reset();
+    update();
+}
+
 // A resized window keeps what it showed where it still fits and starts black where it grew.
 void CFullScreenWnd::FitFrameToWindow()
 {
@@ -148,7 +158,8 @@ QImage* CFullScreenWnd::Compose(const QRegion&)
             tenBitDrawnFor_.reset();
         }
         if (tenBitDrawnFor_ != settings_) {
-            DrawSettingsPattern(tenBitFrame_, settings_, MapMode::Anisotropic, tenBitFrame_.width());
+            DrawSettingsPattern(tenBitFrame_, settings_, MapMode::Anisotropic, tenBitFrame_.width(), {},
+                                monitorScaler_);
             tenBitDrawnFor_ = settings_;
         }
         return &tenBitFrame_;
@@ -158,7 +169,7 @@ QImage* CFullScreenWnd::Compose(const QRegion&)
     if (drawnFor_ != settings_ || drawnFrame_ != frame) {
         DrawSettingsPattern(frame_, settings_, MapMode::Anisotropic,
                             Picture()->Active() ? frame_.width() : ScreenDeviceWidth(CurrentScreen()),
-                            moving_ ? motion_->Status() : MotionStatus{});
+                            moving_ ? motion_->Status() : MotionStatus{}, monitorScaler_);
         drawnFor_ = settings_;
         drawnFrame_ = frame;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/monitor_scaler.h"
 #include "surfaces/display_settings.h"
 #include "surfaces/full_screen_window.h"
 #include "surfaces/motion/motion_animator.h"
@@ -22,6 +23,10 @@ public:
     static CFullScreenWnd* Open(DisplaySettings& settings, QScreen* screen, QWidget* returnTo);
     // On the screen that holds `over` (the primary screen when over is null).
     static CFullScreenWnd* Open(DisplaySettings& settings, QWidget* over);
+
+    // The monitor's own scaler, for the legend of the still panel tests: set where the monitor is
+    // known to run at a mode other than its panel's.
+    void SetMonitorScaler(const std::optional<MonitorScaler>& scaler);
 
 signals:
     // Emitted once, when the window closes; Qt does not repaint a window that is merely
@@ -57,6 +62,7 @@ private:
     // (Format_RGB30, the size of frame_); it covers every pixel.
     QImage tenBitFrame_;
     std::optional<DisplaySettings> tenBitDrawnFor_;
+    std::optional<MonitorScaler> monitorScaler_;
     // A test that moves is drawn again for every frame the display shows, from frame 0 when the
     // window opens or the test becomes current.
     MotionAnimator* motion_;

@@ -59,9 +59,11 @@ bool SampleColumnsCoverCanvas(const RasterSurface& surface, std::int32_t screenW
 } // namespace
 
 void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth,
-                         const MotionStatus& motion)
+                         const MotionStatus& motion, const std::optional<MonitorScaler>& monitorScaler)
 {
-    RenderPattern(image, RequestFromSettings(settings, nullptr), CanvasMapping{mode, screenWidth}, motion);
+    PatternRequest request = RequestFromSettings(settings, nullptr);
+    request.monitorScaler = monitorScaler;
+    RenderPattern(image, request, CanvasMapping{mode, screenWidth}, motion);
 }
 
 bool PatternCoversCanvas(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth)

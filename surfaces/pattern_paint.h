@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 class QScreen;
 
 // The snapshot a paint hands to DrawPattern, with the texts as copies.
@@ -16,9 +18,10 @@ PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurfa
 // the client area. A panel test covers every pixel; a classic pattern's canvas is mapped onto it
 // isotropically (the view) or anisotropically (full screen), the column sampling following a
 // screen screenWidth device pixels wide, and what it leaves undrawn keeps the image's pixels.
-// A test that moves draws the frame and legend figures that motion gives.
+// A test that moves draws the frame and legend figures that motion gives; a still panel test's
+// legend warns of the monitor's scaler where one is given.
 void DrawSettingsPattern(QImage& image, const DisplaySettings& settings, MapMode mode, int screenWidth,
-                         const MotionStatus& motion = {});
+                         const MotionStatus& motion = {}, const std::optional<MonitorScaler>& monitorScaler = {});
 
 // Whether drawing the settings' pattern as DrawSettingsPattern does sets every pixel of the
 // canvas, so that only what lies beside the canvas needs erasing first. The Saw and the Sweep

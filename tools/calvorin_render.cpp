@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kUsageHead =
     "usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]\n"
     "                      [--channels CH] [--thick] [--no-text] [--text1 T] [--text2 T]\n"
-    "                      [--frame N] [--range full|limited] [--bits 8|10]\n"
+    "                      [--frame N] [--range full|limited] [--bits 8|10] [--native WxH]\n"
     "                      --output FILE.png\n"
     "       calvorin-render --list-patterns\n"
     "\n"
@@ -44,6 +45,8 @@ constexpr const char* kUsageTail =
     "  --bits 8|10        bits a channel in the file: 8 (default), or 10 for a 16-bit PNG whose\n"
     "                     samples are ten-bit codes scaled to 16 bits; only gradient-10 has\n"
     "                     ten-bit levels, every other pattern keeps its 8-bit ones\n"
+    "  --native WxH       the native mode of the monitor the picture is for: where it is not\n"
+    "                     --size (either way round), the panel tests' legend says the monitor scales\n"
     "  --output FILE.png  the file to write\n"
     "  --list-patterns    print every pattern as number, name and title, tab-separated\n"
     "\n";
@@ -116,6 +119,7 @@ struct Options {
     std::int64_t frame = 0;
     VideoRange range = VideoRange::Full;
     int bits = 8;
+    std::optional<std::pair<int, int>> native;
 };
 
 template <typename Number> std::optional<Number> ParseNumber(std::string_view text)
@@ -222,7 +226,8 @@ int main(int argc, char** argv)
             options.textOn = false;
         } else if (argument == "--pattern" || argument == "--size" || argument == "--screen-width" ||
                    argument == "--fit" || argument == "--channels" || argument == "--text1" || argument == "--text2" ||
-                   argument == "--output" || argument == "--frame" || argument == "--range" || argument == "--bits") {
+                   argument == "--output" || argument == "--frame" || argument == "--range" || argument == "--bits" ||
+                   argument == "--native") {
             if (!hasValue)
                 return Fail(needsValue(argument));
             const char* value = argv[++i];
@@ -252,6 +257,12 @@ int main(int argc, char** argv)
                 if (std::string_view(value) != "8" && std::string_view(value) != "10")
                     return Fail(std::string("bad bits '") + value + "': give 8 or 10");
                 options.bits = std::string_view(value) == "8" ? 8 : 10;
+            } else if (argument == "--native") {
+                int width = 0, height = 0;
+                if (!ParseSize(value, width, height))
+                    return Fail(std::string("bad native mode '") + value + "': give WxH, each from 1 to " +
+                                std::to_string(kMaxSide));
+                options.native = std::pair(width, height);
             } else if (argument == "--fit") {
                 if (std::string_view(value) != "stretch" && std::string_view(value) != "keep")
                     return Fail(std::string("bad fit '") + value + "': give stretch or keep");
@@ -297,6 +308,10 @@ int main(int argc, char** argv)
     request.text2 = options.text2;
     request.range = options.range;
     request.depthWording = DepthWording::InThisImage;
+    if (options.native && *options.native != std::pair(options.width, options.height) &&
+        *options.native != std::pair(options.height, options.width))
+        request.monitorScaler =
+            MonitorScaler{options.native->first, options.native->second, options.width, options.height};
     const CanvasMapping mapping{options.keepShape ? MapMode::Isotropic : MapMode::Anisotropic,
                                 options.screenWidth.value_or(options.width)};
     MotionStatus motion;

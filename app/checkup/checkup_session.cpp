@@ -1,5 +1,8 @@
 #include "app/checkup/checkup_session.h"
 
+#include "app/monitor_facts.h"
+#include "surfaces/monitors/panel_scaling.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -12,7 +15,7 @@
 
 namespace {
 
-QString ScalingNotice(const MonitorInfo& monitor)
+QString DesktopScalingNotice(const MonitorInfo& monitor)
 {
     if (monitor.scaling && monitor.scaling->oneToOne)
         return {};
@@ -23,6 +26,21 @@ QString ScalingNotice(const MonitorInfo& monitor)
             .arg(ScalingLabel(monitor.scaling));
     return QStringLiteral("Calvorin cannot tell whether this monitor shows its pixels 1:1; if the desktop scales it, "
                           "single pixels are blurred or doubled.");
+}
+
+// The monitor's own scaler comes first: it blurs every pixel test, whatever the desktop does.
+QString ScalingNotice(const MonitorInfo& monitor)
+{
+    QStringList notices;
+    if (const auto scaler = MonitorScalerOf(monitor))
+        notices << MonitorScalerLine(*scaler) +
+                       QCoreApplication::translate("CheckupSession",
+                                                   ". It resamples every picture, so single pixels are blurred and "
+                                                   "pixel tests mean little: set the panel's native mode for the "
+                                                   "checkup, or go on to judge what the monitor shows as it is.");
+    if (const QString desktop = DesktopScalingNotice(monitor); !desktop.isEmpty())
+        notices << desktop;
+    return notices.join(u' ');
 }
 
 QString SavedText(const QString& stem)
@@ -47,6 +65,8 @@ ScreenIdentity IdentityOf(const MonitorInfo& monitor)
     identity.physicalHeightMm = static_cast<int>(std::lround(monitor.physicalSize.height()));
     identity.oneToOne = monitor.scaling && monitor.scaling->oneToOne;
     identity.bitsPerChannel = monitor.bitsPerChannel;
+    identity.facts = MonitorFactsJson(monitor);
+    identity.edidInfo = monitor.edidInfo;
     return identity;
 }
 

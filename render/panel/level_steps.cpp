@@ -18,7 +18,7 @@ void DrawStepNumbers(const PanelContext& context, const std::array<int, kSteps>&
                      std::uint32_t ink)
 {
     const PixelBuffer& target = context.target;
-    const int bottom = LegendTop(target);
+    const int bottom = LegendTop(target, context.legendWarns);
     for (int scale = std::max(1, target.height / 360); scale >= 1; --scale) {
         const int top = bandBottom + 2 * scale;
         if (top + (kDigitRows + 2) * scale > bottom)

@@ -16,6 +16,7 @@ struct PanelContext {
     const MotionStatus& motion; // the frame to draw, and the timing the legend of a moving test shows
     bool texts;                 // the legend and the texts that belong to it, such as the steps' numbers
     VideoRange range;           // the codes of the broadcast bars
+    bool legendWarns;           // the legend has a line more: the monitor scales
 
     std::uint32_t Grey(int level) const { return PixelValue(masks.Grey(level)); }
     std::uint32_t Masked(int red, int green, int blue) const { return PixelValue(masks.Apply(red, green, blue)); }
@@ -35,11 +36,12 @@ void DrawSharpnessText(const PanelContext& context);
 void DrawMotionBars(const PanelContext& context);
 void DrawFrameCounter(const PanelContext& context);
 
-// The opaque black box at the bottom left with the title and the hint in white, unmasked; drawn
-// only on buffers of at least 320 x 200 pixels.
-void DrawLegend(const PixelBuffer& target, const char* title, const char* hint);
-// The first row the legend box covers on that buffer; its height when no legend fits.
-int LegendTop(const PixelBuffer& target);
+// The opaque black box at the bottom left with the title and the hint in white, unmasked, and a
+// warning under them in amber when one is given; drawn only on buffers of at least 320 x 200 pixels.
+void DrawLegend(const PixelBuffer& target, const char* title, const char* hint, const char* warning = nullptr);
+// The first row the legend box covers on that buffer, with or without a warning; its height when
+// no legend fits.
+int LegendTop(const PixelBuffer& target, bool warning = false);
 // The legend of a moving test: its title and speeds, the measured rate and dropped frames (a dash
 // where nothing is measured), and a graph of the latest frame intervals with the late ones marked.
 // The same box, place and limits as the still tests' legend.

@@ -47,19 +47,27 @@ bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target)
     PixelBuffer drawn = target;
     if (widen)
         drawn.format = PixelFormat::Rgb32;
-    const PanelContext context{
-        drawn,           ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask),
-        request.pattern, request.motion,
-        request.legend,  request.range};
+    // The tests that move draw a legend of their own, with no room for the warning.
+    const std::string warning =
+        request.monitorScaler && test->hint ? MonitorScalerLine(*request.monitorScaler).toStdString() : std::string();
+    const char* warningLine = warning.empty() ? nullptr : warning.c_str();
+    const PanelContext context{drawn,
+                               ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask),
+                               request.pattern,
+                               request.motion,
+                               request.legend,
+                               request.range,
+                               request.legend && warningLine};
     test->drawPanel(context);
     // The broadcast bars' codes depend on the range, so their legend names it; the ten-bit
     // gradients' legend says how many bits its picture carries.
     if (request.legend && test->hint && test->family == PatternFamily::Broadcast)
-        DrawLegend(drawn, TitleWithRange(test->title.data(), request.range).c_str(), test->hint);
+        DrawLegend(drawn, TitleWithRange(test->title.data(), request.range).c_str(), test->hint, warningLine);
     else if (request.legend && test->hint && test->tenBit)
-        DrawLegend(drawn, TitleWithDepth(*test, drawn.format, request.depthWording).c_str(), TenBitHint(*test, drawn));
+        DrawLegend(drawn, TitleWithDepth(*test, drawn.format, request.depthWording).c_str(), TenBitHint(*test, drawn),
+                   warningLine);
     else if (request.legend && test->hint)
-        DrawLegend(drawn, test->title.data(), test->hint);
+        DrawLegend(drawn, test->title.data(), test->hint, warningLine);
     else if (request.legend)
         DrawMotionLegend(drawn, request.pattern, request.motion);
     if (widen)

@@ -2,10 +2,12 @@
 
 #include "render/broadcast/video_levels.h"
 #include "render/depth_wording.h"
+#include "render/monitor_scaler.h"
 #include "render/motion_status.h"
 #include "render/panel/pixel_buffer.h"
 
 #include <cstdint>
+#include <optional>
 
 class QImage;
 
@@ -26,6 +28,9 @@ struct PanelRequest {
     VideoRange range = VideoRange::Full;
     // How the legend of a test with a ten-bit form words the bits a channel of its buffer.
     DepthWording depthWording = DepthWording::ToTheDisplay;
+    // Set where the monitor is known to run at a mode other than its panel's: the still tests'
+    // legend warns of it in a line of its own.
+    std::optional<MonitorScaler> monitorScaler;
 };
 
 // Whether a pattern number is one of the panel tests.

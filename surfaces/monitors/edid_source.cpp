@@ -1,4 +1,14 @@
 #include "surfaces/monitors/edid_source.h"
 
-// Placeholder until the sources are read: no monitor has an EDID yet.
-std::vector<std::uint8_t> ReadScreenEdid(const QScreen&) { return {}; }
+#include <QGuiApplication>
+#include <QScreen>
+
+std::vector<std::uint8_t> ReadScreenEdid(const QScreen& screen)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"xcb")
+        return X11OutputEdid(screen.name());
+    if (platform.startsWith(u"wayland"))
+        return SysfsConnectorEdid(screen.name(), screen.manufacturer(), screen.model());
+    return {};
+}

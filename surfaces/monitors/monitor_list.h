@@ -45,6 +45,10 @@ inline std::optional<bool> AtNativeMode(const MonitorInfo& monitor)
     return monitor.deviceSize == native || monitor.deviceSize == native.transposed();
 }
 
+// Takes in what the monitor's EDID says: the facts, the native mode, and the identity (maker,
+// model, serial) wherever the EDID gives one, over what Qt said.
+void TakeEdid(MonitorInfo& monitor, const EdidInfo& edid);
+
 // Tells whether a screen shows the program's pixels 1:1.
 using ScalingProbe = std::function<std::optional<OutputScaling>(const QScreen&)>;
 
@@ -85,10 +89,12 @@ QString ShortestDecimal(double value);
 QString ScalingLabel(const std::optional<OutputScaling>& scaling);
 
 // The monitor's item in the Monitor menu: "DP-1 — Maker Model — 3840 × 2160, 60 Hz", with
-// ", scaled" when it is not 1:1, and every "&" doubled so none is taken for a mnemonic.
+// ", scaled" when it is not 1:1, ", the monitor scales from its 2560 × 1440 panel" when it is not
+// at its native mode, and every "&" doubled so none is taken for a mnemonic.
 QString MonitorMenuText(const MonitorInfo& monitor);
 
 // The monitor's line for --list-screens, fields separated by tabs: connector, WxH, refresh rate,
 // device pixel ratio, 1:1 or scaled (or unknown), manufacturer, model, serial, and the bits a
-// channel the program hands the display server for a full-screen picture (8 or 10).
+// channel the program hands the display server for a full-screen picture (8 or 10), and the
+// panel's native mode WxH from its EDID, or unknown.
 QString MonitorListLine(const MonitorInfo& monitor);

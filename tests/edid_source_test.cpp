@@ -1,0 +1,122 @@
+#include "surfaces/monitors/edid_source.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A base block with the maker's PNP code, the product code and, when given, a display name.
+std::vector<std::uint8_t> BaseBlock(const char (&pnp)[4], int productCode, const std::string& name = {})
+{
+    std::vector<std::uint8_t> edid(128, 0);
+    const std::uint8_t header[8] = {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0};
+    std::copy(std::begin(header), std::end(header), edid.begin());
+    const int packed = (pnp[0] - 'A' + 1) << 10 | (pnp[1] - 'A' + 1) << 5 | (pnp[2] - 'A' + 1);
+    edid[8] = std::uint8_t(packed >> 8);
+    edid[9] = std::uint8_t(packed);
+    edid[10] = std::uint8_t(productCode);
+    edid[11] = std::uint8_t(productCode >> 8);
+    edid[18] = 1;
+    edid[19] = 4;
+    if (!name.empty()) {
+        // The second descriptor, as monitors place it after their detailed timing.
+        edid[72 + 3] = 0xFC;
+        std::string text = name + '\n';
+        text.resize(13, ' ');
+        std::copy(text.begin(), text.end(), edid.begin() + 72 + 5);
+    }
+    int sum = 0;
+    for (int i = 0; i < 127; ++i)
+        sum += edid[i];
+    edid[127] = std::uint8_t(-sum);
+    return edid;
+}
+
+// A sysfs class folder with one connector folder for each entry; an empty EDID is a connector with
+// no monitor on it, whose edid file the kernel leaves empty.
+class SysfsFixture {
+public:
+    void Connector(const QString& folder, const std::vector<std::uint8_t>& edid)
+    {
+        ASSERT_TRUE(QDir(root_.path()).mkpath(folder));
+        QFile file(root_.filePath(folder + QStringLiteral("/edid")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(edid.data()), qint64(edid.size()));
+    }
+    QString Root() const { return root_.path(); }
+
+private:
+    QTemporaryDir root_;
+};
+
+const auto kDell = BaseBlock("DEL", 0x41A7, "DELL U2720Q");
+const auto kSamsung = BaseBlock("SAM", 0x0F35);
+
+TEST(SysfsConnectorEdid, FindsTheConnectorAndSinglesOutTheMonitorTheCompositorNames)
+{
+    struct Connector {
+        QString folder;
+        std::vector<std::uint8_t> edid;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Connector> connectors;
+        QString make, model;
+        std::vector<std::uint8_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"one connector of that name", {{"card0-DP-1", kDell}, {"card0-HDMI-A-1", kSamsung}}, "", "", kDell},
+        {"a longer name that starts alike is another connector",
+         {{"card0-DP-10", kDell}, {"card0-DP-1", kSamsung}},
+         "",
+         "",
+         kSamsung},
+        {"a connector with nothing plugged in is passed over",
+         {{"card0-DP-1", {}}, {"card1-DP-1", kSamsung}},
+         "",
+         "",
+         kSamsung},
+        {"two cards: the maker's name and display name agree",
+         {{"card0-DP-1", kSamsung}, {"card1-DP-1", kDell}},
+         "Dell Inc.",
+         "DELL U2720Q",
+         kDell},
+        {"two cards: the PNP code and product code agree",
+         {{"card0-DP-1", kSamsung}, {"card1-DP-1", kDell}},
+         "SAM",
+         "0x0F35",
+         kSamsung},
+        {"two cards, neither agrees: no guess",
+         {{"card0-DP-1", kSamsung}, {"card1-DP-1", kDell}},
+         "GSM",
+         "LG ULTRAGEAR",
+         {}},
+        {"two cards, both agree: no guess", {{"card0-DP-1", kDell}, {"card1-DP-1", kDell}}, "DEL", "DELL U2720Q", {}},
+        {"no connector of that name", {{"card0-HDMI-A-1", kDell}}, "", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SysfsFixture sysfs;
+        for (const Connector& connector : c.connectors)
+            sysfs.Connector(connector.folder, connector.edid);
+        EXPECT_EQ(SysfsConnectorEdid(QStringLiteral("DP-1"), c.make, c.model, sysfs.Root()), c.expected);
+    }
+}
+
+TEST(SysfsConnectorEdid, ReadsAnEdidWithExtensionsWholeAndNothingWithoutAFolder)
+{
+    SysfsFixture sysfs;
+    std::vector<std::uint8_t> longEdid = kDell;
+    longEdid.resize(128 * 4, 0x5A);
+    sysfs.Connector(QStringLiteral("card0-DP-1"), longEdid);
+    EXPECT_EQ(SysfsConnectorEdid(QStringLiteral("DP-1"), {}, {}, sysfs.Root()), longEdid);
+    EXPECT_TRUE(SysfsConnectorEdid(QStringLiteral("DP-1"), {}, {}, sysfs.Root() + QStringLiteral("/absent")).empty());
+    EXPECT_TRUE(SysfsConnectorEdid(QString(), {}, {}, sysfs.Root()).empty());
+}
+
+} // namespace
