@@ -43,8 +43,7 @@ struct Option {
 constexpr std::array kOptions = {
     Option{"--list-screens", nullptr, "list the monitors, one a line, and exit (tab-separated: connector,\n"
                                       "size in pixels, refresh rate in Hz, device pixel ratio, 1:1 or\n"
-                                      "scaled, manufacturer, model, serial, bits a channel the program
-"
+                                      "scaled, manufacturer, model, serial, bits a channel the program\n"
                                       "hands the display server: 8 or 10, native mode WxH or unknown)",
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.listScreens = true; return {}; }},
     Option{"--monitor-info", nullptr, "describe every monitor (or the one --screen names) from its EDID\n"
