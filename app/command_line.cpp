@@ -43,8 +43,23 @@ struct Option {
 constexpr std::array kOptions = {
     Option{"--list-screens", nullptr, "list the monitors, one a line, and exit (tab-separated: connector,\n"
                                       "size in pixels, refresh rate in Hz, device pixel ratio, 1:1 or\n"
-                                      "scaled, manufacturer, model, serial)",
+                                      "scaled, manufacturer, model, serial, bits a channel, native\n"
+                                      "mode WxH or unknown)",
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.listScreens = true; return {}; }},
+    Option{"--monitor-info", nullptr, "describe every monitor (or the one --screen names) from its EDID\n"
+                                      "and exit: maker, model, serial, current and native mode and\n"
+                                      "whether the monitor scales, size, gamma, primaries, HDR",
+           [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.monitorInfo = true; return {}; }},
+    Option{"--json", nullptr, "print --monitor-info as one JSON document",
+           [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.json = true; return {}; }},
+    Option{"--edid", "FILE", "with --monitor-info: describe a saved EDID file instead, with no\n"
+                             "display needed",
+           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
+               if (value.empty())
+                   return "--edid needs a file";
+               o.edidFile = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
+               return {};
+           }},
     Option{"--screen", "NAME|N|all", "open full screen on this monitor in this run: a connector name,\n"
                                      "a number from 1 in --list-screens order, or all for one\n"
                                      "full-screen window on every monitor at once",
@@ -215,6 +230,12 @@ CommandLine ReadOwnOptions(int& argc, char** argv)
     if (o.measureRefresh && (o.listScreens || o.pattern || o.fullScreen || o.checkup || o.report || o.exercise ||
                              o.exerciseMinutes || o.range))
         line.exitStatus = Refuse("--measure-refresh takes only --screen and --seconds");
+    else if (o.monitorInfo &&
+             (o.listScreens || o.pattern || o.fullScreen || o.checkup || o.report || o.exercise || o.exerciseMinutes ||
+              o.range || o.seconds || o.measureRefresh || (o.edidFile && o.screen)))
+        line.exitStatus = Refuse("--monitor-info takes only --screen (a monitor), --json, or --edid");
+    else if ((o.json || o.edidFile) && !o.monitorInfo)
+        line.exitStatus = Refuse(std::string(o.json ? "--json" : "--edid") + " goes with --monitor-info");
     else if (o.exercise && (o.checkup || o.fullScreen))
         line.exitStatus = Refuse("--exercise runs alone: not with --checkup or --full-screen");
     else if (everyScreen && (o.checkup || o.measureRefresh || o.exercise))

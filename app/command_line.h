@@ -10,6 +10,9 @@
 // What the program's own options ask of this run.
 struct StartOptions {
     bool listScreens = false;
+    bool monitorInfo = false;            // describe the monitors and exit
+    bool json = false;                   // --monitor-info as JSON
+    std::optional<QString> edidFile;     // --monitor-info of a saved EDID instead
     std::optional<QString> screen;       // a connector name, a number from 1 or "all", as given
     std::optional<std::int32_t> pattern; // applied after "settings.dat" is read
     bool fullScreen = false;

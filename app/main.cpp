@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/display_guard.h"
 #include "app/list_screens.h"
+#include "app/monitor_info.h"
 #include "app/monitor_preference.h"
 #include "app/process_exit.h"
 #include "app/refresh_measurement.h"
@@ -38,6 +39,8 @@ int Run(const CommandLine& line, int argc, char** argv)
                 return RefuseOptionValue("--screen", *line.options.screen,
                                          "no such monitor; calvorin --list-screens lists them");
         }
+        if (line.options.monitorInfo)
+            return PrintMonitorInfo(monitors, screen, line.options.json);
     }
 
     if (line.options.measureRefresh) {
@@ -92,6 +95,9 @@ int main(int argc, char** argv)
     const CommandLine line = ReadOwnOptions(argc, argv); // also takes them out of argv
     if (line.exitStatus)
         return *line.exitStatus;
+    // A saved EDID is described without a display.
+    if (line.options.monitorInfo && line.options.edidFile)
+        return PrintEdidFileInfo(*line.options.edidFile, line.options.json);
     {
         DisplayGuard guard;
         application = new QApplication(argc, argv); // takes Qt's own options out of argv

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -87,9 +90,9 @@ TEST(CommandLine, ListScreensPrintsEachMonitorInItsOwnPixelsAndTouchesNoSettings
     const ProgramRun run = RunProgram(directory, {"--list-screens"}, kThreeScaledScreens);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(run.errors, "") << "the listing is all the program says, whatever the locale";
-    EXPECT_EQ(run.output, "DP-1\t1280x1024\t60.0\t1.5\t1:1\t\t\t\t8\n"
-                          "HDMI-A-1\t1600x1200\t60.0\t3\t1:1\t\t\t\t8\n"
-                          "HEADLESS-3\t1280x800\t60.0\t1.5\t1:1\t\t\t\t8\n");
+    EXPECT_EQ(run.output, "DP-1\t1280x1024\t60.0\t1.5\t1:1\t\t\t\t8\tunknown\n"
+                          "HDMI-A-1\t1600x1200\t60.0\t3\t1:1\t\t\t\t8\tunknown\n"
+                          "HEADLESS-3\t1280x800\t60.0\t1.5\t1:1\t\t\t\t8\tunknown\n");
     EXPECT_TRUE(NothingWritten(directory));
 }
 
@@ -167,6 +170,8 @@ TEST(CommandLine, TheRangeIsTakenForThisRunOnly)
     EXPECT_FALSE(StartOptions{}.range) << "without --range the preference decides";
 }
 
+const QString kCorpus = qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/edid/corpus";
+
 TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
 {
     QTemporaryDir directory;
@@ -226,6 +231,17 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
         {"--range", "Full"},
         {"--range", "16-235"},
         {"--measure-refresh", "--range", "full"},
+        // --monitor-info describes and exits: one monitor at most, or a saved EDID.
+        {"--json"},
+        {"--edid", "monitor.bin"},
+        {"--list-screens", "--json"},
+        {"--monitor-info", "--pattern", "grid"},
+        {"--monitor-info", "--measure-refresh"},
+        {"--monitor-info", "--screen", "DP-99"},
+        {"--monitor-info", "--edid"},
+        {"--monitor-info", "--edid", "missing.bin"},
+        {"--monitor-info", "--edid", kCorpus + "/README"},
+        {"--monitor-info", "--edid", kCorpus + "/apple-xdr-6k", "--screen", "1"},
     };
     for (const QStringList& arguments : cases) {
         const ProgramRun run = RunProgram(directory, arguments, kThreeScaledScreens);
@@ -233,6 +249,75 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
         EXPECT_TRUE(run.errors.startsWith("calvorin: ")) << run.errors.toStdString();
         EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
     }
+    EXPECT_TRUE(NothingWritten(directory));
+}
+
+// A saved EDID is described with no display at all; a file cut short of the blocks its count asks
+// for is refused like any bad value.
+TEST(CommandLine, MonitorInfoDescribesASavedEdidWithoutADisplay)
+{
+    QTemporaryDir directory;
+    const QStringList noDisplay{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    const ProgramRun json =
+        RunProgram(directory, {"--monitor-info", "--edid", kCorpus + "/apple-xdr-6k", "--json"}, {}, noDisplay);
+    ASSERT_EQ(json.exitCode, 0) << json.errors.toStdString();
+    const QJsonArray monitors = QJsonDocument::fromJson(json.output).array();
+    ASSERT_EQ(monitors.size(), 1) << json.output.toStdString();
+    const QJsonObject monitor = monitors.at(0).toObject();
+    EXPECT_EQ(monitor.keys(), (QStringList{"atNativeMode", "checksumsOk", "connector", "currentMode", "edid",
+                                           "edidVersion", "gamma", "hdr", "make", "manufactured", "model", "nativeMode",
+                                           "physicalSizeMm", "pnpId", "primaries", "serial"}));
+    for (const char* key : {"connector", "currentMode", "atNativeMode"})
+        EXPECT_TRUE(monitor[key].isNull()) << key;
+    EXPECT_EQ(monitor["pnpId"].toString(), "APP");
+    EXPECT_EQ(monitor["model"].toString(), "ProDisplayXDR");
+    EXPECT_EQ(monitor["nativeMode"].toObject(),
+              (QJsonObject{{"width", 6016}, {"height", 3384}, {"refreshHz", 60}, {"source", "displayid"}}));
+    EXPECT_EQ(monitor["physicalSizeMm"].toArray(), (QJsonArray{699.4, 393.4}));
+    EXPECT_EQ(monitor["hdr"]["maxLuminance"].toDouble(), 1600);
+    EXPECT_EQ(monitor["edid"].toString().size(), 640 * 2);
+
+    const ProgramRun text =
+        RunProgram(directory, {"--monitor-info", "--edid", kCorpus + "/apple-xdr-6k"}, {}, noDisplay);
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_TRUE(text.output.contains("6016 × 3384, 60.00 Hz, from the DisplayID display parameters"))
+        << text.output.toStdString();
+    EXPECT_FALSE(text.output.contains("native mode unknown")) << "a file has no current mode to compare";
+
+    QFile source(kCorpus + "/apple-xdr-6k");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QTemporaryDir elsewhere;
+    QFile cut(elsewhere.filePath("cut.bin"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(source.read(600));
+    cut.close();
+    const ProgramRun truncated = RunProgram(directory, {"--monitor-info", "--edid", cut.fileName()}, {}, noDisplay);
+    EXPECT_EQ(truncated.exitCode, 2);
+    EXPECT_TRUE(truncated.errors.contains("truncated")) << truncated.errors.toStdString();
+    EXPECT_EQ(truncated.errors.count('\n'), 1);
+    EXPECT_TRUE(NothingWritten(directory));
+}
+
+// The offscreen screens have no EDID: what Qt says, and an unknown native mode.
+TEST(CommandLine, MonitorInfoDescribesEveryMonitorOrTheOneGiven)
+{
+    QTemporaryDir directory;
+    const ProgramRun all = RunProgram(directory, {"--monitor-info", "--json"}, kThreeScaledScreens);
+    ASSERT_EQ(all.exitCode, 0) << all.errors.toStdString();
+    const QJsonArray monitors = QJsonDocument::fromJson(all.output).array();
+    ASSERT_EQ(monitors.size(), 3);
+    const QJsonObject first = monitors.at(0).toObject();
+    EXPECT_EQ(first["connector"].toString(), "DP-1");
+    EXPECT_EQ(first["currentMode"].toObject(), (QJsonObject{{"width", 1280}, {"height", 1024}, {"refreshHz", 60}}));
+    for (const char* key : {"nativeMode", "atNativeMode", "edid", "primaries", "checksumsOk"})
+        EXPECT_TRUE(first[key].isNull()) << key;
+
+    const ProgramRun one = RunProgram(directory, {"--monitor-info", "--screen", "2"}, kThreeScaledScreens);
+    EXPECT_EQ(one.exitCode, 0) << one.errors.toStdString();
+    EXPECT_TRUE(one.output.startsWith("HDMI-A-1\n")) << one.output.toStdString();
+    EXPECT_TRUE(one.output.contains("1600 × 1200, 60.00 Hz, scale 3")) << one.output.toStdString();
+    EXPECT_TRUE(one.output.contains("  native mode unknown\n")) << one.output.toStdString();
+    EXPECT_FALSE(one.output.contains("DP-1"));
     EXPECT_TRUE(NothingWritten(directory));
 }
 

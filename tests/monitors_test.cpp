@@ -73,17 +73,43 @@ TEST(MonitorTexts, MenuItemsNameTheMonitorAndSayWhenItIsScaled)
         EXPECT_EQ(MonitorMenuText(c.monitor), c.expected) << c.expected.toStdString();
 }
 
-TEST(MonitorTexts, ListLinesHaveNineTabSeparatedFields)
+// Qt's texts for a monitor give way to its EDID's, which carry no trailing "-"; the panel's size
+// decides whether the monitor runs at its native mode, either way round.
+TEST(MonitorTexts, TheEdidGivesTheIdentityAndTheNativeMode)
+{
+    QFile file(qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/edid/corpus/apple-xdr-6k");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const EdidResult read =
+        ReadEdid({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())},
+                 "/nonexistent");
+    ASSERT_TRUE(read.info);
+    MonitorInfo monitor = Monitor("DP-1", "Apple-", "ProDisplayXD-", {1920, 1080}, 60, kOneToOne);
+    monitor.serial = "62161-";
+    TakeEdid(monitor, *read.info);
+    EXPECT_EQ(monitor.manufacturer, "APP");
+    EXPECT_EQ(monitor.model, "ProDisplayXDR");
+    EXPECT_EQ(monitor.serial, "621612546");
+    EXPECT_EQ(monitor.edid.size(), 640u);
+    EXPECT_EQ(monitor.nativeMode, QSize(6016, 3384));
+    EXPECT_EQ(AtNativeMode(monitor), false);
+    EXPECT_TRUE(MonitorListLine(monitor).endsWith("\t6016x3384"));
+    monitor.deviceSize = {3384, 6016};
+    EXPECT_EQ(AtNativeMode(monitor), true);
+}
+
+TEST(MonitorTexts, ListLinesHaveTenTabSeparatedFields)
 {
     MonitorInfo monitor = Monitor("HEADLESS-3", "Maker", "Model", {1280, 800}, 59.951, kScaled15);
     monitor.devicePixelRatio = 1.5;
-    EXPECT_EQ(MonitorListLine(monitor), "HEADLESS-3\t1280x800\t60.0\t1.5\tscaled\tMaker\tModel\t\t8");
+    EXPECT_EQ(MonitorListLine(monitor), "HEADLESS-3\t1280x800\t60.0\t1.5\tscaled\tMaker\tModel\t\t8\tunknown");
     monitor.serial = "SN1";
     monitor.scaling = kOneToOne;
     monitor.devicePixelRatio = 2;
     monitor.refreshRate = 144;
     monitor.bitsPerChannel = 10;
-    EXPECT_EQ(MonitorListLine(monitor), "HEADLESS-3\t1280x800\t144.0\t2\t1:1\tMaker\tModel\tSN1\t10");
+    monitor.nativeMode = QSize(2560, 1600);
+    EXPECT_EQ(MonitorListLine(monitor), "HEADLESS-3\t1280x800\t144.0\t2\t1:1\tMaker\tModel\tSN1\t10\t2560x1600");
     monitor.scaling.reset();
     EXPECT_EQ(MonitorListLine(monitor).split('\t').at(4), "unknown");
 }

@@ -2,6 +2,7 @@
 
 #include "surfaces/colour_depth.h"
 #include "surfaces/device_size.h"
+#include "surfaces/monitors/edid_source.h"
 #include "surfaces/monitors/panel_scaling.h"
 #include "surfaces/monitors/wayland_output_scaling.h"
 #include "surfaces/monitors/x11_output_scaling.h"
@@ -74,10 +75,29 @@ void MonitorList::Refresh()
         monitor.primary = screen == primary;
         monitor.scaling = probe_ ? probe_(*screen) : std::nullopt;
         monitor.bitsPerChannel = PresentedBitsPerChannel(screen);
+        monitor.edid = ReadScreenEdid(*screen);
+        if (const EdidResult read = ReadEdid(monitor.edid); read.info)
+            TakeEdid(monitor, *read.info);
         monitors.push_back(monitor);
     }
     monitors_ = std::move(monitors);
     emit changed();
+}
+
+void TakeEdid(MonitorInfo& monitor, const EdidInfo& edid)
+{
+    // EDID text is bytes, not UTF-8: each is taken for the character of that code.
+    const auto text = [](const std::string& bytes) {
+        return ShownMonitorText(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    };
+    monitor.edid = edid.bytes;
+    monitor.edidInfo = edid;
+    monitor.manufacturer = text(edid.manufacturer);
+    if (!edid.displayName.empty())
+        monitor.model = text(edid.displayName);
+    monitor.serial = text(edid.Serial());
+    if (const auto native = edid.NativeMode())
+        monitor.nativeMode = QSize(native->width, native->height);
 }
 
 const MonitorInfo* MonitorList::Find(const QScreen* screen) const
@@ -152,6 +172,9 @@ QString MonitorListLine(const MonitorInfo& monitor)
                        monitor.manufacturer,
                        monitor.model,
                        monitor.serial,
-                       QString::number(monitor.bitsPerChannel)}
+                       QString::number(monitor.bitsPerChannel),
+                       monitor.nativeMode
+                           ? QStringLiteral("%1x%2").arg(monitor.nativeMode->width()).arg(monitor.nativeMode->height())
+                           : QStringLiteral("unknown")}
         .join(u'\t');
 }

@@ -45,6 +45,10 @@ inline std::optional<bool> AtNativeMode(const MonitorInfo& monitor)
     return monitor.deviceSize == native || monitor.deviceSize == native.transposed();
 }
 
+// Takes in what the monitor's EDID says: the facts, the native mode, and the identity (maker,
+// model, serial) wherever the EDID gives one, over what Qt said.
+void TakeEdid(MonitorInfo& monitor, const EdidInfo& edid);
+
 // Tells whether a screen shows the program's pixels 1:1.
 using ScalingProbe = std::function<std::optional<OutputScaling>(const QScreen&)>;
 
@@ -91,5 +95,6 @@ QString MonitorMenuText(const MonitorInfo& monitor);
 
 // The monitor's line for --list-screens, fields separated by tabs: connector, WxH, refresh rate,
 // device pixel ratio, 1:1 or scaled (or unknown), manufacturer, model, serial, and the bits a
-// channel the program hands the display server for a full-screen picture (8 or 10).
+// channel the program hands the display server for a full-screen picture (8 or 10), and the
+// panel's native mode WxH from its EDID, or unknown.
 QString MonitorListLine(const MonitorInfo& monitor);
