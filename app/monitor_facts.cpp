@@ -27,15 +27,11 @@ QJsonValue OrNull(const std::optional<double>& value, int decimals)
 
 bool HasCurrentMode(const MonitorInfo& monitor) { return !monitor.deviceSize.isEmpty(); }
 
-// The physical size as the EDID gives it, else as the display server gives it.
+// The physical size as the EDID gives it. What a display server says without one may be made up
+// (a virtual server's is its resolution at 96 dots an inch), so it is not taken.
 std::optional<std::array<double, 2>> PhysicalSizeMm(const MonitorInfo& monitor)
 {
-    if (monitor.edidInfo)
-        if (const auto size = monitor.edidInfo->PhysicalSizeMm())
-            return size;
-    if (monitor.physicalSize.width() > 0 && monitor.physicalSize.height() > 0)
-        return std::array<double, 2>{monitor.physicalSize.width(), monitor.physicalSize.height()};
-    return std::nullopt;
+    return monitor.edidInfo ? monitor.edidInfo->PhysicalSizeMm() : std::nullopt;
 }
 
 std::optional<EdidNativeMode> NativeMode(const MonitorInfo& monitor)
@@ -194,7 +190,7 @@ QString MonitorFactsText(const MonitorInfo& monitor, const QString& heading)
                                                  .arg(native->width)
                                                  .arg(native->height)
                                                  .arg(rate, NativeSourceText(native->source)));
-    } else {
+    } else if (!HasCurrentMode(monitor)) {
         add(MonitorFacts::tr("Native mode"), unknown);
     }
     if (HasCurrentMode(monitor)) {

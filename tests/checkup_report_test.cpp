@@ -1,4 +1,5 @@
 #include "app/checkup/checkup_report.h"
+#include "app/checkup/checkup_session.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,6 +139,35 @@ TEST(CheckupReportTest, JsonOfAScriptedRunKeyByKey)
     const QByteArray text = CheckupJson(ScriptedReport());
     EXPECT_TRUE(QString::fromUtf8(text).contains(QRegularExpression(QStringLiteral("\"width\": 2560\\s"))));
     EXPECT_TRUE(text.contains("\"devicePixelRatio\": 1.5")) << text.constData();
+}
+
+// The report keeps what --monitor-info --json says of the monitor beside its own keys: here a
+// 6016 x 3384 panel driven at 1920 x 1080.
+TEST(CheckupReportTest, TheScreenCarriesTheMonitorsEdidFacts)
+{
+    QFile file(qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/edid/corpus/apple-xdr-6k");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const EdidResult read =
+        ReadEdid({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    ASSERT_TRUE(read.info);
+    MonitorInfo monitor;
+    monitor.name = QStringLiteral("DP-2");
+    monitor.deviceSize = QSize(1920, 1080);
+    monitor.refreshRate = 60;
+    TakeEdid(monitor, *read.info);
+
+    const QJsonObject screen =
+        QJsonDocument::fromJson(CheckupJson(ScriptedReport(IdentityOf(monitor))))["screen"].toObject();
+    EXPECT_EQ(screen["name"].toString(), "DP-2");
+    EXPECT_EQ(screen["width"].toInt(), 1920);
+    EXPECT_EQ(screen["connector"].toString(), "DP-2");
+    EXPECT_EQ(screen["model"].toString(), "ProDisplayXDR");
+    EXPECT_EQ(screen["atNativeMode"], QJsonValue(false));
+    EXPECT_EQ(screen["nativeMode"]["width"].toInt(), 6016);
+    EXPECT_EQ(screen["primaries"]["white"].toArray(), (QJsonArray{0.3125, 0.3291}));
+    EXPECT_EQ(screen["checksumsOk"], QJsonValue(true));
+    EXPECT_EQ(screen["edid"].toString().left(16), "00ffffffffffff00");
 }
 
 TEST(CheckupReportTest, HostileMonitorTextIsEscapedAndKeptOutOfTheFileName)

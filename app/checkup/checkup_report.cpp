@@ -159,7 +159,7 @@ QString ReportTime(const QDateTime& time)
 QByteArray CheckupJson(const CheckupReport& report)
 {
     const ScreenIdentity& screen = report.screen;
-    const QJsonObject screenObject{
+    QJsonObject screenObject{
         {"name", screen.name},
         {"manufacturer", screen.manufacturer},
         {"model", screen.model},
@@ -173,6 +173,8 @@ QByteArray CheckupJson(const CheckupReport& report)
         {"oneToOne", screen.oneToOne},
         {"bitsPerChannel", screen.bitsPerChannel},
     };
+    for (auto fact = screen.facts.begin(); fact != screen.facts.end(); ++fact)
+        screenObject.insert(fact.key(), fact.value());
     QJsonArray steps;
     for (const CheckupStepResult& step : report.steps) {
         QJsonArray defects;
@@ -238,7 +240,7 @@ QByteArray CheckupHtml(const CheckupReport& report)
         QStringLiteral("%1 (to the display server; the desktop, the cable and the panel may still cut to 8)")
             .arg(screen.bitsPerChannel));
     page += QStringLiteral("</table>\n");
-    page += ChromaticitySection(screen.edidInfo ? screen.edidInfo->primaries : std::nullopt);
+    page += ChromaticitySection(PrimariesFromJson(screen.facts.value(QStringLiteral("primaries"))));
 
     page += QStringLiteral("<h2>Summary</h2>\n<p>Passed: %1. Failed: %2. Skipped: %3. Defects marked: %4.</p>\n")
                 .arg(summary.passed)

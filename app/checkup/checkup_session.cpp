@@ -1,5 +1,6 @@
 #include "app/checkup/checkup_session.h"
 
+#include "app/monitor_facts.h"
 #include "surfaces/monitors/panel_scaling.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ ScreenIdentity IdentityOf(const MonitorInfo& monitor)
     identity.physicalHeightMm = static_cast<int>(std::lround(monitor.physicalSize.height()));
     identity.oneToOne = monitor.scaling && monitor.scaling->oneToOne;
     identity.bitsPerChannel = monitor.bitsPerChannel;
-    identity.edidInfo = monitor.edidInfo;
+    identity.facts = MonitorFactsJson(monitor);
     return identity;
 }
 

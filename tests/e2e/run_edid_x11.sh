@@ -24,12 +24,15 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 before=$(timeout -k 5 60 "$program" --list-screens) || fail "--list-screens failed"
-IFS=$'\t' read -r name _ _ _ _ _ _ _ _ native <<<"$before"
+# Fields by number: an empty model or serial is two tabs in a row, which read would merge.
+field() { cut -f "$1" <<<"$2"; }
+name=$(field 1 "$before")
+native=$(field 10 "$before")
 [ "$native" = unknown ] || fail "without an EDID the native mode is '$native', not unknown"
 timeout -k 5 30 "$setter" "$name" "$edid" || fail "set_output_edid failed"
 
 listed=$(timeout -k 5 60 "$program" --list-screens) || fail "--list-screens failed"
-IFS=$'\t' read -r _ mode _ _ one _ model _ _ native <<<"$listed"
+mode=$(field 2 "$listed") one=$(field 5 "$listed") model=$(field 7 "$listed") native=$(field 10 "$listed")
 [ "$mode $one $native" = "1920x1080 1:1 3840x2160" ] || fail "--list-screens printed '$listed'"
 expected_model=$(timeout -k 5 30 "$program" --monitor-info --edid "$edid" --json | jq -r '.[0].model')
 [ "$model" = "$expected_model" ] || fail "--list-screens named the model '$model', its EDID '$expected_model'"
