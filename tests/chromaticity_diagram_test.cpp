@@ -2,6 +2,9 @@
 #include "app/checkup/chromaticity_diagram.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -50,10 +53,17 @@ TEST(ChromaticityDiagram, ReportShowsTheDiagramOnlyWhenTheMonitorGivesItsPrimari
         return QString::fromUtf8(CheckupHtml(CheckupReport{started, started, QStringLiteral("xcb"), screen, {}}));
     };
     EXPECT_FALSE(html().contains(QStringLiteral("<svg")));
-    screen.edidInfo = EdidInfo{};
+    const auto xy = [](XyPoint p) { return QJsonArray{p.x, p.y}; };
+    screen.facts = QJsonObject{{"primaries", QJsonValue::Null}};
     EXPECT_FALSE(html().contains(QStringLiteral("<svg")));
+    screen.facts =
+        QJsonObject{{"primaries", QJsonObject{{"red", xy(kRed)}, {"green", xy(kGreen)}, {"blue", xy(kBlue)}}}};
+    EXPECT_FALSE(html().contains(QStringLiteral("<svg"))) << "no white point";
 
-    screen.edidInfo->primaries = std::array<XyPoint, 4>{Mid(kRed, kGreen), Mid(kGreen, kBlue), Mid(kBlue, kRed), kD65};
+    screen.facts = QJsonObject{{"primaries", QJsonObject{{"red", xy(Mid(kRed, kGreen))},
+                                                         {"green", xy(Mid(kGreen, kBlue))},
+                                                         {"blue", xy(Mid(kBlue, kRed))},
+                                                         {"white", xy(kD65)}}}};
     const QString page = html();
     EXPECT_TRUE(page.contains(QStringLiteral("They cover 25.0 % of the sRGB triangle.")));
     const qsizetype svg = page.indexOf(QStringLiteral("<svg"));
@@ -63,6 +73,12 @@ TEST(ChromaticityDiagram, ReportShowsTheDiagramOnlyWhenTheMonitorGivesItsPrimari
         EXPECT_TRUE(diagram.contains(QLatin1String(label))) << label;
     // Inline and whole: nothing for the browser to fetch.
     EXPECT_FALSE(diagram.contains(QStringLiteral("href")));
+    // CALVORIN_DUMP_DIR=FOLDER keeps the page there, for a look in a browser.
+    if (const QString dump = qEnvironmentVariable("CALVORIN_DUMP_DIR"); !dump.isEmpty()) {
+        QFile file(dump + QStringLiteral("/chromaticity.html"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(page.toUtf8());
+    }
 }
 
 } // namespace

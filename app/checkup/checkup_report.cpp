@@ -202,7 +202,7 @@ QByteArray CheckupHtml(const CheckupReport& report)
         QStringLiteral("%1 (to the display server; the desktop, the cable and the panel may still cut to 8)")
             .arg(screen.bitsPerChannel));
     page += QStringLiteral("</table>\n");
-    page += ChromaticitySection(screen.edidInfo ? screen.edidInfo->primaries : std::nullopt);
+    page += ChromaticitySection(PrimariesFromJson(screen.facts.value(QStringLiteral("primaries"))));
 
     page += QStringLiteral("<h2>Summary</h2>\n<p>Passed: %1. Failed: %2. Skipped: %3. Defects marked: %4.</p>\n")
                 .arg(summary.passed)

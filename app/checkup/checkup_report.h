@@ -1,7 +1,6 @@
 #pragma once
 
 #include "surfaces/checkup/checkup_steps.h"
-#include "surfaces/monitors/edid.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -32,9 +31,8 @@ struct ScreenIdentity {
     int physicalWidthMm = 0;
     int physicalHeightMm = 0;
     bool oneToOne = true;
-    int bitsPerChannel = 8;           // what the program hands the display server for a full-screen picture
-    QJsonObject facts;                // what --monitor-info --json says of it, EDID and native mode included
-    std::optional<EdidInfo> edidInfo; // what the monitor's EDID says, where it has one
+    int bitsPerChannel = 8; // what the program hands the display server for a full-screen picture
+    QJsonObject facts;      // what --monitor-info --json says of it, EDID and native mode included
 };
 
 struct CheckupStepResult {

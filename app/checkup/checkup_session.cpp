@@ -66,7 +66,6 @@ ScreenIdentity IdentityOf(const MonitorInfo& monitor)
     identity.oneToOne = monitor.scaling && monitor.scaling->oneToOne;
     identity.bitsPerChannel = monitor.bitsPerChannel;
     identity.facts = MonitorFactsJson(monitor);
-    identity.edidInfo = monitor.edidInfo;
     return identity;
 }
 

@@ -1,5 +1,6 @@
 #include "app/checkup/chromaticity_diagram.h"
 
+#include <QJsonArray>
 #include <QStringList>
 
 #include <algorithm>
@@ -216,6 +217,19 @@ QString ChromaticityDiagramSvg(const std::array<XyPoint, 4>& primaries)
                .arg(Coord(legendX + 14), Coord(legendY), Coord(legendX + 36));
     svg += QStringLiteral("</svg>\n");
     return svg;
+}
+
+std::optional<std::array<XyPoint, 4>> PrimariesFromJson(const QJsonValue& primaries)
+{
+    std::array<XyPoint, 4> points;
+    const char* const names[] = {"red", "green", "blue", "white"};
+    for (int i = 0; i < 4; ++i) {
+        const QJsonArray xy = primaries[QLatin1String(names[i])].toArray();
+        if (xy.size() != 2 || !xy[0].isDouble() || !xy[1].isDouble())
+            return std::nullopt;
+        points[i] = {xy[0].toDouble(), xy[1].toDouble()};
+    }
+    return points;
 }
 
 QString ChromaticitySection(const std::optional<std::array<XyPoint, 4>>& primaries)

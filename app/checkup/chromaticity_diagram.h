@@ -2,6 +2,7 @@
 
 #include "surfaces/monitors/edid.h"
 
+#include <QJsonValue>
 #include <QString>
 
 #include <array>
@@ -28,6 +29,10 @@ double SrgbCoverage(const std::array<XyPoint, 3>& primaries);
 // The diagram as inline SVG: the spectral locus, the sRGB, DCI-P3 and BT.2020 triangles, the
 // monitor's primaries (red, green, blue) and white point, and a legend naming each.
 QString ChromaticityDiagramSvg(const std::array<XyPoint, 4>& primaries);
+
+// The primaries as the monitor's facts give them in JSON, {"red":[x,y],"green":…,"blue":…,
+// "white":…}; nullopt unless all four are there.
+std::optional<std::array<XyPoint, 4>> PrimariesFromJson(const QJsonValue& primaries);
 
 // The report's section on the monitor's colours: the diagram and the share of sRGB covered. Empty
 // when the monitor does not give its primaries.
