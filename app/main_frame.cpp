@@ -4,6 +4,7 @@
 #include "app/monitor_preference.h"
 #include "app/monitor_submenu.h"
 #include "app/settings_file.h"
+#include "app/test_choice_preference.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/display_server.h"
 
@@ -61,6 +62,8 @@ void CMainFrame::FollowChanges()
 {
     connect(view_, &CCalvorinView::settingsChanged, this, &CMainFrame::UpdateCommandStates);
     UpdateCommandStates();
+    rememberedChoices_ = settings_.choices;
+    connect(view_, &CCalvorinView::settingsChanged, this, &CMainFrame::RememberTestChoices);
     // The session may end without the frame being closed; the settings are written then too.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::SaveSettings);
     // The lock indicators follow every key and every return to the program.
@@ -387,7 +390,17 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::SaveSettings() { SaveSettingsFile(settings_); }
+void CMainFrame::SaveSettings()
+{
+    SaveSettingsFile(settings_);
+    RememberTestChoices();
+}
+
+void CMainFrame::RememberTestChoices()
+{
+    SaveChangedTestChoices(rememberedChoices_, settings_.choices);
+    rememberedChoices_ = settings_.choices;
+}
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {

@@ -107,6 +107,7 @@ private:
     void ShowPrompt(const QString& prompt);
     void ShowLockStateIfKnown(const std::optional<LockState>& state);
     void SaveSettings();
+    void RememberTestChoices();
 
     DisplaySettings& settings_;
     const QRect outer_;
@@ -125,4 +126,5 @@ private:
     QPointer<CheckupSession> checkup_;
     std::optional<std::chrono::minutes> exerciserLimit_;
     QPointer<PixelExerciserWindow> exerciser_;
+    TestChoices rememberedChoices_; // what the keys of the tests had chosen at the last change
 };

@@ -2,6 +2,7 @@
 
 #include "render/broadcast/video_levels.h"
 #include "render/depth_wording.h"
+#include "render/test_choices.h"
 
 #include <cstdint>
 #include <string>
@@ -22,4 +23,5 @@ struct PatternRequest {
     std::string text2;
     VideoRange range = VideoRange::Full; // the codes of the broadcast bars; a preference, not in the settings file
     DepthWording depthWording = DepthWording::ToTheDisplay; // what the ten-bit gradients' legend says of its bits
+    TestChoices choices; // what the tests a user steers show; preferences, not in the settings file
 };

@@ -32,6 +32,7 @@ void RenderPattern(const PixelBuffer& target, const PatternRequest& request, con
         panel.motion = motion;
         panel.range = request.range;
         panel.depthWording = request.depthWording;
+        panel.choices = request.choices;
         DrawPanelTest(panel, target);
         return;
     }

@@ -3,6 +3,7 @@
 #include "render/panel/motion_geometry.h"
 #include "render/panel/panel_tests.h"
 #include "render/pattern_catalogue.h"
+#include "surfaces/colour_code_dialog.h"
 #include "surfaces/colour_depth.h"
 #include "surfaces/full_screen_group.h"
 #include "surfaces/key_table.h"
@@ -43,7 +44,7 @@ void CCalvorinView::Changed()
 
 void CCalvorinView::OnSelectPattern(std::int32_t pattern)
 {
-    settings_.pattern = pattern;
+    SelectPattern(settings_, pattern);
     Changed();
 }
 
@@ -110,9 +111,15 @@ void CCalvorinView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat())) {
+    switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat(), event->modifiers())) {
     case KeyResult::Changed:
         Changed();
+        break;
+    case KeyResult::AskColour:
+        AskForColourCode(this, settings_.choices.customColour, [this](Colour colour) {
+            settings_.choices.customColour = colour;
+            Changed();
+        });
         break;
     case KeyResult::FullScreen:
         OnViewFullScreen();

@@ -50,7 +50,8 @@ bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target)
     const PanelContext context{
         drawn,           ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask),
         request.pattern, request.motion,
-        request.legend,  request.range};
+        request.legend,  request.range,
+        request.choices};
     test->drawPanel(context);
     // The broadcast bars' codes depend on the range, so their legend names it; the ten-bit
     // gradients' legend says how many bits its picture carries.
@@ -60,8 +61,8 @@ bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target)
         DrawLegend(drawn, TitleWithDepth(*test, drawn.format, request.depthWording).c_str(), TenBitHint(*test, drawn));
     else if (request.legend && test->hint)
         DrawLegend(drawn, test->title.data(), test->hint);
-    else if (request.legend)
-        DrawMotionLegend(drawn, request.pattern, request.motion);
+    else if (request.legend && test->family == PatternFamily::Motion)
+        DrawMotionLegend(drawn, request.pattern, request.motion, request.choices.motionSpeed);
     if (widen)
         WidenToRgb30(drawn);
     return true;

@@ -4,6 +4,7 @@
 #include "render/depth_wording.h"
 #include "render/motion_status.h"
 #include "render/panel/pixel_buffer.h"
+#include "render/test_choices.h"
 
 #include <cstdint>
 
@@ -26,6 +27,8 @@ struct PanelRequest {
     VideoRange range = VideoRange::Full;
     // How the legend of a test with a ten-bit form words the bits a channel of its buffer.
     DepthWording depthWording = DepthWording::ToTheDisplay;
+    // The custom colour, the white window's share, the motion bars' speed and background.
+    TestChoices choices;
 };
 
 // Whether a pattern number is one of the panel tests.
