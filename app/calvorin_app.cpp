@@ -106,6 +106,8 @@ bool CCalvorinApp::InitInstance(int screenHeight)
         return true;
     }
     frame_->show();
+    if (choices_.slideshowSeconds)
+        frame_->StartSlideshow(*choices_.slideshowSeconds);
     if (choices_.fullScreen) {
         // Once the frame is on its screen, as a user's F would find it.
         QMetaObject::invokeMethod(

@@ -4,6 +4,7 @@
 #include "app/monitor_preference.h"
 #include "app/monitor_submenu.h"
 #include "app/settings_file.h"
+#include "app/slideshow.h"
 #include "app/test_choice_preference.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/display_server.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -260,6 +262,10 @@ void CMainFrame::CreateStatusBar()
     prompt_ = new QLabel(QString::fromLatin1(kIdlePrompt));
     prompt_->setObjectName(QStringLiteral("prompt"));
     statusBar()->addWidget(prompt_, 1);
+    slideshowPane_ = new QLabel;
+    slideshowPane_->setObjectName(QStringLiteral("slideshow"));
+    slideshowPane_->hide();
+    statusBar()->addPermanentWidget(slideshowPane_);
     scaling_ = new QLabel;
     scaling_->setObjectName(QStringLiteral("scaling"));
     scaling_->setAlignment(Qt::AlignCenter);
@@ -388,6 +394,32 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     if (lockMayHaveChanged)
         ShowLockStateIfKnown(ReadLockState());
     return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::OnViewSlideshow()
+{
+    bool ok = false;
+    const int seconds =
+        QInputDialog::getInt(this, tr("Slideshow"), tr("Seconds for each pattern:"), LoadSlideshowSeconds(),
+                             kSlideshowMinSeconds, kSlideshowMaxSeconds, 1, &ok);
+    if (!ok)
+        return;
+    SaveSlideshowSeconds(seconds);
+    StartSlideshow(seconds);
+}
+
+void CMainFrame::StartSlideshow(int seconds)
+{
+    delete slideshow_;
+    slideshow_ = new Slideshow(
+        settings_, seconds, [view = view_] { view->ShowChangedSettingsEverywhere(); }, this);
+    // A pattern chosen from a menu ends it as a key does; so does closing full screen.
+    connect(view_, &CCalvorinView::settingsChanged, slideshow_, &Slideshow::CheckPattern);
+    connect(view_, &CCalvorinView::fullScreenClosed, slideshow_,
+            [slideshow = slideshow_.data()] { slideshow->deleteLater(); });
+    connect(slideshow_, &QObject::destroyed, slideshowPane_, &QWidget::hide);
+    slideshowPane_->setText(tr("Slideshow: every %1 s").arg(seconds));
+    slideshowPane_->show();
 }
 
 void CMainFrame::SaveSettings()

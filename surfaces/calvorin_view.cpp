@@ -98,11 +98,21 @@ void CCalvorinView::OnViewFullScreen()
         return;
     }
     ++coveringWindows_;
+    fullScreen_ = fullScreen;
     connect(fullScreen, &FullScreenGroup::closed, this, [this] {
         if (--coveringWindows_ == 0)
             motion_->SetSuspended(false);
         Changed();
+        emit fullScreenClosed();
     });
+}
+
+void CCalvorinView::ShowChangedSettingsEverywhere()
+{
+    if (fullScreen_)
+        for (CFullScreenWnd* window : fullScreen_->Windows())
+            window->update();
+    Changed();
 }
 
 void CCalvorinView::keyPressEvent(QKeyEvent* event)
