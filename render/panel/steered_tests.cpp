@@ -68,8 +68,8 @@ void DrawCustomColour(const PanelContext& context)
                               .arg(colour.green)
                               .arg(colour.blue)
                               .arg(QString::fromStdString(HexColourCode(colour)));
-    QString hint = QCoreApplication::translate("SteeredTests", "Up/Down %1 (Shift: 16), Left/Right channel, "
-                                                               "Space field or window, Enter a code")
+    QString hint = QCoreApplication::translate("SteeredTests", "Up/Down change %1 (Shift: by 16), Left/Right "
+                                                               "the channel, Space field or window, Enter a code")
                        .arg(SelectedChannels(choices.selected));
     if (choices.colourInWindow)
         hint = WindowSize(context) + QStringLiteral(". ") + hint;
