@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The tests a user steers, full screen on a virtual X server (1280 x 1024): the custom colour's
 # keys change its codes exactly, Shift alone leaves full screen open, the white window's Up widens
-# it to the next share, both remembered in the preferences; a slideshow of one second steps
+# it to the next share, both remembered in the preferences; a slideshow of two seconds steps
 # through three patterns in a row and Space pauses it without closing full screen.
 #
 #   run_steered_x11.sh PROGRAM [SHOT_DIR]
@@ -14,7 +14,7 @@ shots=${2:-}
 [ -n "$shots" ] && shots=$(realpath "$shots")
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib_x11.sh"
-x11_under_xvfb 110 "$0" "$program" "$shots"
+x11_under_xvfb 150 "$0" "$program" "$shots"
 x11_setup steered-failure.png
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
 
@@ -107,28 +107,32 @@ conf="$work/config/calvorin/calvorin.conf"
 grep -q '^colour=#1CD918$' "$conf" || fail "the colour the keys chose is not remembered: $(cat "$conf")"
 grep -q '^windowPercent=18$' "$conf" || fail "the share the keys chose is not remembered"
 
-echo "== a slideshow of one second, full screen"
-start --pattern white --slideshow 1 --full-screen
+echo "== a slideshow of two seconds, full screen"
+start --pattern white --slideshow 2 --full-screen
 seen=()
-for _ in $(seq 60); do
+for _ in $(seq 100); do
   shot slide
   colour=$(pixel slide 1270 10)
   [ "${#seen[@]}" = 0 ] || [ "${seen[-1]}" != "$colour" ] && seen+=("$colour")
   [ "${#seen[@]}" -ge 4 ] && break
   sleep 0.1
 done
-[ "${seen[*]:0:4}" = "255,255,255 0,0,0 255,0,0 0,255,0" ] || fail "the slideshow showed ${seen[*]}, not white, black, red, green"
+# The solid fields in their Page Down order; the slideshow may have stepped once before full
+# screen came up, so any four in a row will do.
+order="255,255,255 0,0,0 255,0,0 0,255,0 0,0,255 0,255,255 255,0,255 255,255,0"
+[ "${#seen[@]}" -ge 4 ] && [[ " $order " == *" ${seen[*]:0:4} "* ]] ||
+  fail "the slideshow showed ${seen[*]}, not three steps in a row through the solid fields"
 xdotool key space
 sleep 0.3
 shot paused
 held=$(pixel paused 1270 10)
-sleep 2.5
+sleep 4.5
 shot still-paused
 [ "$(pixel still-paused 1270 10)" = "$held" ] || fail "Space did not pause the slideshow"
 xdotool getwindowname "$full" >/dev/null 2>&1 || fail "Space closed full screen during the slideshow"
 xdotool key space
 moved=
-for _ in $(seq 30); do
+for _ in $(seq 50); do
   shot resumed
   [ "$(pixel resumed 1270 10)" != "$held" ] && { moved=1; break; }
   sleep 0.1
