@@ -15,9 +15,12 @@ void DrawWindowOnBlack(const PanelContext& context, std::uint32_t colour)
     const PixelRect window = WindowShareRect(target.width, target.height, context.choices.windowPercent);
     const std::uint32_t black = context.Grey(0);
     target.FillRows(0, window.y0, black);
-    target.FillRect(0, window.y0, window.x0, window.y1, black);
-    target.FillRect(window.x0, window.y0, window.x1, window.y1, colour);
-    target.FillRect(window.x1, window.y0, target.width, window.y1, black);
+    // Row by row, so each row's pixels are written in one sweep through memory.
+    for (int y = window.y0; y < window.y1; ++y) {
+        target.FillRect(0, y, window.x0, y + 1, black);
+        target.FillRect(window.x0, y, window.x1, y + 1, colour);
+        target.FillRect(window.x1, y, target.width, y + 1, black);
+    }
     target.FillRows(window.y1, target.height, black);
 }
 
