@@ -38,6 +38,7 @@ void ColourCodeDialog::accept()
         problem_->setText(
             tr("\"%1\" is not a colour: give R,G,B with each from 0 to 255, or #RRGGBB.").arg(code_->text()));
         problem_->show();
+        adjustSize(); // room for the message's lines
         code_->setFocus();
         code_->selectAll();
         return;
