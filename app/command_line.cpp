@@ -20,13 +20,12 @@ constexpr const char* kUsageHead =
     "(the Tests menu); R, G and B switch the colour channels; A or T the texts and the tests'\n"
     "legend; L the line thickness; F or a double click shows the pattern full screen, where any\n"
     "other key or a click returns (a modifier key alone never does). Custom colour, White window\n"
-    "and Motion bars have keys of their own, which their legend lists. The choices are kept in \"settings.dat\" in the "
-    "current\n"
-    "directory; the monitor for full screen, the video levels of Tests > Broadcast and what the\n"
-    "keys of the tests choose in ~/.config/calvorin/calvorin.conf. Tests > Checkup... (or --checkup) walks through the "
-    "panel\n"
-    "tests, marks defects and saves a report; Tests > Pixel exerciser... (or --exercise) flashes a\n"
-    "square over stuck sub-pixels.\n"
+    "and Motion bars have keys of their own, which their legend lists. The choices are kept in\n"
+    "\"settings.dat\" in the current directory; the monitor for full screen, the video levels of\n"
+    "Tests > Broadcast and what the keys of the tests choose in ~/.config/calvorin/calvorin.conf.\n"
+    "Tests > Checkup... (or --checkup) walks through the panel tests, marks defects and saves a\n"
+    "report; Tests > Pixel exerciser... (or --exercise) flashes a square over stuck sub-pixels;\n"
+    "View > Slideshow... (or --slideshow) steps through the patterns by themselves.\n"
     "\n";
 
 constexpr const char* kUsageTail = "Qt's standard options, such as -platform, are accepted too.\n";

@@ -126,10 +126,7 @@ void CCalvorinView::keyPressEvent(QKeyEvent* event)
         Changed();
         break;
     case KeyResult::AskColour:
-        AskForColourCode(this, settings_.choices.customColour, [this](Colour colour) {
-            settings_.choices.customColour = colour;
-            Changed();
-        });
+        AskForCustomColour(this, settings_.choices, [this] { Changed(); });
         break;
     case KeyResult::FullScreen:
         OnViewFullScreen();

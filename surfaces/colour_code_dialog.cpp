@@ -47,13 +47,15 @@ void ColourCodeDialog::accept()
     QDialog::accept();
 }
 
-void AskForColourCode(QWidget* over, Colour current, std::function<void(Colour)> chosen)
+void AskForCustomColour(QWidget* over, TestChoices& choices, std::function<void()> changed)
 {
-    auto* dialog = new ColourCodeDialog(current, over);
+    auto* dialog = new ColourCodeDialog(choices.customColour, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Over a full-screen window that stays on top, the dialog must stay above it.
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint, over && over->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QObject::connect(dialog, &QDialog::accepted, dialog,
-                     [dialog, chosen = std::move(chosen)] { chosen(dialog->Chosen()); });
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &choices, changed = std::move(changed)] {
+        choices.customColour = dialog->Chosen();
+        changed();
+    });
     dialog->open();
 }

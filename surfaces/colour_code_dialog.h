@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/colour.h"
+#include "render/test_choices.h"
 
 #include <QDialog>
 
@@ -24,6 +24,6 @@ private:
     Colour chosen_;
 };
 
-// Asks for a custom colour over `over` without waiting for the answer; OK hands the colour to
-// `chosen`, Cancel drops it. The window under it stays open.
-void AskForColourCode(QWidget* over, Colour current, std::function<void(Colour)> chosen);
+// Asks for the custom colour over `over` without waiting for the answer; OK puts it in choices
+// and calls changed, Cancel keeps the colour. The window under it stays open.
+void AskForCustomColour(QWidget* over, TestChoices& choices, std::function<void()> changed);

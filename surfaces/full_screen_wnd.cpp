@@ -183,10 +183,7 @@ void CFullScreenWnd::keyPressEvent(QKeyEvent* event)
         ShowChangedSettings();
         break;
     case KeyResult::AskColour:
-        AskForColourCode(this, settings_.choices.customColour, [this](Colour colour) {
-            settings_.choices.customColour = colour;
-            ShowChangedSettings();
-        });
+        AskForCustomColour(this, settings_.choices, [this] { ShowChangedSettings(); });
         break;
     case KeyResult::Ignored:
         break;
