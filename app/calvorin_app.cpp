@@ -73,6 +73,8 @@ bool CCalvorinApp::InitInstance(int screenHeight)
         settings_.pattern = *choices_.pattern;
     // Not in the settings file: --range holds for this run, the preference for every other.
     settings_.range = choices_.range.value_or(LoadVideoRangePreference());
+    settings_.choices = LoadTestChoices();
+    choices_.testChoices.ApplyTo(settings_.choices);
 
     if (screenHeight <= 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -104,6 +106,8 @@ bool CCalvorinApp::InitInstance(int screenHeight)
         return true;
     }
     frame_->show();
+    if (choices_.slideshowSeconds)
+        frame_->StartSlideshow(*choices_.slideshowSeconds);
     if (choices_.fullScreen) {
         // Once the frame is on its screen, as a user's F would find it.
         QMetaObject::invokeMethod(

@@ -2,6 +2,7 @@
 
 #include "app/checkup/checkup_session.h"
 #include "app/main_frame.h"
+#include "app/test_choice_preference.h"
 #include "surfaces/display_settings.h"
 #include "surfaces/monitors/monitor_choice.h"
 
@@ -25,6 +26,8 @@ struct StartChoices {
     bool exercise = false;                             // --exercise: the pixel exerciser alone
     std::optional<std::chrono::minutes> exerciseLimit; // --exercise-minutes
     std::optional<VideoRange> range;                   // over the preference, in this run only
+    TestChoiceOptions testChoices;                     // over the preferences, in this run only
+    std::optional<int> slideshowSeconds;               // start a slideshow, this often
 };
 
 class CCalvorinApp {

@@ -19,11 +19,13 @@ constexpr const char* kUsageHead =
     "F1 to F9 choose the pattern, Page Down and Page Up step through every pattern and panel test\n"
     "(the Tests menu); R, G and B switch the colour channels; A or T the texts and the tests'\n"
     "legend; L the line thickness; F or a double click shows the pattern full screen, where any\n"
-    "other key or a click returns. The choices are kept in \"settings.dat\" in the current\n"
-    "directory; the monitor for full screen and the video levels of Tests > Broadcast in\n"
-    "~/.config/calvorin/calvorin.conf. Tests > Checkup... (or --checkup) walks through the panel\n"
-    "tests, marks defects and saves a report; Tests > Pixel exerciser... (or --exercise) flashes a\n"
-    "square over stuck sub-pixels.\n"
+    "other key or a click returns (a modifier key alone never does). Custom colour, White window\n"
+    "and Motion bars have keys of their own, which their legend lists. The choices are kept in\n"
+    "\"settings.dat\" in the current directory; the monitor for full screen, the video levels of\n"
+    "Tests > Broadcast and what the keys of the tests choose in ~/.config/calvorin/calvorin.conf.\n"
+    "Tests > Checkup... (or --checkup) walks through the panel tests, marks defects and saves a\n"
+    "report; Tests > Pixel exerciser... (or --exercise) flashes a square over stuck sub-pixels;\n"
+    "View > Slideshow... (or --slideshow) steps through the patterns by themselves.\n"
     "\n";
 
 constexpr const char* kUsageTail = "Qt's standard options, such as -platform, are accepted too.\n";
@@ -31,6 +33,25 @@ constexpr const char* kUsageTail = "Qt's standard options, such as -platform, ar
 // What an option does with its value (empty for an option without one); an error message for a
 // value it cannot take.
 using Apply = std::optional<std::string> (*)(StartOptions&, std::string_view value);
+
+template <std::size_t N> std::string ListText(const std::array<int, N>& list)
+{
+    std::string text;
+    for (int value : list)
+        text += (text.empty() ? "" : ", ") + std::to_string(value);
+    return text;
+}
+
+// A value from a test's list, or the message that refuses it.
+template <std::size_t N>
+std::optional<std::string> TakeListed(std::optional<int>& into, std::string_view value, const std::array<int, N>& list,
+                                      const char* option)
+{
+    into = ParseListed(value, list);
+    if (!into)
+        return "bad " + std::string(option) + " '" + std::string(value) + "': give one of " + ListText(list);
+    return {};
+}
 
 struct Option {
     std::string_view name;
@@ -83,6 +104,39 @@ constexpr std::array kOptions = {
                o.range = ParseVideoRange(value);
                if (!o.range)
                    return "bad --range '" + std::string(value) + "': give full or limited";
+               return {};
+           }},
+    Option{"--colour", "R,G,B|#RRGGBB", "the custom colour (Tests > Custom colour) in this run: three codes\n"
+                                        "from 0 to 255, or six hex digits",
+           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
+               o.testChoices.colour = ParseColourCode(value);
+               if (!o.testChoices.colour)
+                   return "bad --colour '" + std::string(value) + "': give R,G,B (0 to 255 each) or #RRGGBB";
+               return {};
+           }},
+    Option{"--window-percent", "P", "the white window's share of the screen in this run: 1, 2, 5, 10,\n"
+                                    "18, 25, 50 or 100",
+           [](StartOptions& o, std::string_view value) {
+               return TakeListed(o.testChoices.windowPercent, value, kWindowPercents, "--window-percent");
+           }},
+    Option{"--speed", "S", "the motion bars' slowest speed in this run, pixels a frame: 1, 2,\n"
+                           "3, 4, 6, 8, 12, 16, 24 or 32 (the others move at 2S and 4S)",
+           [](StartOptions& o, std::string_view value) {
+               return TakeListed(o.testChoices.motionSpeed, value, kMotionSpeeds, "--speed");
+           }},
+    Option{"--background", "L", "the motion bars' background in this run: 0, 64, 128 or 192",
+           [](StartOptions& o, std::string_view value) {
+               return TakeListed(o.testChoices.motionBackground, value, kMotionBackgrounds, "--background");
+           }},
+    Option{"--slideshow", "SECONDS", "step through the patterns by themselves, one every SECONDS\n"
+                                     "(1 to 3600); Space pauses, a key that changes the pattern ends it",
+           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
+               int seconds = 0;
+               const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+               if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+                   seconds < kSlideshowMinSeconds || seconds > kSlideshowMaxSeconds)
+                   return "bad --slideshow '" + std::string(value) + "': give a whole number of seconds from 1 to 3600";
+               o.slideshowSeconds = seconds;
                return {};
            }},
     Option{"--full-screen", nullptr, "open full screen once the window is up",
@@ -228,14 +282,16 @@ CommandLine ReadOwnOptions(int& argc, char** argv)
     const StartOptions& o = line.options;
     const bool everyScreen = o.screen && IsEveryScreenArgument(*o.screen);
     if (o.measureRefresh && (o.listScreens || o.pattern || o.fullScreen || o.checkup || o.report || o.exercise ||
-                             o.exerciseMinutes || o.range))
+                             o.exerciseMinutes || o.range || o.slideshowSeconds))
         line.exitStatus = Refuse("--measure-refresh takes only --screen and --seconds");
     else if (o.monitorInfo &&
              (o.listScreens || o.pattern || o.fullScreen || o.checkup || o.report || o.exercise || o.exerciseMinutes ||
-              o.range || o.seconds || o.measureRefresh || (o.edidFile && o.screen)))
+              o.range || o.seconds || o.measureRefresh || o.slideshowSeconds || (o.edidFile && o.screen)))
         line.exitStatus = Refuse("--monitor-info takes only --screen (a monitor), --json, or --edid");
     else if ((o.json || o.edidFile) && !o.monitorInfo)
         line.exitStatus = Refuse(std::string(o.json ? "--json" : "--edid") + " goes with --monitor-info");
+    else if (o.slideshowSeconds && (o.checkup || o.exercise))
+        line.exitStatus = Refuse("--slideshow shows the patterns: not with --checkup or --exercise");
     else if (o.exercise && (o.checkup || o.fullScreen))
         line.exitStatus = Refuse("--exercise runs alone: not with --checkup or --full-screen");
     else if (everyScreen && (o.checkup || o.measureRefresh || o.exercise))

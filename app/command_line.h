@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/test_choice_preference.h"
 #include "render/broadcast/video_levels.h"
 
 #include <QString>
@@ -17,13 +18,15 @@ struct StartOptions {
     std::optional<std::int32_t> pattern; // applied after "settings.dat" is read
     bool fullScreen = false;
     bool checkup = false;
-    std::optional<QString> report;      // ends in .json or .html
-    int idleMinutes = 3;                // 0 to 1440; 0 never pauses
-    bool measureRefresh = false;        // measure the display's frame rate and exit
-    std::optional<int> seconds;         // how long, 1 to 60
-    bool exercise = false;              // the pixel exerciser alone, then exit
-    std::optional<int> exerciseMinutes; // 1 to 600: the exerciser ends by itself
-    std::optional<VideoRange> range;    // the broadcast bars' range in this run, over the preference
+    std::optional<QString> report;       // ends in .json or .html
+    int idleMinutes = 3;                 // 0 to 1440; 0 never pauses
+    bool measureRefresh = false;         // measure the display's frame rate and exit
+    std::optional<int> seconds;          // how long, 1 to 60
+    bool exercise = false;               // the pixel exerciser alone, then exit
+    std::optional<int> exerciseMinutes;  // 1 to 600: the exerciser ends by itself
+    std::optional<VideoRange> range;     // the broadcast bars' range in this run, over the preference
+    TestChoiceOptions testChoices;       // --colour, --window-percent, --speed, --background
+    std::optional<int> slideshowSeconds; // --slideshow: start one, 1 to 3600 seconds a pattern
 };
 
 // The program's own options taken out of argv, and the exit status when the program must end at

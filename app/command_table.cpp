@@ -19,6 +19,7 @@ void Exit(Context& c) { c.frame.close(); }
 void ToggleToolBar(Context& c) { c.frame.ShowToolBar(!c.frame.IsToolBarShown()); }
 void ToggleStatusBar(Context& c) { c.frame.ShowStatusBar(!c.frame.IsStatusBarShown()); }
 void FullScreen(Context& c) { c.view.OnViewFullScreen(); }
+void Slideshow(Context& c) { c.frame.OnViewSlideshow(); }
 template <std::int32_t pattern> void Select(Context& c) { c.view.OnSelectPattern(pattern); }
 void Red(Context& c) { c.view.OnRgbRed(); }
 void Green(Context& c) { c.view.OnRgbGreen(); }
@@ -138,6 +139,7 @@ constexpr auto kOwnCommands = std::to_array<Command>({
     {ID_VIEW_TOOLBAR,         Menu::View,    kNoSep, "&Toolbar",                   "Show or hide the toolbar",                                     "Toggle ToolBar",        -1, kNoSep, ToggleToolBar,            ToolBarShown,   nullptr},
     {ID_VIEW_STATUS_BAR,      Menu::View,    kNoSep, "&Status Bar",                "Show or hide the status bar",                                  "Toggle StatusBar",      -1, kNoSep, ToggleStatusBar,          StatusBarShown, nullptr},
     {ID_VIEW_FULLSCREEN,      Menu::View,    kSep,   "&Full screen",               "Press mouse or keyboard to return",                            "View full screen",       9, kSep,   FullScreen,               nullptr,        nullptr},
+    {ID_VIEW_SLIDESHOW,       Menu::View,    kNoSep, "S&lideshow...",              "Step through the patterns by themselves; Space pauses",         nullptr,                 -1, kNoSep, Slideshow,                nullptr,        nullptr},
     {ID_VIEW_GRID,            Menu::View,    kSep,   "F1  Grid",                   "Grid",                                                         "Grid",                   0, kNoSep, Select<Pattern::Grid>,         nullptr, nullptr},
     {ID_VIEW_GRID_CIRCLE,     Menu::View,    kNoSep, "F2  Grid + circle",          "Grid + circle",                                                "Grid + circle",          1, kNoSep, Select<Pattern::GridCircle>,   nullptr, nullptr},
     {ID_VIEW_TESTCARD,        Menu::View,    kNoSep, "F3  Testcard",               "Testcard",                                                     "Testcard",               2, kNoSep, Select<Pattern::Testcard>,     nullptr, nullptr},

@@ -42,6 +42,7 @@ enum CommandId : std::uint16_t {
     // Options > Video levels.
     ID_VIDEO_FULL_RANGE = 33210,
     ID_VIDEO_LIMITED_RANGE = 33211,
+    ID_VIEW_SLIDESHOW = 33220,
 };
 
 constexpr CommandId PanelTestCommand(std::int32_t pattern) { return static_cast<CommandId>(33000 + pattern); }

@@ -69,6 +69,8 @@ int Run(const CommandLine& line, int argc, char** argv)
     choices.pattern = line.options.pattern;
     choices.fullScreen = line.options.fullScreen;
     choices.range = line.options.range;
+    choices.testChoices = line.options.testChoices;
+    choices.slideshowSeconds = line.options.slideshowSeconds;
     choices.checkup.atStart = line.options.checkup;
     choices.checkup.reportPath = line.options.report;
     choices.checkup.idleLimit = std::chrono::minutes(line.options.idleMinutes);

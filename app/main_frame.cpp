@@ -4,6 +4,8 @@
 #include "app/monitor_preference.h"
 #include "app/monitor_submenu.h"
 #include "app/settings_file.h"
+#include "app/slideshow.h"
+#include "app/test_choice_preference.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/display_server.h"
 #include "surfaces/monitors/panel_scaling.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,6 +65,8 @@ void CMainFrame::FollowChanges()
 {
     connect(view_, &CCalvorinView::settingsChanged, this, &CMainFrame::UpdateCommandStates);
     UpdateCommandStates();
+    rememberedChoices_ = settings_.choices;
+    connect(view_, &CCalvorinView::settingsChanged, this, &CMainFrame::RememberTestChoices);
     // The session may end without the frame being closed; the settings are written then too.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::SaveSettings);
     // The lock indicators follow every key and every return to the program.
@@ -261,6 +266,10 @@ void CMainFrame::CreateStatusBar()
     prompt_ = new QLabel(QString::fromLatin1(kIdlePrompt));
     prompt_->setObjectName(QStringLiteral("prompt"));
     statusBar()->addWidget(prompt_, 1);
+    slideshowPane_ = new QLabel;
+    slideshowPane_->setObjectName(QStringLiteral("slideshow"));
+    slideshowPane_->hide();
+    statusBar()->addPermanentWidget(slideshowPane_);
     scaling_ = new QLabel;
     scaling_->setObjectName(QStringLiteral("scaling"));
     scaling_->setAlignment(Qt::AlignCenter);
@@ -391,7 +400,43 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::SaveSettings() { SaveSettingsFile(settings_); }
+void CMainFrame::OnViewSlideshow()
+{
+    bool ok = false;
+    const int seconds =
+        QInputDialog::getInt(this, tr("Slideshow"), tr("Seconds for each pattern:"), LoadSlideshowSeconds(),
+                             kSlideshowMinSeconds, kSlideshowMaxSeconds, 1, &ok);
+    if (!ok)
+        return;
+    SaveSlideshowSeconds(seconds);
+    StartSlideshow(seconds);
+}
+
+void CMainFrame::StartSlideshow(int seconds)
+{
+    delete slideshow_;
+    slideshow_ = new Slideshow(
+        settings_, seconds, [view = view_] { view->ShowChangedSettingsEverywhere(); }, this);
+    // A pattern chosen from a menu ends it as a key does; so does closing full screen.
+    connect(view_, &CCalvorinView::settingsChanged, slideshow_, &Slideshow::CheckPattern);
+    connect(view_, &CCalvorinView::fullScreenClosed, slideshow_,
+            [slideshow = slideshow_.data()] { slideshow->deleteLater(); });
+    connect(slideshow_, &QObject::destroyed, slideshowPane_, &QWidget::hide);
+    slideshowPane_->setText(tr("Slideshow: every %1 s").arg(seconds));
+    slideshowPane_->show();
+}
+
+void CMainFrame::SaveSettings()
+{
+    SaveSettingsFile(settings_);
+    RememberTestChoices();
+}
+
+void CMainFrame::RememberTestChoices()
+{
+    SaveChangedTestChoices(rememberedChoices_, settings_.choices);
+    rememberedChoices_ = settings_.choices;
+}
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {

@@ -4,6 +4,7 @@
 #include "app/command_table.h"
 #include "app/lock_state.h"
 #include "app/monitor_submenu.h"
+#include "app/slideshow.h"
 #include "surfaces/display_settings.h"
 #include "surfaces/exerciser/pixel_exerciser_window.h"
 #include "surfaces/monitors/monitor_choice.h"
@@ -20,6 +21,7 @@
 #include <optional>
 
 class CCalvorinView;
+
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -81,6 +83,12 @@ public:
     // --exercise-minutes: every exerciser of this run ends by itself after this long.
     void SetExerciserLimit(std::optional<std::chrono::minutes> limit) { exerciserLimit_ = limit; }
 
+    // View > Slideshow...: asks for the seconds (remembered), then starts a slideshow.
+    void OnViewSlideshow();
+    // Steps through the Page cycle, one pattern every `seconds`, until something ends it.
+    void StartSlideshow(int seconds);
+    Slideshow* RunningSlideshow() const { return slideshow_; }
+
 signals:
     void closed();
 
@@ -107,6 +115,7 @@ private:
     void ShowPrompt(const QString& prompt);
     void ShowLockStateIfKnown(const std::optional<LockState>& state);
     void SaveSettings();
+    void RememberTestChoices();
 
     DisplaySettings& settings_;
     const QRect outer_;
@@ -116,6 +125,7 @@ private:
     QLabel* prompt_ = nullptr;
     std::array<QLabel*, 3> indicators_{};
     QLabel* scaling_ = nullptr; // whether the main window's monitor shows pixels 1:1
+    QLabel* slideshowPane_ = nullptr;
     MonitorList monitors_;
     MonitorChoice monitorChoice_{monitors_};
     MonitorSubmenu* monitorMenu_ = nullptr;
@@ -125,4 +135,6 @@ private:
     QPointer<CheckupSession> checkup_;
     std::optional<std::chrono::minutes> exerciserLimit_;
     QPointer<PixelExerciserWindow> exerciser_;
+    QPointer<Slideshow> slideshow_;
+    TestChoices rememberedChoices_; // what the keys of the tests had chosen at the last change
 };

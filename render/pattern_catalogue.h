@@ -55,6 +55,8 @@ enum : std::int32_t {
     Text = 122,
     MotionBars = 131,
     FrameCounter = 132,
+    CustomColour = 133,
+    WhiteWindow = 134,
     SmpteHdBars = 141,
     EbuBars75 = 142,
     EbuBars100 = 143,
@@ -193,6 +195,9 @@ inline constexpr std::array kPatternTable = [] {
         // Tests that move, one step per frame the display shows; their legend is their own.
         Moving(P::MotionBars,   "motion-bars",   "Motion bars",   DrawMotionBars,   "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames"),
         Moving(P::FrameCounter, "frame-counter", "Frame counter", DrawFrameCounter, "A part lit in turn each frame; a photograph shows skipped and repeated frames"),
+        // Tests the user steers with keys of their own; their legend names the values and keys.
+        Panel(P::CustomColour, "custom-colour", "Custom colour", DrawCustomColour, nullptr, G::Tests, "Any colour, as a field or a window: arrows change it, Enter takes a code"),
+        Panel(P::WhiteWindow,  "white-window",  "White window",  DrawWhiteWindow,  nullptr, G::Tests, "A white window over a chosen share of the screen, for brightness and blooming"),
         // The reference bars of video work, drawn at the codes of the range Options > Video levels
         // or --range chooses; their legend names the range.
         Broadcast(P::SmpteHdBars, "smpte-hd-bars", "SMPTE HD bars", DrawSmpteHdBars, kSmpteHdBarsHint, "HD colour bars with a ramp and black-level stripes, at the chosen video levels"),

@@ -3,6 +3,7 @@
 #include "render/broadcast/video_levels.h"
 #include "render/depth_wording.h"
 #include "render/monitor_scaler.h"
+#include "render/test_choices.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,4 +26,5 @@ struct PatternRequest {
     VideoRange range = VideoRange::Full; // the codes of the broadcast bars; a preference, not in the settings file
     DepthWording depthWording = DepthWording::ToTheDisplay; // what the ten-bit gradients' legend says of its bits
     std::optional<MonitorScaler> monitorScaler; // set where the monitor is known to scale: the legend says so
+    TestChoices choices; // what the tests a user steers show; preferences, not in the settings file
 };

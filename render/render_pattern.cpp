@@ -33,6 +33,7 @@ void RenderPattern(const PixelBuffer& target, const PatternRequest& request, con
         panel.range = request.range;
         panel.depthWording = request.depthWording;
         panel.monitorScaler = request.monitorScaler;
+        panel.choices = request.choices;
         DrawPanelTest(panel, target);
         return;
     }

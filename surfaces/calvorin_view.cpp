@@ -3,6 +3,7 @@
 #include "render/panel/motion_geometry.h"
 #include "render/panel/panel_tests.h"
 #include "render/pattern_catalogue.h"
+#include "surfaces/colour_code_dialog.h"
 #include "surfaces/colour_depth.h"
 #include "surfaces/full_screen_group.h"
 #include "surfaces/key_table.h"
@@ -44,7 +45,7 @@ void CCalvorinView::Changed()
 
 void CCalvorinView::OnSelectPattern(std::int32_t pattern)
 {
-    settings_.pattern = pattern;
+    SelectPattern(settings_, pattern);
     Changed();
 }
 
@@ -106,11 +107,21 @@ void CCalvorinView::OnViewFullScreen()
     for (CFullScreenWnd* window : fullScreen->Windows())
         window->SetMonitorScaler(MonitorScalerOn(window->screen()));
     ++coveringWindows_;
+    fullScreen_ = fullScreen;
     connect(fullScreen, &FullScreenGroup::closed, this, [this] {
         if (--coveringWindows_ == 0)
             motion_->SetSuspended(false);
         Changed();
+        emit fullScreenClosed();
     });
+}
+
+void CCalvorinView::ShowChangedSettingsEverywhere()
+{
+    if (fullScreen_)
+        for (CFullScreenWnd* window : fullScreen_->Windows())
+            window->update();
+    Changed();
 }
 
 void CCalvorinView::keyPressEvent(QKeyEvent* event)
@@ -119,9 +130,12 @@ void CCalvorinView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat())) {
+    switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat(), event->modifiers())) {
     case KeyResult::Changed:
         Changed();
+        break;
+    case KeyResult::AskColour:
+        AskForCustomColour(this, settings_.choices, [this] { Changed(); });
         break;
     case KeyResult::FullScreen:
         OnViewFullScreen();

@@ -5,6 +5,7 @@
 #include "surfaces/motion/motion_animator.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 // and turns the function keys, the letter keys, a double click and the view's commands into
 // changes of the settings. Handlers change the settings and ask for a repaint; only paintEvent
 // draws.
+class FullScreenGroup;
 class MonitorChoice;
 class QScreen;
 
@@ -41,11 +43,16 @@ public:
     const MotionAnimator& Motion() const { return *motion_; }
     // Opens a new full-screen window; the view itself does not repaint.
     void OnViewFullScreen();
+    // Shows settings changed elsewhere (a slideshow's step) here and in the open full-screen
+    // windows.
+    void ShowChangedSettingsEverywhere();
 
 signals:
     // The settings changed through this view (or a full-screen window it opened closed), so
     // check marks and greying may need bringing up to date.
     void settingsChanged();
+    // The full-screen windows this view opened have all closed.
+    void fullScreenClosed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,4 +76,5 @@ private:
     // the view.
     MotionAnimator* motion_;
     int coveringWindows_ = 0;
+    QPointer<FullScreenGroup> fullScreen_; // the latest full-screen windows opened
 };

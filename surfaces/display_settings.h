@@ -2,6 +2,7 @@
 
 #include "render/broadcast/video_levels.h"
 #include "render/pattern_catalogue.h" // the pattern numbers
+#include "render/test_choices.h"
 
 #include <cstdint>
 #include <string>
@@ -23,12 +24,22 @@ struct DisplaySettings {
     // The codes of the broadcast bars: a preference of its own (or --range for one run), never
     // written to "settings.dat".
     VideoRange range = VideoRange::Full;
+    // What the tests a user steers show: preferences too, never in "settings.dat".
+    TestChoices choices;
 
     friend bool operator==(const DisplaySettings&, const DisplaySettings&) = default;
 };
 
 // The process-wide record, holding its initial values before anything runs.
 DisplaySettings& TheDisplaySettings();
+
+// Shows another pattern. The custom colour's keys change all three channels each time it is shown.
+inline void SelectPattern(DisplaySettings& settings, std::int32_t pattern)
+{
+    if (pattern != settings.pattern)
+        settings.choices.selected = ColourChannels::All;
+    settings.pattern = pattern;
+}
 
 // A mask becomes 0 if it was 255, otherwise 255.
 inline void ToggleMask(std::int32_t& mask) { mask = mask == 255 ? 0 : 255; }

@@ -1,6 +1,7 @@
 #include "surfaces/full_screen_wnd.h"
 
 #include "render/pattern_catalogue.h"
+#include "surfaces/colour_code_dialog.h"
 #include "surfaces/device_size.h"
 #include "surfaces/display_server.h"
 #include "surfaces/key_table.h"
@@ -188,14 +189,12 @@ void CFullScreenWnd::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat())) {
+    switch (ApplyKey(settings_, LatinKeyFor(*event), event->isAutoRepeat(), event->modifiers())) {
     case KeyResult::Changed:
-        // A picture of another depth is announced before it is asked for: Qt 6.8 stops painting a
-        // window whose surface the ten-bit sub-surface has covered for a while, and paints it
-        // again only once the sub-surface has gone.
-        Picture()->Want(PictureFormat());
-        Picture()->Refresh();
-        emit settingsChanged();
+        ShowChangedSettings();
+        break;
+    case KeyResult::AskColour:
+        AskForCustomColour(this, settings_.choices, [this] { ShowChangedSettings(); });
         break;
     case KeyResult::Ignored:
         break;
@@ -205,6 +204,16 @@ void CFullScreenWnd::keyPressEvent(QKeyEvent* event)
         emit closeRequested();
         break;
     }
+}
+
+void CFullScreenWnd::ShowChangedSettings()
+{
+    // A picture of another depth is announced before it is asked for: Qt 6.8 stops painting a
+    // window whose surface the ten-bit sub-surface has covered for a while, and paints it again
+    // only once the sub-surface has gone.
+    Picture()->Want(PictureFormat());
+    Picture()->Refresh();
+    emit settingsChanged();
 }
 
 void CFullScreenWnd::mousePressEvent(QMouseEvent* event)

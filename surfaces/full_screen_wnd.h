@@ -50,6 +50,7 @@ protected:
 private:
     CFullScreenWnd(DisplaySettings& settings, QScreen* screen);
     void FitFrameToWindow();
+    void ShowChangedSettings();
     // Ten bits a channel for a pattern that has them where they reach the display; else eight.
     QImage::Format PictureFormat() const;
 

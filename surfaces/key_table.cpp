@@ -1,6 +1,7 @@
 #include "surfaces/key_table.h"
 
 #include "surfaces/qt_private.h"
+#include "surfaces/test_keys.h"
 
 #include <QKeyEvent>
 
@@ -20,6 +21,25 @@ constexpr std::array<int, 26> kUsLetterCodes = {
 
 // Keys that type text in some script; below 0x100 that script is Latin.
 bool TypesText(int key) { return key > 0 && key < Qt::Key_Escape; }
+
+// Keys that only change what another key means; held for a shortcut, they are pressed first.
+bool IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
 
 int UsLetterAt(quint32 keyCode)
 {
@@ -69,14 +89,18 @@ std::int32_t NextInCycle(const DisplaySettings& settings, bool forward)
     return cycle[next];
 }
 
-KeyResult ApplyKey(DisplaySettings& settings, int key, bool autoRepeat)
+KeyResult ApplyKey(DisplaySettings& settings, int key, bool autoRepeat, Qt::KeyboardModifiers modifiers)
 {
+    if (IsModifierKey(key))
+        return KeyResult::Ignored;
+    if (const std::optional<KeyResult> taken = ApplyTestKey(settings, key, modifiers))
+        return *taken;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F9) {
         if (const std::optional<std::int32_t> pattern = PatternForFunctionKey(key - Qt::Key_F1 + 1)) {
             // The Saw needs more than 256 colours to show its 256 levels.
             if (NeedsHighColour(*pattern) && settings.lowColour)
                 return KeyResult::Ignored;
-            settings.pattern = *pattern;
+            SelectPattern(settings, *pattern);
             return KeyResult::Changed;
         }
     }
@@ -86,7 +110,7 @@ KeyResult ApplyKey(DisplaySettings& settings, int key, bool autoRepeat)
         // A held key would flicker the screen through the solid fields.
         if (autoRepeat)
             return KeyResult::Ignored;
-        settings.pattern = NextInCycle(settings, key == Qt::Key_PageDown);
+        SelectPattern(settings, NextInCycle(settings, key == Qt::Key_PageDown));
         return KeyResult::Changed;
     case Qt::Key_R:
         ToggleMask(settings.redMask);

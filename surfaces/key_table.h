@@ -11,11 +11,12 @@ class QKeyEvent;
 // The keys both surfaces share: F1 to F9 select patterns, Page Down and Page Up step through
 // every pattern, R, G and B toggle the channels, A and T the texts, L the line thickness, F asks
 // for full screen. Letters are matched by key code, so Shift, Ctrl and Caps Lock make no
-// difference.
+// difference. A test with keys of its own (test_keys.h) takes them first while it is shown.
 enum class KeyResult {
     Changed,    // the settings changed (or a pattern was chosen again): repaint
     Ignored,    // a key of the table that does nothing now (F8 under low colour, a held Page key)
     FullScreen, // F
+    AskColour,  // Enter on the custom colour: ask for a colour code
     NotInTable,
 };
 
@@ -33,8 +34,10 @@ QList<int> PlatformPossibleKeys(const QKeyEvent& event);
 int LatinKeyFor(const QKeyEvent& event, const PossibleKeys& possibleKeys = PlatformPossibleKeys);
 
 // Applies a Qt key code (Qt::Key) to the settings. autoRepeat marks the presses a held key
-// repeats.
-KeyResult ApplyKey(DisplaySettings& settings, int key, bool autoRepeat = false);
+// repeats; modifiers are the ones held with it. A modifier pressed alone is Ignored, so it never
+// closes full screen.
+KeyResult ApplyKey(DisplaySettings& settings, int key, bool autoRepeat = false,
+                   Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The pattern Page Down (forward) or Page Up shows after the current one, round the pattern
 // catalogue's Page cycle (PageCycle()); a pattern that needs high colour, like the Saw, is skipped

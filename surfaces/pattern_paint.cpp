@@ -22,6 +22,7 @@ PatternRequest RequestFromSettings(const DisplaySettings& settings, DrawingSurfa
     request.text1 = settings.text1;
     request.text2 = settings.text2;
     request.range = settings.range;
+    request.choices = settings.choices;
     return request;
 }
 

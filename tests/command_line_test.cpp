@@ -187,6 +187,31 @@ TEST(CommandLine, TheRangeIsTakenForThisRunOnly)
     EXPECT_FALSE(StartOptions{}.range) << "without --range the preference decides";
 }
 
+TEST(CommandLine, TheSteeredTestsValuesAreTakenForThisRun)
+{
+    std::string arguments[] = {"calvorin", "--colour",     "#0cc807", "--window-percent", "18", "--speed",
+                               "32",       "--background", "192",     "--slideshow=3600"};
+    char* argv[std::size(arguments) + 1] = {};
+    for (std::size_t i = 0; i < std::size(arguments); ++i)
+        argv[i] = arguments[i].data();
+    int argc = static_cast<int>(std::size(arguments));
+    const CommandLine line = ReadOwnOptions(argc, argv);
+    EXPECT_FALSE(line.exitStatus);
+    EXPECT_EQ(argc, 1);
+    TestChoices choices;
+    line.options.testChoices.ApplyTo(choices);
+    EXPECT_EQ(choices.customColour, RGB(12, 200, 7));
+    EXPECT_EQ(choices.windowPercent, 18);
+    EXPECT_EQ(choices.motionSpeed, 32);
+    EXPECT_EQ(choices.motionBackground, 192);
+    EXPECT_EQ(line.options.slideshowSeconds, std::optional(3600));
+    // Nothing given leaves the preferences as they are.
+    TestChoices untouched;
+    untouched.customColour = RGB(1, 2, 3);
+    StartOptions{}.testChoices.ApplyTo(untouched);
+    EXPECT_EQ(untouched.customColour, RGB(1, 2, 3));
+}
+
 const QString kCorpus = qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/edid/corpus";
 
 TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
@@ -231,6 +256,23 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
         // Every monitor at once is for patterns: the checkup and the measurement need one monitor.
         {"--checkup", "--screen", "all"},
         {"--measure-refresh", "--screen=all"},
+        // The steered tests take only the values they offer.
+        {"--colour", "256,0,0"},
+        {"--colour", "1,2"},
+        {"--colour", "#12345"},
+        {"--colour", "#12345g"},
+        {"--colour"},
+        {"--window-percent", "3"},
+        {"--window-percent", "0"},
+        {"--speed", "5"},
+        {"--speed", "64"},
+        {"--background", "255"},
+        {"--background", "-64"},
+        {"--slideshow", "0"},
+        {"--slideshow", "3601"},
+        {"--slideshow", "1.5"},
+        {"--slideshow", "5", "--checkup"},
+        {"--measure-refresh", "--slideshow", "5"},
         // The pixel exerciser runs alone on one monitor, for 1 to 600 minutes.
         {"--exercise", "--screen", "all"},
         {"--exercise", "--checkup"},

@@ -299,9 +299,8 @@ TEST_F(FullScreenWndTest, PageKeysStepThroughThePatternsAndKeepTheWindowOpen)
 
 TEST_F(FullScreenWndTest, EveryOtherKeyClosesTheWindowAfterItsHandler)
 {
-    const Qt::Key keys[] = {Qt::Key_F,       Qt::Key_Escape,   Qt::Key_Space, Qt::Key_Return, Qt::Key_Shift,
-                            Qt::Key_Control, Qt::Key_CapsLock, Qt::Key_5,     Qt::Key_Left,   Qt::Key_Down,
-                            Qt::Key_Tab,     Qt::Key_F11,      Qt::Key_X,     Qt::Key_Meta};
+    const Qt::Key keys[] = {Qt::Key_F,    Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return, Qt::Key_CapsLock, Qt::Key_5,
+                            Qt::Key_Left, Qt::Key_Down,   Qt::Key_Tab,   Qt::Key_F11,    Qt::Key_X};
     for (Qt::Key key : keys) {
         const std::string name = QKeySequence(key).toString().toStdString();
         closedCount_ = 0;
@@ -315,6 +314,24 @@ TEST_F(FullScreenWndTest, EveryOtherKeyClosesTheWindowAfterItsHandler)
         EXPECT_EQ(closedCount_, 1) << name;
         EXPECT_EQ(settings_, before) << name;
     }
+}
+
+// A test with keys of its own takes them full screen: the window stays open and shows the change.
+TEST_F(FullScreenWndTest, ATestsOwnKeysChangeItAndKeepTheWindowOpen)
+{
+    settings_ = DisplaySettings();
+    settings_.pattern = Pattern::CustomColour;
+    ASSERT_TRUE(Open());
+    QTest::keyClick(window_.data(), Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(window_.data(), Qt::Key_Space);
+    Settle();
+    ASSERT_TRUE(window_) << "a key of the test closed the window";
+    EXPECT_EQ(settings_.choices.customColour, RGB(144, 144, 144));
+    EXPECT_TRUE(settings_.choices.colourInWindow);
+    EXPECT_GT(paints_.count, 0);
+    QTest::keyClick(window_.data(), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(window_);
 }
 
 TEST_F(FullScreenWndTest, KeysThatNeitherActNorClose)
@@ -331,6 +348,10 @@ TEST_F(FullScreenWndTest, KeysThatNeitherActNorClose)
         {Qt::Key_Escape, Qt::AltModifier, false},
         {Qt::Key_Alt, Qt::AltModifier, false},
         {Qt::Key_F10, {}, false},
+        // A modifier alone, as the start of a shortcut, never closes full screen.
+        {Qt::Key_Shift, Qt::ShiftModifier, false},
+        {Qt::Key_Control, Qt::ControlModifier, false},
+        {Qt::Key_Meta, Qt::MetaModifier, false},
     };
     for (const Case& c : cases) {
         const std::string name = QKeySequence(c.key | c.modifiers).toString().toStdString();

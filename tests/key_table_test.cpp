@@ -72,10 +72,132 @@ TEST(KeyTable, FAsksForFullScreenAndOtherKeysAreNotInTheTable)
     DisplaySettings settings;
     const DisplaySettings before = settings;
     EXPECT_EQ(ApplyKey(settings, Qt::Key_F), KeyResult::FullScreen);
-    for (int key : {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Left, Qt::Key_5,
-                    Qt::Key_Return, Qt::Key_F11, Qt::Key_Q})
+    for (int key :
+         {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Left, Qt::Key_Up, Qt::Key_5, Qt::Key_Return, Qt::Key_F11, Qt::Key_Q})
         EXPECT_EQ(ApplyKey(settings, key), KeyResult::NotInTable) << key;
     EXPECT_EQ(settings, before);
+}
+
+// A modifier pressed alone, as the first key of a shortcut, must never close full screen.
+TEST(KeyTable, ModifierKeysAloneDoNothing)
+{
+    for (std::int32_t pattern : {Pattern::Testcard, Pattern::CustomColour, Pattern::WhiteWindow, Pattern::MotionBars}) {
+        DisplaySettings settings;
+        settings.pattern = pattern;
+        const DisplaySettings before = settings;
+        for (int key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Meta, Qt::Key_Super_L,
+                        Qt::Key_Super_R})
+            EXPECT_EQ(ApplyKey(settings, key, false, Qt::ShiftModifier), KeyResult::Ignored) << pattern << " " << key;
+        EXPECT_EQ(settings, before);
+    }
+}
+
+// The keys of the tests a user steers, from one state: what each key makes of it, and that every
+// key of the shared table keeps its meaning there.
+TEST(KeyTable, TestsWithKeysOfTheirOwn)
+{
+    struct Case {
+        std::int32_t pattern;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        KeyResult result;
+        void (*expect)(TestChoices&); // turns the starting choices into the expected ones
+    };
+    constexpr auto shift = Qt::ShiftModifier;
+    constexpr auto none = Qt::NoModifier;
+    const Case cases[] = {
+        // Custom colour from (250, 5, 128), all channels selected.
+        {Pattern::CustomColour, Qt::Key_Up, none, KeyResult::Changed,
+         [](TestChoices& c) { c.customColour = RGB(251, 6, 129); }},
+        {Pattern::CustomColour, Qt::Key_Down, none, KeyResult::Changed,
+         [](TestChoices& c) { c.customColour = RGB(249, 4, 127); }},
+        // Each channel stops at its end on its own.
+        {Pattern::CustomColour, Qt::Key_Up, shift, KeyResult::Changed,
+         [](TestChoices& c) { c.customColour = RGB(255, 21, 144); }},
+        {Pattern::CustomColour, Qt::Key_Down, shift, KeyResult::Changed,
+         [](TestChoices& c) { c.customColour = RGB(234, 0, 112); }},
+        {Pattern::CustomColour, Qt::Key_Right, none, KeyResult::Changed,
+         [](TestChoices& c) { c.selected = ColourChannels::Red; }},
+        {Pattern::CustomColour, Qt::Key_Left, none, KeyResult::Changed,
+         [](TestChoices& c) { c.selected = ColourChannels::Blue; }},
+        {Pattern::CustomColour, Qt::Key_Space, none, KeyResult::Changed,
+         [](TestChoices& c) { c.colourInWindow = true; }},
+        {Pattern::CustomColour, Qt::Key_Return, none, KeyResult::AskColour, [](TestChoices&) {}},
+        {Pattern::CustomColour, Qt::Key_Enter, none, KeyResult::AskColour, [](TestChoices&) {}},
+        // White window from 10 %.
+        {Pattern::WhiteWindow, Qt::Key_Up, none, KeyResult::Changed, [](TestChoices& c) { c.windowPercent = 18; }},
+        {Pattern::WhiteWindow, Qt::Key_Down, none, KeyResult::Changed, [](TestChoices& c) { c.windowPercent = 5; }},
+        {Pattern::WhiteWindow, Qt::Key_Left, none, KeyResult::NotInTable, [](TestChoices&) {}},
+        {Pattern::WhiteWindow, Qt::Key_Space, none, KeyResult::NotInTable, [](TestChoices&) {}},
+        {Pattern::WhiteWindow, Qt::Key_Return, none, KeyResult::NotInTable, [](TestChoices&) {}},
+        // Motion bars from speed 4 on 64.
+        {Pattern::MotionBars, Qt::Key_Up, none, KeyResult::Changed, [](TestChoices& c) { c.motionSpeed = 6; }},
+        {Pattern::MotionBars, Qt::Key_Down, none, KeyResult::Changed, [](TestChoices& c) { c.motionSpeed = 3; }},
+        {Pattern::MotionBars, Qt::Key_Right, none, KeyResult::Changed,
+         [](TestChoices& c) { c.motionBackground = 128; }},
+        {Pattern::MotionBars, Qt::Key_Left, none, KeyResult::Changed, [](TestChoices& c) { c.motionBackground = 0; }},
+        {Pattern::MotionBars, Qt::Key_Space, none, KeyResult::NotInTable, [](TestChoices&) {}},
+        // Other tests leave the arrows to the table, which has none.
+        {Pattern::Testcard, Qt::Key_Up, none, KeyResult::NotInTable, [](TestChoices&) {}},
+        {Pattern::Grey50, Qt::Key_Space, none, KeyResult::NotInTable, [](TestChoices&) {}},
+    };
+    for (const Case& c : cases) {
+        DisplaySettings settings;
+        settings.pattern = c.pattern;
+        settings.choices.customColour = RGB(250, 5, 128);
+        DisplaySettings expected = settings;
+        c.expect(expected.choices);
+        EXPECT_EQ(ApplyKey(settings, c.key, false, c.modifiers), c.result) << c.pattern << " key " << c.key;
+        EXPECT_EQ(settings, expected) << c.pattern << " key " << c.key;
+    }
+    // The shared keys keep their meaning in every test with keys of its own.
+    for (std::int32_t pattern : {Pattern::CustomColour, Pattern::WhiteWindow, Pattern::MotionBars}) {
+        DisplaySettings settings;
+        settings.pattern = pattern;
+        EXPECT_EQ(ApplyKey(settings, Qt::Key_R), KeyResult::Changed);
+        EXPECT_EQ(settings.redMask, 0);
+        EXPECT_EQ(ApplyKey(settings, Qt::Key_F), KeyResult::FullScreen);
+        EXPECT_EQ(ApplyKey(settings, Qt::Key_Escape), KeyResult::NotInTable);
+        EXPECT_EQ(ApplyKey(settings, Qt::Key_F1), KeyResult::Changed);
+        EXPECT_EQ(settings.pattern, Pattern::Grid);
+    }
+}
+
+TEST(KeyTable, SteeredValuesStopAtTheirEndsAndTheSelectionGoesRound)
+{
+    DisplaySettings settings;
+    settings.pattern = Pattern::WhiteWindow;
+    for (int i = 0; i < 10; ++i)
+        ApplyKey(settings, Qt::Key_Up);
+    EXPECT_EQ(settings.choices.windowPercent, 100);
+    for (int i = 0; i < 10; ++i)
+        ApplyKey(settings, Qt::Key_Down);
+    EXPECT_EQ(settings.choices.windowPercent, 1);
+
+    settings.pattern = Pattern::MotionBars;
+    for (int i = 0; i < 12; ++i)
+        ApplyKey(settings, Qt::Key_Up);
+    EXPECT_EQ(settings.choices.motionSpeed, 32);
+    for (int i = 0; i < 5; ++i)
+        ApplyKey(settings, Qt::Key_Right);
+    EXPECT_EQ(settings.choices.motionBackground, 192);
+
+    // Right: red, green, blue, all, red; only the selected channel moves.
+    settings.pattern = Pattern::CustomColour;
+    const ColourChannels order[] = {ColourChannels::Red, ColourChannels::Green, ColourChannels::Blue,
+                                    ColourChannels::All, ColourChannels::Red};
+    for (ColourChannels expected : order) {
+        ApplyKey(settings, Qt::Key_Right);
+        EXPECT_EQ(settings.choices.selected, expected);
+    }
+    ApplyKey(settings, Qt::Key_Right); // green
+    ApplyKey(settings, Qt::Key_Up, false, Qt::ShiftModifier);
+    EXPECT_EQ(settings.choices.customColour, RGB(128, 144, 128));
+    // Another pattern and back: all three again.
+    ApplyKey(settings, Qt::Key_PageDown);
+    ApplyKey(settings, Qt::Key_PageUp);
+    EXPECT_EQ(settings.pattern, Pattern::CustomColour);
+    EXPECT_EQ(settings.choices.selected, ColourChannels::All);
 }
 
 TEST(KeyTable, AltAndF10BelongToThePlatform)
@@ -107,17 +229,17 @@ TEST(KeyTable, PageKeysStepThroughEveryPatternAndRoundAgain)
     for (std::int32_t n = 101; n <= 123; ++n)
         cycle.push_back(n);
     cycle.push_back(131);
-    cycle.push_back(132);
+    cycle.insert(cycle.end(), {132, 133, 134});
     cycle.insert(cycle.end(), {141, 142, 143});
     DisplaySettings settings;
     settings.pattern = 143;
-    EXPECT_EQ(Walk(settings, Qt::Key_PageDown, 38), cycle);
+    EXPECT_EQ(Walk(settings, Qt::Key_PageDown, static_cast<int>(cycle.size())), cycle);
     EXPECT_EQ(ApplyKey(settings, Qt::Key_PageDown), KeyResult::Changed);
     EXPECT_EQ(settings.pattern, 2);
 
     settings.pattern = 2;
     std::vector<std::int32_t> back(cycle.rbegin(), cycle.rend());
-    EXPECT_EQ(Walk(settings, Qt::Key_PageUp, 38), back);
+    EXPECT_EQ(Walk(settings, Qt::Key_PageUp, static_cast<int>(back.size())), back);
 }
 
 TEST(KeyTable, PageKeysSkipTheSawUnderLowColourAndEnterTheCycleFromOutside)
@@ -142,8 +264,9 @@ TEST(KeyTable, PageKeysSkipTheSawUnderLowColourAndEnterTheCycleFromOutside)
         {122, false, Qt::Key_PageDown, 123},
         {123, false, Qt::Key_PageDown, 131},
         {131, false, Qt::Key_PageUp, 123},
-        {132, false, Qt::Key_PageDown, 141},
-        {141, false, Qt::Key_PageUp, 132},
+        {132, false, Qt::Key_PageDown, 133},
+        {134, false, Qt::Key_PageDown, 141},
+        {141, false, Qt::Key_PageUp, 134},
         {144, false, Qt::Key_PageUp, 143},
         {6, true, Qt::Key_PageDown, 9}, // a settings file may hold the Saw under low colour
         // ten-bit levels mean nothing on a palette display either

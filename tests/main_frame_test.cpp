@@ -104,6 +104,7 @@ TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
         "-",
         "&Full screen",
         "&Monitor",
+        "S&lideshow...",
         "-",
         "F1  Grid",
         "F2  Grid + circle",
@@ -128,6 +129,8 @@ TEST_F(FrameTest, MenusInOrderWithSeparatorsAndMnemonics)
         "Horizontal stripes",
         "Pixel grid",
         "Text",
+        "Custom colour",
+        "White window",
         "&Motion",
         "&Broadcast",
         "-",
@@ -310,7 +313,7 @@ TEST_F(FrameTest, TestsMenuSelectsPanelTestsAndMarksTheCurrentOne)
     std::vector<std::int32_t> all;
     for (std::int32_t pattern = 101; pattern <= 122; ++pattern)
         all.push_back(pattern);
-    all.insert(all.end(), {131, 132, 141, 142, 143});
+    all.insert(all.end(), {131, 132, 133, 134, 141, 142, 143});
     for (const std::int32_t pattern : all) {
         QAction* action = frame->Action(PanelTestCommand(pattern));
         ASSERT_NE(action, nullptr) << pattern;

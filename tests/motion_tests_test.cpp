@@ -189,9 +189,18 @@ TEST(MotionTests, TheLegendKeepsToItsBoxAndMarksLateFramesInItsGraph)
             const QImage with = Render(pattern, c.width, c.height, 3, true, 255, 0, 255, timing);
             const QImage without = Render(pattern, c.width, c.height, 3, false, 255, 0, 255, timing);
             int right = 0, top = c.height;
+            // The bars' sync tracks come and go with the texts too, in rows of their own.
+            auto inTrack = [&](int y) {
+                for (int lane = 0; lane < kMotionBarLanes && pattern == kBars; ++lane) {
+                    const PixelRect track = MotionBarTrack(c.width, c.height, lane);
+                    if (y >= track.y0 && y < track.y1)
+                        return true;
+                }
+                return false;
+            };
             for (int y = 0; y < c.height; ++y)
                 for (int x = 0; x < c.width; ++x)
-                    if (with.pixel(x, y) != without.pixel(x, y)) {
+                    if (with.pixel(x, y) != without.pixel(x, y) && !inTrack(y)) {
                         right = std::max(right, x + 1);
                         top = std::min(top, y);
                     }

@@ -398,7 +398,7 @@ TEST(PanelTests, OnlyTheNumbersOfTheTableArePanelTests)
 {
     for (const PatternInfo& entry : AllPatterns())
         EXPECT_EQ(IsPanelTest(entry.number), entry.number >= 101) << entry.number;
-    for (const std::int32_t number : {0, 8, 12, 100, 124, 130, 133, -101})
+    for (const std::int32_t number : {0, 8, 12, 100, 124, 130, 135, -101})
         EXPECT_FALSE(IsPanelTest(number)) << number;
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(kUntouched);

@@ -113,7 +113,7 @@ TEST_F(RenderToolTest, ListsEveryPatternByNumberNameAndTitle)
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 38);
+    ASSERT_EQ(lines.size(), 40);
     EXPECT_EQ(lines.first(), "1\ttestcard\tTestcard");
     EXPECT_TRUE(lines.contains("9\tbw-bar\tB&W Bar"));
     EXPECT_TRUE(lines.contains("117\tgradient\tGradients"));
@@ -121,6 +121,8 @@ TEST_F(RenderToolTest, ListsEveryPatternByNumberNameAndTitle)
     EXPECT_TRUE(lines.contains("123\tgradient-10\tGradients (10-bit)"));
     EXPECT_TRUE(lines.contains("131\tmotion-bars\tMotion bars"));
     EXPECT_TRUE(lines.contains("132\tframe-counter\tFrame counter"));
+    EXPECT_TRUE(lines.contains("133\tcustom-colour\tCustom colour"));
+    EXPECT_TRUE(lines.contains("134\twhite-window\tWhite window"));
     EXPECT_TRUE(lines.contains("141\tsmpte-hd-bars\tSMPTE HD bars"));
     EXPECT_TRUE(lines.contains("142\tebu-bars-75\tEBU bars 75%"));
     EXPECT_EQ(lines.last(), "143\tebu-bars-100\tEBU bars 100%");

@@ -24,6 +24,7 @@ constexpr const char* kUsageHead =
     "usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]\n"
     "                      [--channels CH] [--thick] [--no-text] [--text1 T] [--text2 T]\n"
     "                      [--frame N] [--range full|limited] [--bits 8|10] [--native WxH]\n"
+    "                      [--colour C] [--window-percent P] [--speed S] [--background L]\n"
     "                      --output FILE.png\n"
     "       calvorin-render --list-patterns\n"
     "\n"
@@ -47,6 +48,13 @@ constexpr const char* kUsageTail =
     "                     ten-bit levels, every other pattern keeps its 8-bit ones\n"
     "  --native WxH       the native mode of the monitor the picture is for: where it is not\n"
     "                     --size (either way round), the panel tests' legend says the monitor scales\n"
+    "  --colour C         custom-colour's colour: R,G,B (0 to 255 each) or #RRGGBB\n"
+    "                     (default 128,128,128)\n"
+    "  --window-percent P the white window's share of the area: 1, 2, 5, 10, 18, 25, 50 or 100\n"
+    "                     (default 10); with custom-colour, the colour is drawn in that window\n"
+    "  --speed S          motion-bars' slowest square in pixels a frame: 1, 2, 3, 4, 6, 8, 12,\n"
+    "                     16, 24 or 32 (default 4; the others move at 2S and 4S)\n"
+    "  --background L     motion-bars' background: 0, 64 (default), 128 or 192\n"
     "  --output FILE.png  the file to write\n"
     "  --list-patterns    print every pattern as number, name and title, tab-separated\n"
     "\n";
@@ -120,6 +128,7 @@ struct Options {
     VideoRange range = VideoRange::Full;
     int bits = 8;
     std::optional<std::pair<int, int>> native;
+    TestChoices choices;
 };
 
 template <typename Number> std::optional<Number> ParseNumber(std::string_view text)
@@ -227,7 +236,8 @@ int main(int argc, char** argv)
         } else if (argument == "--pattern" || argument == "--size" || argument == "--screen-width" ||
                    argument == "--fit" || argument == "--channels" || argument == "--text1" || argument == "--text2" ||
                    argument == "--output" || argument == "--frame" || argument == "--range" || argument == "--bits" ||
-                   argument == "--native") {
+                   argument == "--native" || argument == "--colour" || argument == "--window-percent" ||
+                   argument == "--speed" || argument == "--background") {
             if (!hasValue)
                 return Fail(needsValue(argument));
             const char* value = argv[++i];
@@ -248,6 +258,27 @@ int main(int argc, char** argv)
                 if (!frame || *frame < 0)
                     return Fail(std::string("bad frame '") + value + "': give a whole number from 0");
                 options.frame = *frame;
+            } else if (argument == "--colour") {
+                const auto colour = ParseColourCode(value);
+                if (!colour)
+                    return Fail(std::string("bad colour '") + value + "': give R,G,B (0 to 255 each) or #RRGGBB");
+                options.choices.customColour = *colour;
+            } else if (argument == "--window-percent") {
+                const auto percent = ParseListed(value, kWindowPercents);
+                if (!percent)
+                    return Fail(std::string("bad window percent '") + value + "': give 1, 2, 5, 10, 18, 25, 50 or 100");
+                options.choices.windowPercent = *percent;
+                options.choices.colourInWindow = true;
+            } else if (argument == "--speed") {
+                const auto speed = ParseListed(value, kMotionSpeeds);
+                if (!speed)
+                    return Fail(std::string("bad speed '") + value + "': give 1, 2, 3, 4, 6, 8, 12, 16, 24 or 32");
+                options.choices.motionSpeed = *speed;
+            } else if (argument == "--background") {
+                const auto background = ParseListed(value, kMotionBackgrounds);
+                if (!background)
+                    return Fail(std::string("bad background '") + value + "': give 0, 64, 128 or 192");
+                options.choices.motionBackground = *background;
             } else if (argument == "--range") {
                 const auto range = ParseVideoRange(value);
                 if (!range)
@@ -312,6 +343,7 @@ int main(int argc, char** argv)
         *options.native != std::pair(options.height, options.width))
         request.monitorScaler =
             MonitorScaler{options.native->first, options.native->second, options.width, options.height};
+    request.choices = options.choices;
     const CanvasMapping mapping{options.keepShape ? MapMode::Isotropic : MapMode::Anisotropic,
                                 options.screenWidth.value_or(options.width)};
     MotionStatus motion;

@@ -17,23 +17,64 @@ PixelRect Clipped(PixelRect rect, int width, int height)
 
 } // namespace
 
-PixelRect MotionBarSquare(int width, int height, int lane, std::int64_t frame)
+namespace {
+
+// A lane's square before clipping, and where its lane ends; side 0 where nothing fits.
+struct SquarePlace {
+    int left = 0, top = 0, side = 0, laneEnd = 0;
+};
+
+SquarePlace PlaceSquare(int width, int height, int lane, std::int64_t frame, int speed)
 {
-    if (width <= 0 || height <= 0 || lane < 0 || lane >= 3 || frame < 0)
+    if (width <= 0 || height <= 0 || lane < 0 || lane >= kMotionBarLanes || frame < 0 || speed <= 0)
         return {};
-    const int top = PartStart(lane, 3, height);
-    const int laneHeight = PartStart(lane + 1, 3, height) - top;
-    const int side = laneHeight / 2;
+    const int top = PartStart(lane, kMotionBarLanes, height);
+    const int laneEnd = PartStart(lane + 1, kMotionBarLanes, height);
+    const int side = (laneEnd - top) / 2;
     if (side == 0)
         return {};
-    const int squareTop = top + (laneHeight - side) / 2;
     // The square travels the width and its own side before it is back where it started, so it
     // leaves at the right edge and comes back in at the left one.
     const std::int64_t travel = static_cast<std::int64_t>(width) + side;
-    const auto left =
-        static_cast<int>(frame % travel * kMotionBarSpeeds[static_cast<std::size_t>(lane)] % travel) - side;
-    const PixelRect square = Clipped({left, squareTop, left + side, squareTop + side}, width, height);
+    const auto left = static_cast<int>(frame % travel * MotionBarLaneSpeed(speed, lane) % travel) - side;
+    return {left, top + (laneEnd - top - side) / 2, side, laneEnd};
+}
+
+} // namespace
+
+PixelRect MotionBarSquare(int width, int height, int lane, std::int64_t frame, int speed)
+{
+    const SquarePlace place = PlaceSquare(width, height, lane, frame, speed);
+    const PixelRect square =
+        Clipped({place.left, place.top, place.left + place.side, place.top + place.side}, width, height);
     return square.IsEmpty() ? PixelRect{} : square;
+}
+
+PixelRect MotionBarTrack(int width, int height, int lane)
+{
+    const SquarePlace place = PlaceSquare(width, height, lane, 0, 1);
+    if (place.side == 0)
+        return {};
+    const int top = place.top + place.side + kTrackGap;
+    const PixelRect track{0, top, width, std::min(top + kTrackRows, place.laneEnd)};
+    return track.IsEmpty() ? PixelRect{} : track;
+}
+
+PixelRect MotionBarTrackMarks(int width, int height, int lane, std::int64_t frame)
+{
+    const PixelRect track = MotionBarTrack(width, height, lane);
+    if (track.IsEmpty() || frame < 0)
+        return {};
+    const int top = track.y0 + 2 * static_cast<int>(frame % 4);
+    const PixelRect marks{0, top, width, std::min(top + 2, track.y1)};
+    return marks.IsEmpty() ? PixelRect{} : marks;
+}
+
+int MotionBarFirstMark(int width, int height, int lane, std::int64_t frame, int speed)
+{
+    const int left = PlaceSquare(width, height, lane, frame, speed).left;
+    // The marks run at left + 16k for every whole k, so the first at or after 0 is left mod 16.
+    return (left % kTrackMarkStep + kTrackMarkStep) % kTrackMarkStep;
 }
 
 PixelRect FrameCounterBand(int width, int height)
@@ -56,7 +97,7 @@ PixelRect FrameCounterPart(int width, int height, std::int64_t frame)
     return lit.IsEmpty() ? PixelRect{} : lit;
 }
 
-std::vector<PixelRect> MotionChange(std::int32_t pattern, int width, int height, std::int64_t frame)
+std::vector<PixelRect> MotionChange(std::int32_t pattern, int width, int height, std::int64_t frame, MotionBarLook look)
 {
     std::vector<PixelRect> change;
     auto add = [&](PixelRect rect) {
@@ -64,9 +105,12 @@ std::vector<PixelRect> MotionChange(std::int32_t pattern, int width, int height,
             change.push_back(rect);
     };
     if (pattern == kMotionBars) {
-        for (int lane = 0; lane < 3; ++lane) {
-            add(MotionBarSquare(width, height, lane, frame - 1));
-            add(MotionBarSquare(width, height, lane, frame));
+        for (int lane = 0; lane < kMotionBarLanes; ++lane) {
+            add(MotionBarSquare(width, height, lane, frame - 1, look.speed));
+            add(MotionBarSquare(width, height, lane, frame, look.speed));
+            // Every frame moves the marks to other rows and places.
+            if (look.track)
+                add(MotionBarTrack(width, height, lane));
         }
     } else if (pattern == kFrameCounter) {
         add(FrameCounterPart(width, height, frame - 1));

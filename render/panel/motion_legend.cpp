@@ -3,6 +3,7 @@
 #include "render/pattern_catalogue.h"
 #include "render/text_hinting.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -27,12 +28,13 @@ constexpr double kGraphPeriods = 3.0;
 QString Number(double value, int decimals) { return QLocale::c().toString(value, 'f', decimals); }
 
 // "4, 8, 16 px/frame = 240, 480, 960 px/s" for the bars; the counter moves one part a frame.
-QString Speeds(std::int32_t pattern, double rate)
+QString Speeds(std::int32_t pattern, double rate, int slowest)
 {
     if (pattern != Pattern::MotionBars)
         return QStringLiteral("1 part/frame = %1 parts/s").arg(Number(rate, 0));
     QStringList perFrame, perSecond;
-    for (int speed : kMotionBarSpeeds) {
+    for (int lane = 0; lane < kMotionBarLanes; ++lane) {
+        const int speed = MotionBarLaneSpeed(slowest, lane);
         perFrame << QString::number(speed);
         perSecond << Number(speed * rate, 0);
     }
@@ -52,10 +54,12 @@ QString Timing(const MotionStatus& motion)
     return text;
 }
 
-const char* Hint(std::int32_t pattern)
+QString Hint(std::int32_t pattern)
 {
-    return pattern == Pattern::MotionBars ? "Edges should stay sharp: a blur or trail is slow pixels"
-                                          : "Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat";
+    return pattern == Pattern::MotionBars
+               ? QCoreApplication::translate("MotionLegend", "Up/Down speed, Left/Right background. Edges should "
+                                                             "stay sharp: a blur or trail is slow pixels")
+               : QStringLiteral("Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat");
 }
 
 // One column per interval, its height the interval in frame periods, late ones in red; a grey
@@ -78,14 +82,15 @@ void DrawGraph(QPainter& painter, QRect area, const MotionStatus& motion)
 
 } // namespace
 
-void DrawMotionLegend(const PixelBuffer& target, std::int32_t pattern, const MotionStatus& motion)
+void DrawMotionLegend(const PixelBuffer& target, std::int32_t pattern, const MotionStatus& motion, int speed)
 {
     if (target.width < kMinWidth || target.height < kMinHeight)
         return;
     const double rate = motion.measured ? motion.measuredRate : motion.modeRate;
-    const QString title = QString::fromUtf8(PatternTitle(pattern)) + QStringLiteral("  ") + Speeds(pattern, rate);
+    const QString title =
+        QString::fromUtf8(PatternTitle(pattern)) + QStringLiteral("  ") + Speeds(pattern, rate, speed);
     const QString timing = Timing(motion);
-    const QString hint = QString::fromUtf8(Hint(pattern)) + QStringLiteral(". A hides this");
+    const QString hint = Hint(pattern) + QStringLiteral(". A hides this");
     const QFont titleFont = LegendFont(14, true), lineFont = LegendFont(12, false);
     const QFontMetrics titleMetrics(titleFont), lineMetrics(lineFont);
     const int textWidth = std::max({titleMetrics.horizontalAdvance(title), lineMetrics.horizontalAdvance(timing),

@@ -5,14 +5,30 @@
 // every frame the monitor shows must carry exactly one new picture for them to look right. No
 // frame changes a large area between light and dark, for viewers sensitive to flashing.
 
+// With the texts on, a sync track under each square: a pursuit camera that follows the square
+// exactly for four frames sees its marks as one unbroken ladder. The legend, drawn after, may
+// cover the last lane's.
 void DrawMotionBars(const PanelContext& context)
 {
     const PixelBuffer& target = context.target;
-    target.FillRows(0, target.height, context.Grey(64));
-    const std::uint32_t white = context.Grey(255);
-    for (int lane = 0; lane < 3; ++lane) {
-        const PixelRect square = MotionBarSquare(target.width, target.height, lane, context.motion.frame);
-        target.FillRect(square.x0, square.y0, square.x1, square.y1, white);
+    const int speed = context.choices.motionSpeed;
+    const std::int64_t frame = context.motion.frame;
+    const int background = context.choices.motionBackground;
+    target.FillRows(0, target.height, context.Grey(background));
+    // Black squares on the lightest background, where white ones would show little contrast.
+    const std::uint32_t square = context.Grey(background == 192 ? 0 : 255);
+    for (int lane = 0; lane < kMotionBarLanes; ++lane) {
+        const PixelRect place = MotionBarSquare(target.width, target.height, lane, frame, speed);
+        target.FillRect(place.x0, place.y0, place.x1, place.y1, square);
+        if (!context.texts)
+            continue;
+        const PixelRect marks = MotionBarTrackMarks(target.width, target.height, lane, frame);
+        for (int y = marks.y0; y < marks.y1; ++y) {
+            std::uint32_t* row = target.Row(y);
+            for (int x = MotionBarFirstMark(target.width, target.height, lane, frame, speed); x < target.width;
+                 x += kTrackMarkStep)
+                row[x] = square;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "render/colour.h"
 #include "render/motion_status.h"
 #include "render/panel/pixel_buffer.h"
+#include "render/test_choices.h"
 
 #include <cstdint>
 
@@ -16,6 +17,7 @@ struct PanelContext {
     const MotionStatus& motion; // the frame to draw, and the timing the legend of a moving test shows
     bool texts;                 // the legend and the texts that belong to it, such as the steps' numbers
     VideoRange range;           // the codes of the broadcast bars
+    const TestChoices& choices; // what the tests a user steers show
     bool legendWarns;           // the legend has a line more: the monitor scales
 
     std::uint32_t Grey(int level) const { return PixelValue(masks.Grey(level)); }
@@ -35,6 +37,8 @@ void DrawPixelGrid(const PanelContext& context);
 void DrawSharpnessText(const PanelContext& context);
 void DrawMotionBars(const PanelContext& context);
 void DrawFrameCounter(const PanelContext& context);
+void DrawCustomColour(const PanelContext& context); // a field or window of the chosen colour, its legend
+void DrawWhiteWindow(const PanelContext& context);  // a share of the area lit white, its legend
 
 // The opaque black box at the bottom left with the title and the hint in white, unmasked, and a
 // warning under them in amber when one is given; drawn only on buffers of at least 320 x 200 pixels.
@@ -45,4 +49,5 @@ int LegendTop(const PixelBuffer& target, bool warning = false);
 // The legend of a moving test: its title and speeds, the measured rate and dropped frames (a dash
 // where nothing is measured), and a graph of the latest frame intervals with the late ones marked.
 // The same box, place and limits as the still tests' legend.
-void DrawMotionLegend(const PixelBuffer& target, std::int32_t pattern, const MotionStatus& motion);
+// speed is the motion bars' slowest square's.
+void DrawMotionLegend(const PixelBuffer& target, std::int32_t pattern, const MotionStatus& motion, int speed);

@@ -51,13 +51,11 @@ bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target)
     const std::string warning =
         request.monitorScaler && test->hint ? MonitorScalerLine(*request.monitorScaler).toStdString() : std::string();
     const char* warningLine = warning.empty() ? nullptr : warning.c_str();
-    const PanelContext context{drawn,
-                               ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask),
-                               request.pattern,
-                               request.motion,
-                               request.legend,
-                               request.range,
-                               request.legend && warningLine};
+    const PanelContext context{
+        drawn,           ChannelMasks::FromRequest(request.redMask, request.greenMask, request.blueMask),
+        request.pattern, request.motion,
+        request.legend,  request.range,
+        request.choices, request.legend && warningLine};
     test->drawPanel(context);
     // The broadcast bars' codes depend on the range, so their legend names it; the ten-bit
     // gradients' legend says how many bits its picture carries.
@@ -68,8 +66,8 @@ bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target)
                    warningLine);
     else if (request.legend && test->hint)
         DrawLegend(drawn, test->title.data(), test->hint, warningLine);
-    else if (request.legend)
-        DrawMotionLegend(drawn, request.pattern, request.motion);
+    else if (request.legend && test->family == PatternFamily::Motion)
+        DrawMotionLegend(drawn, request.pattern, request.motion, request.choices.motionSpeed);
     if (widen)
         WidenToRgb30(drawn);
     return true;

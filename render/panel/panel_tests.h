@@ -5,6 +5,7 @@
 #include "render/monitor_scaler.h"
 #include "render/motion_status.h"
 #include "render/panel/pixel_buffer.h"
+#include "render/test_choices.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,8 @@ struct PanelRequest {
     // Set where the monitor is known to run at a mode other than its panel's: the still tests'
     // legend warns of it in a line of its own.
     std::optional<MonitorScaler> monitorScaler;
+    // The custom colour, the white window's share, the motion bars' speed and background.
+    TestChoices choices;
 };
 
 // Whether a pattern number is one of the panel tests.

@@ -26,7 +26,8 @@ QRegion MotionRepaintRegion(const DisplaySettings& settings, QSize device, qreal
     if (ratio <= 0)
         ratio = 1;
     QRegion region;
-    for (const PixelRect& rect : MotionChange(settings.pattern, device.width(), device.height(), frame))
+    for (const PixelRect& rect : MotionChange(settings.pattern, device.width(), device.height(), frame,
+                                              MotionBarLook{settings.choices.motionSpeed, settings.textOn}))
         region += Logical(rect.x0, rect.y0, rect.x1, rect.y1, ratio);
     if (settings.textOn && IsMotionTest(settings.pattern)) {
         const auto legendWidth = static_cast<int>(static_cast<std::int64_t>(device.width()) * 60 / 100);
