@@ -1,6 +1,7 @@
 #include "render/panel/panel_context.h"
 #include "render/text_hinting.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -63,8 +64,9 @@ public:
                 return entry.box;
         if (entries_.size() == kEntries)
             entries_.pop_front();
-        entries_.push_back(
-            {title, hint, maxWidth, LegendBox(QString::fromUtf8(title), QString::fromUtf8(hint), maxWidth)});
+        entries_.push_back({title, hint, maxWidth,
+                            LegendBox(QCoreApplication::translate("Pattern", title),
+                                      QCoreApplication::translate("Pattern", hint), maxWidth)});
         return entries_.back().box;
     }
 
