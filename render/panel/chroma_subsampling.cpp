@@ -1,6 +1,7 @@
 #include "render/panel/panel_context.h"
 #include "render/panel/text_image.h"
 
+#include <algorithm>
 #include <array>
 
 // Chroma 4:4:4: a signal that carries colour at less than full resolution (as a television often
@@ -27,35 +28,55 @@ constexpr int kSmallestText = 10, kLargestText = 16;
 // Rows at the top and the bottom of a band that no glyph touches, so the bands' edges stay clean.
 constexpr int kClearRows = 2;
 
+// A line's height and the sentence's advance at each size, measured once: the fonts do not change
+// while the program runs, and measuring at every paint would cost more than the fill.
+struct SentenceMetrics {
+    int lineHeight = 0, advance = 1;
+};
+const std::array<SentenceMetrics, kLargestText + 1>& MetricsBySize()
+{
+    static const auto metrics = [] {
+        std::array<SentenceMetrics, kLargestText + 1> bySize{};
+        for (int size = kSmallestText; size <= kLargestText; ++size)
+            bySize[size] = {TextLineHeight({size, false}),
+                            std::max(1, TextAdvance(QString::fromLatin1(kSentence), {size, false}))};
+        return bySize;
+    }();
+    return metrics;
+}
+
 // The largest text, without anti-aliasing, whose line fits a band with its clear rows; 0 where
 // none does.
 int TextSizeForBand(int bandHeight)
 {
     for (int size = kLargestText; size >= kSmallestText; --size)
-        if (TextLineHeight({size, false}) <= bandHeight - 2 * kClearRows)
+        if (MetricsBySize()[size].lineHeight <= bandHeight - 2 * kClearRows)
             return size;
     return 0;
 }
 
 // The sentence again and again, to at least the width.
-QString RepeatedSentence(int width, TextStyle style)
+QString RepeatedSentence(int width, int size)
 {
-    const QString sentence = QString::fromLatin1(kSentence);
-    const int advance = std::max(1, TextAdvance(sentence, style));
-    return sentence.repeated(width / advance + 1);
+    return QString::fromLatin1(kSentence).repeated(width / MetricsBySize()[size].advance + 1);
 }
 
 // The line of text is part of the test, drawn whatever the texts setting: only ink and ground.
 void DrawTextBand(const PanelContext& context, int top, int bottom, std::uint32_t ink, std::uint32_t ground)
 {
     const PixelBuffer& target = context.target;
-    target.FillRows(top, bottom, ground);
     const int size = TextSizeForBand(bottom - top);
-    if (size == 0)
+    if (size == 0) {
+        target.FillRows(top, bottom, ground);
         return;
-    const TextStyle style{size, false};
-    const QImage line = TextImage(RepeatedSentence(target.width, style), style, target.width);
-    PutTextInTwoColours(target, line, 0, top + (bottom - top - line.height()) / 2, ink, ground);
+    }
+    // The line is as wide as the picture, so its rows are written once, by the text alone.
+    const QImage line = TextImage(RepeatedSentence(target.width, size), {size, false}, target.width);
+    const int lineTop = top + (bottom - top - line.height()) / 2;
+    target.FillRows(top, lineTop, ground);
+    PutTextInTwoColours(target, line, 0, lineTop, ink, ground);
+    target.FillRect(line.width(), lineTop, target.width, lineTop + line.height(), ground);
+    target.FillRows(lineTop + line.height(), bottom, ground);
 }
 
 } // namespace

@@ -28,16 +28,16 @@ struct TextKey {
 // The channel a text image's coverage is read from: white ink lights all three alike.
 int Coverage(QRgb pixel) { return qGreen(pixel); }
 
-// Pixel by pixel, what PutText writes over the part of the image that lies on the buffer.
+// Writes mix(pixel) for each pixel of the text image that lies on the buffer.
 template <class Mix> void PutText(const PixelBuffer& target, const QImage& text, int left, int top, Mix mix)
 {
     const int x0 = std::max(left, 0), x1 = std::min(left + text.width(), target.width);
     const int y0 = std::max(top, 0), y1 = std::min(top + text.height(), target.height);
     for (int y = y0; y < y1; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(text.constScanLine(y - top)) - left;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(text.constScanLine(y - top)) - left;
         std::uint32_t* to = target.Row(y);
         for (int x = x0; x < x1; ++x)
-            to[x] = mix(Coverage(from[x]));
+            to[x] = mix(from[x]);
     }
 }
 
@@ -74,6 +74,15 @@ QImage TextImage(const QString& text, TextStyle style, int maxWidth)
         painter.setFont(font);
         painter.setPen(Qt::white);
         painter.drawText(QPoint(0, metrics.ascent()), text);
+        painter.end();
+        // Without anti-aliasing every pixel is made all ink or all ground, whatever the font
+        // engine left at the edges, so that it can be written with masks.
+        if (!style.antialiased)
+            for (int y = 0; y < image.height(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    row[x] = Coverage(row[x]) >= 128 ? 0xFFFFFFFFu : 0xFF000000u;
+            }
         return image;
     });
 }
@@ -81,7 +90,8 @@ QImage TextImage(const QString& text, TextStyle style, int maxWidth)
 void PutTextBlended(const PixelBuffer& target, const QImage& text, int left, int top, std::uint32_t ink,
                     std::uint32_t ground)
 {
-    PutText(target, text, left, top, [&](int coverage) {
+    PutText(target, text, left, top, [&](std::uint32_t pixel) {
+        const int coverage = Coverage(pixel);
         return coverage == 0 ? ground : coverage == 255 ? ink : Blend(ink, ground, coverage);
     });
 }
@@ -89,7 +99,10 @@ void PutTextBlended(const PixelBuffer& target, const QImage& text, int left, int
 void PutTextInTwoColours(const PixelBuffer& target, const QImage& text, int left, int top, std::uint32_t ink,
                          std::uint32_t ground)
 {
-    PutText(target, text, left, top, [&](int coverage) { return coverage >= 128 ? ink : ground; });
+    // Ink where the image is white (every bit set), ground where black (only the alpha bits,
+    // which ink and ground share): no branch, so a band of text costs little more than a fill.
+    const std::uint32_t difference = ink ^ ground;
+    PutText(target, text, left, top, [&](std::uint32_t pixel) { return ground ^ (difference & pixel); });
 }
 
 bool PutLabel(const PixelBuffer& target, const QString& name, int left, int top, int right, int bottom, int padding)

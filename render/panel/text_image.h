@@ -22,12 +22,14 @@ int TextLineHeight(TextStyle style);
 int TextAdvance(const QString& text, TextStyle style);
 
 // The text white on black, one line high, its baseline at the ascent, as wide as the text or
-// maxWidth if that is less; kept for the next paint.
+// maxWidth if that is less; kept for the next paint. Without anti-aliasing every pixel is white
+// or black.
 QImage TextImage(const QString& text, TextStyle style, int maxWidth);
 
 // Writes a text image with its top left corner at (left, top), clipped to the buffer: where the
 // image is lit, `ink`, elsewhere `ground`. Blended draws the edges of anti-aliased glyphs in
-// between; in two colours a pixel is ink where the image is at least half lit.
+// between; in two colours takes an image made without anti-aliasing, every pixel of which is
+// white or black.
 void PutTextBlended(const PixelBuffer& target, const QImage& text, int left, int top, std::uint32_t ink,
                     std::uint32_t ground);
 void PutTextInTwoColours(const PixelBuffer& target, const QImage& text, int left, int top, std::uint32_t ink,
