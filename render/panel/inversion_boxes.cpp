@@ -46,17 +46,21 @@ void DrawInversion(const PanelContext& context)
 {
     const PixelBuffer& target = context.target;
     const int w = target.width, h = target.height;
+    // Every pattern repeats every four rows and columns: each box's four rows of four pixels are
+    // worked out once, and the rows are plain stores.
+    std::uint32_t patterns[kBoxes.size()][4][4];
+    for (std::size_t b = 0; b < kBoxes.size(); ++b) {
+        const std::uint32_t lit = context.Masked(kBoxes[b].lit), dark = context.Masked(kBoxes[b].dark);
+        for (int y = 0; y < 4; ++y)
+            for (int k = 0; k < 4; ++k)
+                patterns[b][y][k] = kBoxes[b].isLit(k, y) ? lit : dark;
+    }
     for (int y = 0; y < h; ++y) {
         const int r = y < PartStart(1, kRows, h) ? 0 : 1;
         std::uint32_t* row = target.Row(y);
-        for (int c = 0; c < kColumns; ++c) {
-            const InversionBox& box = kBoxes[r * kColumns + c];
-            const std::uint32_t lit = context.Masked(box.lit), dark = context.Masked(box.dark);
-            std::uint32_t pattern[4];
-            for (int k = 0; k < 4; ++k)
-                pattern[k] = box.isLit(k, y) ? lit : dark;
-            FillRepeating(row, PartStart(c, kColumns, w), PartStart(c + 1, kColumns, w), pattern);
-        }
+        for (int c = 0; c < kColumns; ++c)
+            FillRepeating(row, PartStart(c, kColumns, w), PartStart(c + 1, kColumns, w),
+                          patterns[r * kColumns + c][y % 4]);
     }
     if (!context.texts)
         return;
