@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -86,8 +87,9 @@ QRect CMainFrame::FrameRect(int screenHeight)
 void CMainFrame::CreateActions()
 {
     for (const Command& command : Commands()) {
-        auto* action = new QAction(QString::fromUtf8(command.text), this);
-        action->setStatusTip(command.prompt ? QString::fromUtf8(command.prompt) : QString());
+        // The patterns' titles and prompts are marked for translation in the catalogue.
+        auto* action = new QAction(QCoreApplication::translate("Pattern", command.text), this);
+        action->setStatusTip(command.prompt ? QCoreApplication::translate("Pattern", command.prompt) : QString());
         if (command.tooltip)
             action->setToolTip(WithoutMnemonics(command.tooltip));
         action->setCheckable(command.checked != nullptr);

@@ -4,6 +4,8 @@
 #include "render/panel/panel_context.h"
 #include "render/patterns.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,6 +55,11 @@ enum : std::int32_t {
     StripesHorizontal = 120,
     PixelGrid = 121,
     Text = 122,
+    Chroma444 = 124,
+    Inversion = 125,
+    SubpixelLayout = 126,
+    Overscan = 127,
+    BlackUniformity = 128,
     MotionBars = 131,
     FrameCounter = 132,
     CustomColour = 133,
@@ -185,13 +192,20 @@ inline constexpr std::array kPatternTable = [] {
         Panel(P::WhiteLevel,        "white-level",        "White level",        DrawLevelSteps,        "All steps should show; 235 and up all white: limited range",   G::Tests, "Steps just below white; missing steps mean clipped whites"),
         Panel(P::Gamma,             "gamma",              "Gamma",              DrawGammaBands,        "From afar, the square that melts into its lines is the gamma", G::Tests, "Squares against line patterns show the display's gamma"),
         Panel(P::Gradient,          "gradient",           "Gradients",          DrawGradientBands,     "The ramps should be smooth, without bands or steps",           G::Tests, "Grey, red, green and blue ramps show banding"),
-        Panel(P::Checkerboard,      "checkerboard",       "Checkerboard",       DrawCheckerboard,      "Look for flicker, shimmer or grey mush",                       G::Tests, "Single pixel checkerboard shows flicker and scaling"),
+        Panel(P::Checkerboard,      "checkerboard",       "Checkerboard",       DrawCheckerboard,      "Look for shimmer or grey mush; Inversion shows flicker",        G::Tests, "Single pixel checkerboard shows flicker and scaling"),
         Panel(P::StripesVertical,   "stripes-vertical",   "Vertical stripes",   DrawVerticalStripes,   "Sharp lines, no grey mush or moire: one pixel per pixel",      G::Tests, "Single pixel columns show scaling and phase errors"),
         Panel(P::StripesHorizontal, "stripes-horizontal", "Horizontal stripes", DrawHorizontalStripes, "Sharp lines, no grey mush, moire or flicker",                  G::Tests, "Single pixel rows show scaling and flicker"),
         Panel(P::PixelGrid,         "pixel-grid",         "Pixel grid",         DrawPixelGrid,         "Every edge line must show; a missing one means cropping",      G::Tests, "A grid to the last pixel shows cropping and overscan"),
         Panel(P::Text,              "text",               "Text",               DrawSharpnessText,     "The smallest text should be sharp, without coloured fringes",  G::Tests, "Small text shows sharpness and scaling blur"),
         // The upper half of each band in ten bits, the lower in eight: alike, 8 bits somewhere.
         TenBitPanel(P::Gradient10, "gradient-10", "Gradients (10-bit)", DrawTenBitGradientBands, kTenBitGradientHint, G::Tests, "Ramps in 10 bits above 8-bit ones; smoother upper halves mean 10 bits reach the panel", P::Gradient),
+        // What reviewers check beyond the panel itself: the signal's colour resolution, the
+        // inversion scheme, the sub-pixel order, cropping and aspect, blooming.
+        Panel(P::Chroma444,       "chroma-444",       QT_TRANSLATE_NOOP("Pattern", "Chroma 4:4:4"),        DrawChroma444,       QT_TRANSLATE_NOOP("Pattern", "Coloured pairs should stay as sharp as white on black"), G::Tests, QT_TRANSLATE_NOOP("Pattern", "Coloured text and stripes blur where colour arrives at less than full resolution")),
+        Panel(P::Inversion,       "inversion",        QT_TRANSLATE_NOOP("Pattern", "Inversion"),           DrawInversion,       QT_TRANSLATE_NOOP("Pattern", "A box that flickers, shimmers or crawls matches the panel's inversion"), G::Tests, QT_TRANSLATE_NOOP("Pattern", "Six dot patterns; the one that flickers is the panel's inversion scheme")),
+        Panel(P::SubpixelLayout,  "subpixel-layout",  QT_TRANSLATE_NOOP("Pattern", "Sub-pixel layout"),    DrawSubpixelLayout,  QT_TRANSLATE_NOOP("Pattern", "A thin dark line on the right edge of red cells means RGB, on their left edge BGR; on their lower or upper edge a vertical layout; none, a panel without stripes"), G::Tests, QT_TRANSLATE_NOOP("Pattern", "Red and cyan cells show the order of the panel's sub-pixels")),
+        Panel(P::Overscan,        "overscan",         QT_TRANSLATE_NOOP("Pattern", "Overscan and aspect"), DrawOverscan,        QT_TRANSLATE_NOOP("Pattern", "The first frame you see whole gives the overscan"), G::Tests, QT_TRANSLATE_NOOP("Pattern", "Frames 1 to 5 % in from the edges and a circle show cropping and the aspect kept")),
+        Panel(P::BlackUniformity, "black-uniformity", QT_TRANSLATE_NOOP("Pattern", "Black uniformity"),    DrawBlackUniformity, QT_TRANSLATE_NOOP("Pattern", "In a dark room, look for clouds, bright corners and a glow around the cross"), G::Tests, QT_TRANSLATE_NOOP("Pattern", "Black with a small white cross shows clouding and the glow around bright objects")),
         // Tests that move, one step per frame the display shows; their legend is their own.
         Moving(P::MotionBars,   "motion-bars",   "Motion bars",   DrawMotionBars,   "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames"),
         Moving(P::FrameCounter, "frame-counter", "Frame counter", DrawFrameCounter, "A part lit in turn each frame; a photograph shows skipped and repeated frames"),

@@ -123,7 +123,7 @@ TEST(CheckupReportTest, JsonOfAScriptedRunKeyByKey)
                                    {"bitsPerChannel", 10}}));
 
     const QJsonArray steps = json["steps"].toArray();
-    ASSERT_EQ(steps.size(), 16);
+    ASSERT_EQ(steps.size(), 17);
     const auto step = [](const char* test, const char* verdict, int seconds, QJsonArray defects = {}) {
         return QJsonObject{{"test", test}, {"verdict", verdict}, {"seconds", seconds}, {"defects", defects}};
     };
@@ -132,8 +132,8 @@ TEST(CheckupReportTest, JsonOfAScriptedRunKeyByKey)
     EXPECT_EQ(steps[1], step("white", "fail", 3));  // 2 s and then 1.5 s
     EXPECT_EQ(steps[2], step("red", "skipped", 1)); // 1 s, then 0.2 s on passing through
     EXPECT_EQ(steps[3], step("green", "skipped", 7));
-    EXPECT_EQ(steps[15], step("testcard", "skipped", 0));
-    EXPECT_EQ(json["summary"], QJsonObject({{"passed", 1}, {"failed", 1}, {"skipped", 14}, {"defects", 2}}));
+    EXPECT_EQ(steps[16], step("testcard", "skipped", 0));
+    EXPECT_EQ(json["summary"], QJsonObject({{"passed", 1}, {"failed", 1}, {"skipped", 15}, {"defects", 2}}));
 
     // Integers are written as integers, the two rates as numbers.
     const QByteArray text = CheckupJson(ScriptedReport());

@@ -31,12 +31,12 @@ std::vector<Verdict> Verdicts(const CheckupSteps& steps)
     return verdicts;
 }
 
-TEST(CheckupStepsTest, TableHoldsTheSixteenStepsInOrder)
+TEST(CheckupStepsTest, TableHoldsTheSeventeenStepsInOrder)
 {
     const std::vector<std::string_view> expected = {
-        "black",       "white",       "red",   "green",    "blue",         "grey-5",           "grey-50",
-        "black-level", "white-level", "gamma", "gradient", "checkerboard", "stripes-vertical", "pixel-grid",
-        "text",        "testcard"};
+        "black",       "white",       "red",     "green",    "blue",         "grey-5",    "grey-50",
+        "black-level", "white-level", "gamma",   "gradient", "checkerboard", "inversion", "stripes-vertical",
+        "pixel-grid",  "text",        "testcard"};
     std::vector<std::string_view> names;
     for (const CheckupStep& step : CheckupStepTable()) {
         names.push_back(step.pattern);
@@ -49,7 +49,7 @@ TEST(CheckupStepsTest, VerdictsMoveOnAndGoingBackKeepsThem)
 {
     FakeClock clock;
     CheckupSteps steps(clock.Function());
-    ASSERT_EQ(steps.StepCount(), 16);
+    ASSERT_EQ(steps.StepCount(), 17);
     EXPECT_EQ(steps.Current(), 0);
     EXPECT_TRUE(steps.PanelShown());
 
@@ -97,22 +97,22 @@ TEST(CheckupStepsTest, MovingPastTheLastStepEndsAndNothingChangesAfter)
         SCOPED_TRACE(c.name);
         FakeClock clock;
         CheckupSteps steps(clock.Function());
-        for (int i = 0; i < 15; ++i)
+        for (int i = 0; i < 16; ++i)
             steps.Forward();
-        ASSERT_EQ(steps.Current(), 15);
+        ASSERT_EQ(steps.Current(), 16);
         ASSERT_FALSE(steps.Ended());
         c.lastMove(steps);
         EXPECT_TRUE(steps.Ended());
         EXPECT_FALSE(steps.PanelShown());
-        EXPECT_EQ(steps.VerdictOf(15), c.lastVerdict);
+        EXPECT_EQ(steps.VerdictOf(16), c.lastVerdict);
 
         steps.Decide(Verdict::Pass);
         steps.Back();
         steps.AddMark({1, 1});
         steps.Pause();
-        EXPECT_EQ(steps.Current(), 15);
-        EXPECT_EQ(steps.VerdictOf(15), c.lastVerdict);
-        EXPECT_TRUE(steps.MarksOf(15).empty());
+        EXPECT_EQ(steps.Current(), 16);
+        EXPECT_EQ(steps.VerdictOf(16), c.lastVerdict);
+        EXPECT_TRUE(steps.MarksOf(16).empty());
         EXPECT_FALSE(steps.Paused());
     }
 }
@@ -136,7 +136,7 @@ TEST(CheckupStepsTest, MarksBelongToTheirStep)
     steps.Decide(Verdict::Fail);
     steps.Decide(Verdict::Pass);
     steps.End();
-    EXPECT_EQ(steps.Summary(), (CheckupSummary{.passed = 1, .failed = 1, .skipped = 14, .defects = 2}));
+    EXPECT_EQ(steps.Summary(), (CheckupSummary{.passed = 1, .failed = 1, .skipped = 15, .defects = 2}));
 }
 
 TEST(CheckupStepsTest, SecondsAreSummedOverVisitsWithoutPauses)
@@ -302,11 +302,11 @@ TEST(CheckupControlsTest, AScriptedRunThroughEveryStep)
     EXPECT_EQ(Apply(state, {Qt::Key_Backspace}), CheckupOutcome::Changed) << "dismisses green's panel";
     EXPECT_EQ(Apply(state, {Qt::Key_Backspace}), CheckupOutcome::Nothing) << "green has no mark to take back";
 
-    for (int step = 3; step < 15; ++step)
+    for (int step = 3; step < 16; ++step)
         EXPECT_EQ(run({{Qt::Key_PageDown}, {Qt::Key_PageDown}}), CheckupOutcome::Changed) << step;
-    EXPECT_EQ(steps.Current(), 15);
+    EXPECT_EQ(steps.Current(), 16);
     EXPECT_EQ(run({{Qt::Key_A}, {Qt::Key_Y}}), CheckupOutcome::Ended);
-    EXPECT_EQ(steps.Summary(), (CheckupSummary{.passed = 3, .failed = 1, .skipped = 12, .defects = 2}));
+    EXPECT_EQ(steps.Summary(), (CheckupSummary{.passed = 3, .failed = 1, .skipped = 13, .defects = 2}));
 }
 
 } // namespace

@@ -271,7 +271,7 @@ TEST_F(CheckupSessionTest, ReportOptionSavesBothFilesAtTheEnd)
     EXPECT_EQ(json["platform"].toString(), QStringLiteral("offscreen"));
     EXPECT_EQ(json["screen"].toObject()["width"].toInt(), 1280);
     const QJsonArray steps = json["steps"].toArray();
-    ASSERT_EQ(steps.size(), 16);
+    ASSERT_EQ(steps.size(), 17);
     EXPECT_EQ(steps[0].toObject()["verdict"].toString(), QStringLiteral("fail"));
     EXPECT_EQ(steps[1].toObject()["defects"].toArray(), (QJsonArray{QJsonObject{{"x", 640}, {"y", 512}}}));
     EXPECT_FALSE(session_->ReportFailed());

@@ -226,7 +226,7 @@ std::vector<std::int32_t> Walk(DisplaySettings& settings, int key, int steps)
 TEST(KeyTable, PageKeysStepThroughEveryPatternAndRoundAgain)
 {
     std::vector<std::int32_t> cycle = {2, 5, 1, 3, 11, 10, 4, 6, 9, 7};
-    for (std::int32_t n = 101; n <= 123; ++n)
+    for (std::int32_t n = 101; n <= 128; ++n)
         cycle.push_back(n);
     cycle.push_back(131);
     cycle.insert(cycle.end(), {132, 133, 134});
@@ -259,19 +259,20 @@ TEST(KeyTable, PageKeysSkipTheSawUnderLowColourAndEnterTheCycleFromOutside)
         {0, false, Qt::Key_PageDown, 2},
         {-3, false, Qt::Key_PageUp, 143},
         {100, false, Qt::Key_PageDown, 2},
-        {124, false, Qt::Key_PageUp, 143},
+        {129, false, Qt::Key_PageUp, 143},
         {130, false, Qt::Key_PageDown, 2},
         {122, false, Qt::Key_PageDown, 123},
-        {123, false, Qt::Key_PageDown, 131},
-        {131, false, Qt::Key_PageUp, 123},
+        {123, false, Qt::Key_PageDown, 124},
+        {128, false, Qt::Key_PageDown, 131},
+        {131, false, Qt::Key_PageUp, 128},
         {132, false, Qt::Key_PageDown, 133},
         {134, false, Qt::Key_PageDown, 141},
         {141, false, Qt::Key_PageUp, 134},
         {144, false, Qt::Key_PageUp, 143},
         {6, true, Qt::Key_PageDown, 9}, // a settings file may hold the Saw under low colour
         // ten-bit levels mean nothing on a palette display either
-        {122, true, Qt::Key_PageDown, 131},
-        {131, true, Qt::Key_PageUp, 122},
+        {122, true, Qt::Key_PageDown, 124},
+        {124, true, Qt::Key_PageUp, 122},
     };
     for (const Case& c : cases) {
         DisplaySettings settings;

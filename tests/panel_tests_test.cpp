@@ -251,7 +251,7 @@ TEST(PanelTests, TheLegendStaysInItsBoxAtTheBottomLeft)
     };
     const Case cases[] = {{1366, 768, true}, {320, 200, true}, {319, 200, false}, {320, 199, false}, {7, 5, false}};
     for (const Case& c : cases) {
-        for (const std::int32_t pattern : {101, 102, 116, 121, 122}) {
+        for (const std::int32_t pattern : {101, 102, 117, 121, 122}) {
             const QImage with = Render(pattern, c.width, c.height, true);
             const QImage without = Render(pattern, c.width, c.height, false);
             int right = 0, top = c.height;
@@ -295,6 +295,12 @@ std::string ReadNumber(const std::vector<std::vector<bool>>& ink, int left, int 
         while (end < right && inkedColumn(end))
             ++end;
         char read = '?';
+        // The point: one dot on the bottom row.
+        bool point = end - x == scale;
+        for (int y = top; y < top + (kDigitRows - 1) * scale && point; ++y)
+            point = !ink[y][x];
+        if (point)
+            read = '.';
         for (int digit = 0; digit <= 9 && read == '?'; ++digit) {
             const DigitGlyph& glyph = GlyphOfDigit(digit);
             int first = kDigitColumns, last = -1; // the glyph's inked dot columns
@@ -383,6 +389,75 @@ TEST(PanelTests, EachLevelStepHasItsCodeUnderItWhereAllFit)
     }
 }
 
+// With the texts on, each gamma square has its gamma centred under it in the band's colour at
+// full level, unmasked (read here with every channel off, where the test itself is all black),
+// on black, inside its fifth of the width and its band; where a label does not fit, none is
+// written, and the legend may cover the bottom band's.
+TEST(PanelTests, EachGammaSquareHasItsGammaUnderIt)
+{
+    struct Case {
+        int width, height;
+        bool labels;
+    };
+    const Case cases[] = {{1920, 1080, true}, {1366, 768, true},  {3840, 2160, true},
+                          {640, 400, true},   {1000, 120, false}, {7, 5, false}};
+    const char* gammas[] = {"1.8", "2.0", "2.2", "2.4", "2.6"};
+    const QRgb bandInk[] = {kWhite, qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const QImage masked = Render(116, c.width, c.height, true, 0, 0, 0);
+        const QImage shown = Render(116, c.width, c.height, true);
+        const QImage without = Render(116, c.width, c.height, false);
+        const int legendTop = c.width >= 320 && c.height >= 200 ? c.height - 64 : c.height;
+        const int legendRight = c.width * 60 / 100;
+        int labels = 0;
+        for (int band = 0; band < 4; ++band) {
+            const int top = band * c.height / 4, bottom = (band + 1) * c.height / 4;
+            for (int cell = 0; cell < 5; ++cell) {
+                const int left = cell * c.width / 5, right = (cell + 1) * c.width / 5;
+                const int side = std::min(right - left, bottom - top) / 2;
+                const int below = top + (bottom - top - side) / 2 + side;
+                std::vector<std::vector<bool>> ink(c.height, std::vector<bool>(c.width, false));
+                int inkTop = c.height, inkBottom = 0, inkLeft = c.width, inkRight = 0;
+                for (int y = top; y < bottom; ++y)
+                    for (int x = left; x < right; ++x) {
+                        if (y >= legendTop && x < legendRight)
+                            continue;
+                        ASSERT_TRUE(shown.pixel(x, y) == without.pixel(x, y) || (y >= below && y < bottom - 1))
+                            << name << ": only under the square and above the next band, at (" << x << ", " << y << ")";
+                        if (masked.pixel(x, y) == kBlack)
+                            continue;
+                        ASSERT_EQ(masked.pixel(x, y), bandInk[band]) << name << " at (" << x << ", " << y << ")";
+                        ink[y][x] = true;
+                        inkTop = std::min(inkTop, y);
+                        inkBottom = std::max(inkBottom, y + 1);
+                        inkLeft = std::min(inkLeft, x);
+                        inkRight = std::max(inkRight, x + 1);
+                    }
+                if (inkBottom == 0)
+                    continue;
+                ++labels;
+                const int scale = (inkBottom - inkTop) / kDigitRows;
+                ASSERT_EQ(inkBottom - inkTop, scale * kDigitRows) << name;
+                EXPECT_EQ(ReadNumber(ink, left, right, inkTop, scale), gammas[cell]) << name << ", band " << band;
+                const int squareLeft = left + (right - left - side) / 2;
+                EXPECT_LE(std::abs((inkLeft + inkRight) - (2 * squareLeft + side)), 2 * scale + 1)
+                    << name << ", band " << band << ", cell " << cell << ": centred under the square";
+                for (int y = inkTop - scale; y < inkBottom + scale; ++y)
+                    for (int x = inkLeft - scale; x < inkRight + scale; ++x)
+                        ASSERT_EQ(shown.pixel(x, y), ink[y][x] ? bandInk[band] : kBlack)
+                            << name << ": on black at (" << x << ", " << y << ")";
+            }
+        }
+        if (!c.labels) {
+            EXPECT_EQ(labels, 0) << name;
+            continue;
+        }
+        // All twenty but those the legend covers.
+        EXPECT_GE(labels, 17) << name;
+    }
+}
+
 TEST(PanelTests, TheLegendIgnoresTheMasksAndTheMasksNeverReachIt)
 {
     const QImage image = Render(101, 800, 600, true, 0, 255, 0);
@@ -398,7 +473,7 @@ TEST(PanelTests, OnlyTheNumbersOfTheTableArePanelTests)
 {
     for (const PatternInfo& entry : AllPatterns())
         EXPECT_EQ(IsPanelTest(entry.number), entry.number >= 101) << entry.number;
-    for (const std::int32_t number : {0, 8, 12, 100, 124, 130, 135, -101})
+    for (const std::int32_t number : {0, 8, 12, 100, 129, 130, 135, -101})
         EXPECT_FALSE(IsPanelTest(number)) << number;
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(kUntouched);

@@ -113,12 +113,14 @@ TEST_F(RenderToolTest, ListsEveryPatternByNumberNameAndTitle)
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 40);
+    ASSERT_EQ(lines.size(), 45);
     EXPECT_EQ(lines.first(), "1\ttestcard\tTestcard");
     EXPECT_TRUE(lines.contains("9\tbw-bar\tB&W Bar"));
     EXPECT_TRUE(lines.contains("117\tgradient\tGradients"));
     EXPECT_TRUE(lines.contains("122\ttext\tText"));
     EXPECT_TRUE(lines.contains("123\tgradient-10\tGradients (10-bit)"));
+    EXPECT_TRUE(lines.contains("124\tchroma-444\tChroma 4:4:4"));
+    EXPECT_TRUE(lines.contains("128\tblack-uniformity\tBlack uniformity"));
     EXPECT_TRUE(lines.contains("131\tmotion-bars\tMotion bars"));
     EXPECT_TRUE(lines.contains("132\tframe-counter\tFrame counter"));
     EXPECT_TRUE(lines.contains("133\tcustom-colour\tCustom colour"));

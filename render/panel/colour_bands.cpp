@@ -1,5 +1,7 @@
+#include "render/panel/digit_font.h"
 #include "render/panel/panel_context.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -24,6 +26,52 @@ struct Square {
     int left, top, side;
 };
 
+// Band j's five squares: in each fifth of the width, half as large as the cell or the band
+// allows, in its middle.
+std::array<Square, 5> GammaSquares(const PixelBuffer& target, int j)
+{
+    const int cellCount = static_cast<int>(kGammaLevels.size());
+    const int top = PartStart(j, 4, target.height), bandHeight = PartStart(j + 1, 4, target.height) - top;
+    std::array<Square, 5> squares{};
+    for (int k = 0; k < cellCount; ++k) {
+        const int left = PartStart(k, cellCount, target.width);
+        const int cellWidth = PartStart(k + 1, cellCount, target.width) - left;
+        const int side = std::min(cellWidth, bandHeight) / 2;
+        squares[k] = {left + (cellWidth - side) / 2, top + (bandHeight - side) / 2, side};
+    }
+    return squares;
+}
+
+constexpr std::array<const char*, 5> kGammaNames = {"1.8", "2.0", "2.2", "2.4", "2.6"};
+
+// Each square's gamma under it, on a black box a dot wider than the text all round and a dot
+// below the square, in the band's colour at full level; unmasked, like the level steps' numbers.
+// The dots are as large as the level steps' (a dot per 360 rows); a label that does not fit
+// between the square and the band's bottom, with a dot to spare, or within the square's fifth of
+// the width is left out.
+void DrawGammaNames(const PanelContext& context)
+{
+    const PixelBuffer& target = context.target;
+    const int scale = std::max(1, target.height / 360);
+    const int cellCount = static_cast<int>(kGammaLevels.size());
+    for (int j = 0; j < 4; ++j) {
+        const int bandBottom = PartStart(j + 1, 4, target.height);
+        const std::uint32_t ink = PixelValue(RGB(255 * kBands[j].red, 255 * kBands[j].green, 255 * kBands[j].blue));
+        const std::array<Square, 5> squares = GammaSquares(target, j);
+        for (int k = 0; k < cellCount; ++k) {
+            const Square& square = squares[k];
+            const int textWidth = DotTextWidth(kGammaNames[k], scale);
+            const int boxWidth = textWidth + 2 * scale, boxHeight = (kDigitRows + 2) * scale;
+            const int boxLeft = square.left + (square.side - boxWidth) / 2, boxTop = square.top + square.side + scale;
+            if (boxTop + boxHeight + scale > bandBottom || boxLeft < PartStart(k, cellCount, target.width) ||
+                boxLeft + boxWidth > PartStart(k + 1, cellCount, target.width))
+                continue;
+            target.FillRect(boxLeft, boxTop, boxLeft + boxWidth, boxTop + boxHeight, PixelValue(RGB(0, 0, 0)));
+            DrawDotText(target, boxLeft + scale, boxTop + scale, kGammaNames[k], scale, ink);
+        }
+    }
+}
+
 } // namespace
 
 void DrawGammaBands(const PanelContext& context)
@@ -32,15 +80,8 @@ void DrawGammaBands(const PanelContext& context)
     const int cellCount = static_cast<int>(kGammaLevels.size());
     for (int j = 0; j < 4; ++j) {
         const int top = PartStart(j, 4, target.height), bottom = PartStart(j + 1, 4, target.height);
-        const int bandHeight = bottom - top;
         const std::uint32_t lit = BandLevel(context, kBands[j], 255), dark = context.Grey(0);
-        std::array<Square, 5> squares{};
-        for (int k = 0; k < cellCount; ++k) {
-            const int left = PartStart(k, cellCount, target.width);
-            const int cellWidth = PartStart(k + 1, cellCount, target.width) - left;
-            const int side = std::min(cellWidth, bandHeight) / 2;
-            squares[k] = {left + (cellWidth - side) / 2, top + (bandHeight - side) / 2, side};
-        }
+        const std::array<Square, 5> squares = GammaSquares(target, j);
         for (int y = top; y < bottom; ++y) {
             target.FillRows(y, y + 1, y % 2 == 0 ? lit : dark);
             for (int k = 0; k < cellCount; ++k) {
@@ -51,6 +92,8 @@ void DrawGammaBands(const PanelContext& context)
             }
         }
     }
+    if (context.texts)
+        DrawGammaNames(context);
 }
 
 // The same four bands, each a ramp from 0 at the left edge towards 255 at the right: column x has

@@ -2,6 +2,7 @@
 #include "render/text_hinting.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -76,9 +77,10 @@ public:
                 return entry.box;
         if (entries_.size() == kEntries)
             entries_.pop_front();
-        entries_.push_back({title, hint, warningText, maxWidth,
-                            LegendBox(QString::fromUtf8(title), QString::fromUtf8(hint),
-                                      QString::fromStdString(warningText), maxWidth)});
+        entries_.push_back(
+            {title, hint, warningText, maxWidth,
+             LegendBox(QCoreApplication::translate("Pattern", title), QCoreApplication::translate("Pattern", hint),
+                       QString::fromStdString(warningText), maxWidth)});
         return entries_.back().box;
     }
 

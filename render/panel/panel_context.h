@@ -7,6 +7,8 @@
 #include "render/test_choices.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // What every panel test draws with: the buffer, the masks every colour passes through, and which
 // test of its family it is.
@@ -22,6 +24,7 @@ struct PanelContext {
 
     std::uint32_t Grey(int level) const { return PixelValue(masks.Grey(level)); }
     std::uint32_t Masked(int red, int green, int blue) const { return PixelValue(masks.Apply(red, green, blue)); }
+    std::uint32_t Masked(Colour colour) const { return Masked(colour.red, colour.green, colour.blue); }
 };
 
 // One source per family of tests.
@@ -35,6 +38,13 @@ void DrawVerticalStripes(const PanelContext& context);
 void DrawHorizontalStripes(const PanelContext& context);
 void DrawPixelGrid(const PanelContext& context);
 void DrawSharpnessText(const PanelContext& context);
+void DrawChroma444(const PanelContext& context);
+void DrawInversion(const PanelContext& context);
+void DrawSubpixelLayout(const PanelContext& context);
+void DrawOverscan(const PanelContext& context);
+// The overscan test's legend title, with the picture's size and its shape as a reduced ratio.
+std::string OverscanTitle(std::string_view title, int width, int height);
+void DrawBlackUniformity(const PanelContext& context);
 void DrawMotionBars(const PanelContext& context);
 void DrawFrameCounter(const PanelContext& context);
 void DrawCustomColour(const PanelContext& context); // a field or window of the chosen colour, its legend

@@ -61,6 +61,8 @@ bool DrawPanelTest(const PanelRequest& request, const PixelBuffer& target)
     // gradients' legend says how many bits its picture carries.
     if (request.legend && test->hint && test->family == PatternFamily::Broadcast)
         DrawLegend(drawn, TitleWithRange(test->title.data(), request.range).c_str(), test->hint, warningLine);
+    else if (request.legend && test->hint && test->number == Pattern::Overscan)
+        DrawLegend(drawn, OverscanTitle(test->title, drawn.width, drawn.height).c_str(), test->hint, warningLine);
     else if (request.legend && test->hint && test->tenBit)
         DrawLegend(drawn, TitleWithDepth(*test, drawn.format, request.depthWording).c_str(), TenBitHint(*test, drawn),
                    warningLine);

@@ -18,6 +18,30 @@ inline void FillSpan(std::uint32_t* pixels, int count, std::uint32_t value)
     std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(value), static_cast<std::size_t>(count));
 }
 
+// Pixels from x0 up to, not including, x1 of a row, each the entry of `pattern` that x & 3 picks:
+// any pattern that repeats every one, two or four columns of the picture. Stores only, which the
+// compiler turns into wide writes, so a screen of them costs about what a plain fill does.
+inline void FillRepeating(std::uint32_t* row, int x0, int x1, const std::uint32_t (&pattern)[4])
+{
+    int x = x0;
+    for (; x < x1 && (x & 3) != 0; ++x)
+        row[x] = pattern[x & 3];
+    for (; x + 3 < x1; x += 4) {
+        row[x] = pattern[0];
+        row[x + 1] = pattern[1];
+        row[x + 2] = pattern[2];
+        row[x + 3] = pattern[3];
+    }
+    for (; x < x1; ++x)
+        row[x] = pattern[x & 3];
+}
+
+// Pixels alternating along a row from x0 up to x1: `even` where x is even, `odd` where it is odd.
+inline void FillAlternating(std::uint32_t* row, int x0, int x1, std::uint32_t even, std::uint32_t odd)
+{
+    FillRepeating(row, x0, x1, {even, odd, even, odd});
+}
+
 // How a 32-bit word holds a pixel.
 enum class PixelFormat : std::uint8_t {
     Rgb32, // 0xFFRRGGBB, 8 bits a channel (QImage::Format_RGB32)

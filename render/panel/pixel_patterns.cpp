@@ -5,29 +5,12 @@
 // Patterns of single pixels: any scaling between the program and the panel turns them into grey
 // mush or moiré, and panels with a weak inversion scheme flicker on them.
 
-namespace {
-
-// Pixels alternating first, second, first, ... along a row: stores only, which the compiler turns
-// into wide writes, so a screen of them costs about what a plain fill does.
-void FillAlternating(std::uint32_t* row, int width, std::uint32_t first, std::uint32_t second)
-{
-    int x = 0;
-    for (; x + 1 < width; x += 2) {
-        row[x] = first;
-        row[x + 1] = second;
-    }
-    if (x < width)
-        row[x] = first;
-}
-
-} // namespace
-
 void DrawCheckerboard(const PanelContext& context)
 {
     const PixelBuffer& target = context.target;
     const std::uint32_t white = context.Grey(255), black = context.Grey(0);
     for (int y = 0; y < target.height; ++y)
-        FillAlternating(target.Row(y), target.width, y % 2 == 0 ? white : black, y % 2 == 0 ? black : white);
+        FillAlternating(target.Row(y), 0, target.width, y % 2 == 0 ? white : black, y % 2 == 0 ? black : white);
 }
 
 void DrawVerticalStripes(const PanelContext& context)
@@ -35,7 +18,7 @@ void DrawVerticalStripes(const PanelContext& context)
     const PixelBuffer& target = context.target;
     const std::uint32_t white = context.Grey(255), black = context.Grey(0);
     for (int y = 0; y < target.height; ++y)
-        FillAlternating(target.Row(y), target.width, white, black);
+        FillAlternating(target.Row(y), 0, target.width, white, black);
 }
 
 void DrawHorizontalStripes(const PanelContext& context)

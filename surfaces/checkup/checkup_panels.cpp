@@ -1,5 +1,6 @@
 #include "surfaces/checkup/checkup_panels.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 
@@ -71,7 +72,12 @@ void DrawBox(QImage& image, const std::vector<Paragraph>& paragraphs, qreal scal
     image.setDevicePixelRatio(ratio);
 }
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// The steps' texts are whole string literals, marked for translation where the table holds them.
+QString Text(std::string_view text)
+{
+    return QCoreApplication::translate("Checkup",
+                                       QByteArray(text.data(), static_cast<qsizetype>(text.size())).constData());
+}
 
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "render/pattern_catalogue.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -51,6 +53,11 @@ constexpr std::array kSteps = {
                 "Look for flicker, crawling patterns or moving lines (inversion artefacts) and for a grey that "
                 "is not even.",
                 "A steady, even, fine pattern or even grey, without flicker."},
+    CheckupStep{PatternName(Pattern::Inversion), QT_TRANSLATE_NOOP("Checkup", "Inversion"),
+                QT_TRANSLATE_NOOP("Checkup", "Look at each of the six boxes, close up and from afar, for flicker, "
+                                             "shimmer or crawling lines; each box is named at its top left."),
+                QT_TRANSLATE_NOOP("Checkup", "Every box steady. A box that flickers is the panel's inversion "
+                                             "scheme: text and pictures with that pattern flicker too.")},
     CheckupStep{PatternName(Pattern::StripesVertical), "Vertical stripes",
                 "Look for shimmer, moiré, flicker and columns that look blurred or merged.",
                 "Sharp, steady single-pixel lines across the whole width."},

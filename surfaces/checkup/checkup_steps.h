@@ -20,7 +20,7 @@ struct CheckupStep {
     std::string_view good;
 };
 
-// The 16 steps in the order the checkup walks them.
+// The 17 steps in the order the checkup walks them.
 std::span<const CheckupStep> CheckupStepTable();
 
 enum class Verdict { None, Pass, Fail }; // None is reported as "skipped"

@@ -111,9 +111,9 @@ check '.platform' '"xcb"'
 check '.screen | [.width, .height, .oneToOne]' '[1280,1024,true]'
 check '[.steps[0:4][] | .verdict]' '["pass","fail","skipped","skipped"]'
 check '.steps[2].defects' '[{"x":645,"y":532},{"x":545,"y":532}]'
-check '[.steps[] | .test]' '["black","white","red","green","blue","grey-5","grey-50","black-level","white-level","gamma","gradient","checkerboard","stripes-vertical","pixel-grid","text","testcard"]'
+check '[.steps[] | .test]' '["black","white","red","green","blue","grey-5","grey-50","black-level","white-level","gamma","gradient","checkerboard","inversion","stripes-vertical","pixel-grid","text","testcard"]'
 check '[.steps[4:][] | select(.seconds != 0 or .verdict != "skipped" or (.defects | length) != 0)] | length' '0'
-check '.summary' '{"defects":2,"failed":1,"passed":1,"skipped":14}'
+check '.summary' '{"defects":2,"failed":1,"passed":1,"skipped":15}'
 grep -q 'data:image/png;base64,' report.html || fail "the page has no map"
 
 echo "== the next key closes, and the program ends as at any exit"

@@ -109,33 +109,36 @@ for factor in 1 1.5; do
 done
 
 # Texts drawn by the renderer keep their glyphs whatever Qt's scale factor: the test card's
-# captions must match too, not only its lines.
-echo "== test card at scale factor 1.5"
+# captions must match too, not only its lines, and so must the chroma test's lines of text (drawn
+# without anti-aliasing) and the inversion test's dot patterns with their names.
 export QT_SCALE_FACTOR=1.5
-timeout -k 5 60 "$render" --pattern testcard --size 1280x1024 --output "$work/expected-card.png" ||
-  fail "calvorin-render failed"
-# Not under timeout: the window is found by the program's own process id; the exit trap ends it.
-"$program" --screen "$name" --pattern testcard --full-screen >"$work/out.log" 2>&1 &
-pid=$!
-full=$(wait_full_screen) || fail "no full-screen test card"
-differing=
-for _ in $(seq 40); do
-  timeout -k 5 30 import -window root "$work/card-1.5.png"
-  differing=$(timeout -k 5 30 compare -metric AE "$work/card-1.5.png" "$work/expected-card.png" null: 2>&1 || true)
-  [ "$differing" = 0 ] && break
-  sleep 0.25
+for pattern in testcard chroma-444 inversion; do
+  echo "== $pattern at scale factor 1.5"
+  timeout -k 5 60 "$render" --pattern "$pattern" --size 1280x1024 --output "$work/expected-$pattern.png" ||
+    fail "calvorin-render failed"
+  # Not under timeout: the window is found by the program's own process id; the exit trap ends it.
+  "$program" --screen "$name" --pattern "$pattern" --full-screen >"$work/out.log" 2>&1 &
+  pid=$!
+  full=$(wait_full_screen) || fail "no full-screen $pattern"
+  differing=
+  for _ in $(seq 40); do
+    timeout -k 5 30 import -window root "$work/$pattern-1.5.png"
+    differing=$(timeout -k 5 30 compare -metric AE "$work/$pattern-1.5.png" "$work/expected-$pattern.png" null: 2>&1 || true)
+    [ "$differing" = 0 ] && break
+    sleep 0.25
+  done
+  [ -n "$shots" ] && cp "$work/$pattern-1.5.png" "$shots/" || true
+  [ "$differing" = 0 ] || fail "at scale 1.5 the full-screen $pattern differs from calvorin-render in $differing pixels"
+  timeout -k 5 10 xdotool windowfocus --sync "$full"
+  timeout -k 5 10 xdotool key Escape
+  wait_full_screen_gone || fail "Escape did not close the full-screen $pattern"
+  frame=$(wait_window Calvorin) || fail "no main window after the $pattern"
+  alt_f4_ends "$frame" "$pid" || fail "Alt+F4 did not end the program"
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" = 0 ] || fail "the program ended with status $status"
 done
-[ -n "$shots" ] && cp "$work/card-1.5.png" "$shots/" || true
-[ "$differing" = 0 ] || fail "at scale 1.5 the full-screen test card differs from calvorin-render in $differing pixels"
-timeout -k 5 10 xdotool windowfocus --sync "$full"
-timeout -k 5 10 xdotool key Escape
-wait_full_screen_gone || fail "Escape did not close the full-screen test card"
-frame=$(wait_window Calvorin) || fail "no main window after the test card"
-alt_f4_ends "$frame" "$pid" || fail "Alt+F4 did not end the program"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" = 0 ] || fail "the program ended with status $status"
 
 # Every monitor at once, on the screen cut into two monitors side by side: the window manager's
 # close (Alt+F4) of one of the full-screen windows closes both, as a key does, and leaves the

@@ -5,8 +5,8 @@
 # Qt 6.8 renders at the fractional scale itself, and its own buffers do. Either way each output
 # must be filled pixel for pixel like calvorin-render at the mode's size. Checks:
 # - --list-screens says 1:1 for both outputs, and their scales 1.5 and 1.25;
-# - full-screen pixel-grid, checkerboard and testcard on each equal calvorin-render, 0 pixels
-#   differ;
+# - full-screen pixel-grid, checkerboard, testcard, chroma-444 and inversion on each equal
+#   calvorin-render, 0 pixels differ;
 # - a refresh measurement on the 1.5 output runs synchronised at 50 to 62 Hz (the best of three);
 # - 20 runs of full screen on the 1.5 output, each ended by Escape and then the main window's
 #   close, end by themselves within 5 seconds.
@@ -91,7 +91,7 @@ wait_tree "" "$main_window" || fail "no main window after the Welcome dialog"
 close_main_window
 
 for output in HEADLESS-1:1920x1200 HEADLESS-2:2000x1250; do
-  for pattern in pixel-grid checkerboard testcard; do
+  for pattern in pixel-grid checkerboard testcard chroma-444 inversion; do
     start --screen "${output%%:*}" --full-screen --pattern "$pattern"
     wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on ${output%%:*}"
     same_as_render "$pattern-${output%%:*}" "${output%%:*}" "${output##*:}" "$pattern"
