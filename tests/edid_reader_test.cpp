@@ -42,7 +42,7 @@ public:
         base_.fill(0);
         const std::uint8_t header[] = {0x00, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x00};
         std::copy(std::begin(header), std::end(header), base_.begin());
-        Maker("DEL").Version(1, 4);
+        Maker("QQA").Version(1, 4);
         base_[20] = 0xb5; // digital, 10 bits, DisplayPort
         base_[21] = 60;
         base_[22] = 34;
@@ -249,9 +249,9 @@ TEST(EdidReader, TextFieldsAreTrimmedAndTheSerialFallsBackToTheNumber)
 
 TEST(EdidReader, BaseBlockOfVersionsOneThreeAndOneFour)
 {
-    const EdidInfo v14 = Read(EdidBuilder().Maker("AOC").Byte(10, 0x01).Byte(11, 0x24).Byte(16, 39).Byte(17, 29));
-    EXPECT_EQ(v14.pnpId, "AOC");
-    EXPECT_EQ(v14.manufacturer, "AOC"); // no list to find the name in
+    const EdidInfo v14 = Read(EdidBuilder().Maker("QQB").Byte(10, 0x01).Byte(11, 0x24).Byte(16, 39).Byte(17, 29));
+    EXPECT_EQ(v14.pnpId, "QQB");
+    EXPECT_EQ(v14.manufacturer, "QQB"); // no list to find the name in
     EXPECT_EQ(v14.productCode, 0x2401);
     EXPECT_EQ(v14.week, 39);
     EXPECT_EQ(v14.year, 2019);
@@ -408,10 +408,10 @@ TEST(EdidReader, MakerNameFromThePnpList)
     const std::string list = testing::TempDir() + "/pnp.ids";
     FILE* file = std::fopen(list.c_str(), "w");
     ASSERT_TRUE(file);
-    std::fputs("DEK\tNot it\nDEL\tDell Inc.\n", file);
+    std::fputs("QQ@\tNot it\nQQA\tQuiet Panels Ltd.\n", file);
     std::fclose(file);
     const std::vector<std::uint8_t> bytes = EdidBuilder().Bytes();
-    EXPECT_EQ(ReadEdid(bytes, list).info->manufacturer, "Dell Inc.");
+    EXPECT_EQ(ReadEdid(bytes, list).info->manufacturer, "Quiet Panels Ltd.");
 }
 
 } // namespace

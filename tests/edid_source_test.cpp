@@ -54,8 +54,8 @@ private:
     QTemporaryDir root_;
 };
 
-const auto kDell = BaseBlock("DEL", 0x41A7, "DELL U2720Q");
-const auto kSamsung = BaseBlock("SAM", 0x0F35);
+const auto kFirst = BaseBlock("QQA", 0x41A7, "PANEL ONE 27");
+const auto kSecond = BaseBlock("QQB", 0x0F35);
 
 TEST(SysfsConnectorEdid, FindsTheConnectorAndSinglesOutTheMonitorTheCompositorNames)
 {
@@ -70,34 +70,38 @@ TEST(SysfsConnectorEdid, FindsTheConnectorAndSinglesOutTheMonitorTheCompositorNa
         std::vector<std::uint8_t> expected;
     };
     const std::vector<Case> cases = {
-        {"one connector of that name", {{"card0-DP-1", kDell}, {"card0-HDMI-A-1", kSamsung}}, "", "", kDell},
+        {"one connector of that name", {{"card0-DP-1", kFirst}, {"card0-HDMI-A-1", kSecond}}, "", "", kFirst},
         {"a longer name that starts alike is another connector",
-         {{"card0-DP-10", kDell}, {"card0-DP-1", kSamsung}},
+         {{"card0-DP-10", kFirst}, {"card0-DP-1", kSecond}},
          "",
          "",
-         kSamsung},
+         kSecond},
         {"a connector with nothing plugged in is passed over",
-         {{"card0-DP-1", {}}, {"card1-DP-1", kSamsung}},
+         {{"card0-DP-1", {}}, {"card1-DP-1", kSecond}},
          "",
          "",
-         kSamsung},
-        {"two cards: the maker's name and display name agree",
-         {{"card0-DP-1", kSamsung}, {"card1-DP-1", kDell}},
-         "Dell Inc.",
-         "DELL U2720Q",
-         kDell},
+         kSecond},
+        {"two cards: the maker's code and display name agree",
+         {{"card0-DP-1", kSecond}, {"card1-DP-1", kFirst}},
+         "QQA",
+         "PANEL ONE 27",
+         kFirst},
         {"two cards: the PNP code and product code agree",
-         {{"card0-DP-1", kSamsung}, {"card1-DP-1", kDell}},
-         "SAM",
+         {{"card0-DP-1", kSecond}, {"card1-DP-1", kFirst}},
+         "QQB",
          "0x0F35",
-         kSamsung},
+         kSecond},
         {"two cards, neither agrees: no guess",
-         {{"card0-DP-1", kSamsung}, {"card1-DP-1", kDell}},
-         "GSM",
-         "LG ULTRAGEAR",
+         {{"card0-DP-1", kSecond}, {"card1-DP-1", kFirst}},
+         "QQC",
+         "OTHER PANEL",
          {}},
-        {"two cards, both agree: no guess", {{"card0-DP-1", kDell}, {"card1-DP-1", kDell}}, "DEL", "DELL U2720Q", {}},
-        {"no connector of that name", {{"card0-HDMI-A-1", kDell}}, "", "", {}},
+        {"two cards, both agree: no guess",
+         {{"card0-DP-1", kFirst}, {"card1-DP-1", kFirst}},
+         "QQA",
+         "PANEL ONE 27",
+         {}},
+        {"no connector of that name", {{"card0-HDMI-A-1", kFirst}}, "", "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,7 +115,7 @@ TEST(SysfsConnectorEdid, FindsTheConnectorAndSinglesOutTheMonitorTheCompositorNa
 TEST(SysfsConnectorEdid, ReadsAnEdidWithExtensionsWholeAndNothingWithoutAFolder)
 {
     SysfsFixture sysfs;
-    std::vector<std::uint8_t> longEdid = kDell;
+    std::vector<std::uint8_t> longEdid = kFirst;
     longEdid.resize(128 * 4, 0x5A);
     sysfs.Connector(QStringLiteral("card0-DP-1"), longEdid);
     EXPECT_EQ(SysfsConnectorEdid(QStringLiteral("DP-1"), {}, {}, sysfs.Root()), longEdid);

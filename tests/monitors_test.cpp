@@ -85,11 +85,13 @@ TEST(MonitorTexts, TheEdidGivesTheIdentityAndTheNativeMode)
         ReadEdid({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())},
                  "/nonexistent");
     ASSERT_TRUE(read.info);
-    MonitorInfo monitor = Monitor("DP-1", "Apple-", "ProDisplayXD-", {1920, 1080}, 60, kOneToOne);
-    monitor.serial = "62161-";
+    // What Qt made of the EDID's texts, with its trailing dashes, gives way to the EDID's own.
+    MonitorInfo monitor = Monitor("DP-1", "Maker-", "Model-", {1920, 1080}, 60, kOneToOne);
+    monitor.serial = "12345-";
     TakeEdid(monitor, *read.info);
-    EXPECT_EQ(monitor.manufacturer, "APP");
-    EXPECT_EQ(monitor.model, "ProDisplayXDR");
+    ASSERT_FALSE(read.info->displayName.empty());
+    EXPECT_EQ(monitor.manufacturer, QString::fromStdString(read.info->pnpId)) << "no PNP list was given";
+    EXPECT_EQ(monitor.model, QString::fromStdString(read.info->displayName));
     EXPECT_EQ(monitor.serial, "621612546");
     EXPECT_EQ(monitor.edid.size(), 640u);
     EXPECT_EQ(monitor.nativeMode, QSize(6016, 3384));

@@ -16,8 +16,8 @@ bool SameText(const QString& a, const std::string& b)
            a.trimmed().compare(QString::fromLatin1(b.c_str()).trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// Compositors name the maker by its PNP code or by the name the PNP list gives it ("Dell Inc."
-// for DEL), and the model by the EDID's display name or, lacking one, its product code in hex.
+// Compositors name the maker by its PNP code or by the name the PNP list gives it, and the model by the EDID's display
+// name or, lacking one, its product code in hex.
 bool AgreesWith(const std::vector<std::uint8_t>& edid, const QString& make, const QString& model)
 {
     const EdidResult read = ReadEdid(edid);
