@@ -113,11 +113,16 @@ echo "20 runs ended"
 echo "== a refresh measurement on HEADLESS-1, paced on the sub-surface"
 # The compositor draws in software here, and two outputs of 2.3 and 2.5 million pixels cost it
 # frames even on an idle two-core machine (52.5 to 59 Hz seen there, 9 to 24 frames dropped):
-# the best of three runs counts, and 50 Hz is the floor.
+# the best of three runs counts, and 50 Hz is the floor. Now and then (once in the Debian 13
+# stage after every other test had run, never in a run of its own) the compositor presents no
+# frame of a run for 5 seconds, which the program reports and ends on: that run counts as a miss.
 rate_ok=
 for attempt in 1 2 3; do
-  line=$(run "$work/bin/calvorin" --measure-refresh --screen HEADLESS-1 --seconds 3 2>"$work/out.log") ||
-    fail "--measure-refresh failed"
+  if ! line=$(run "$work/bin/calvorin" --measure-refresh --screen HEADLESS-1 --seconds 3 2>"$work/out.log"); then
+    grep -q "showed no frame" "$work/out.log" || fail "--measure-refresh failed"
+    echo "run $attempt: $(tail -1 "$work/out.log")"
+    continue
+  fi
   echo "$line"
   IFS=$'\t' read -r connector measured _ frames _ synchronised <<<"$line"
   [ "$connector" = HEADLESS-1 ] || fail "measured on '$connector', not HEADLESS-1"
