@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct ProgramRun {
@@ -148,16 +151,26 @@ TEST(CommandLine, MeasureRefreshPrintsOneLineForTheMonitorAndTouchesNoSettings)
     EXPECT_TRUE(NothingWritten(directory));
 }
 
+// Reads the program's own options from ARGUMENTS as main() would; REMAINING is what is left for Qt.
+CommandLine ReadArguments(std::vector<std::string> arguments, int* remaining = nullptr)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(arguments.size());
+    CommandLine line = ReadOwnOptions(argc, argv.data());
+    if (remaining)
+        *remaining = argc;
+    return line;
+}
+
 TEST(CommandLine, CheckupOptionsCombineAndTheirLimitsAreAccepted)
 {
-    std::string arguments[] = {
-        "calvorin",  "--checkup", "--report=Some Report.HTML", "--idle-minutes", "1440", "--screen", "2",
-        "-platform", "offscreen"};
-    char* argv[std::size(arguments) + 1] = {};
-    for (std::size_t i = 0; i < std::size(arguments); ++i)
-        argv[i] = arguments[i].data();
-    int argc = static_cast<int>(std::size(arguments));
-    const CommandLine line = ReadOwnOptions(argc, argv);
+    int argc = 0;
+    const CommandLine line = ReadArguments({"calvorin", "--checkup", "--report=Some Report.HTML", "--idle-minutes",
+                                            "1440", "--screen", "2", "-platform", "offscreen"},
+                                           &argc);
     EXPECT_FALSE(line.exitStatus);
     EXPECT_TRUE(line.options.checkup);
     EXPECT_EQ(line.options.report, std::optional(QStringLiteral("Some Report.HTML")));
@@ -165,10 +178,7 @@ TEST(CommandLine, CheckupOptionsCombineAndTheirLimitsAreAccepted)
     EXPECT_EQ(line.options.screen, std::optional(QStringLiteral("2")));
     EXPECT_EQ(argc, 3) << "Qt's own options stay";
 
-    std::string zero[] = {"calvorin", "--idle-minutes=0"};
-    char* zeroArgv[] = {zero[0].data(), zero[1].data(), nullptr};
-    int zeroArgc = 2;
-    EXPECT_EQ(ReadOwnOptions(zeroArgc, zeroArgv).options.idleMinutes, 0);
+    EXPECT_EQ(ReadArguments({"calvorin", "--idle-minutes=0"}).options.idleMinutes, 0);
     EXPECT_EQ(StartOptions{}.idleMinutes, 3);
 }
 
@@ -176,10 +186,8 @@ TEST(CommandLine, TheRangeIsTakenForThisRunOnly)
 {
     for (const auto& [given, range] :
          {std::pair{"--range=limited", VideoRange::Limited}, std::pair{"--range=full", VideoRange::Full}}) {
-        std::string arguments[] = {"calvorin", given};
-        char* argv[] = {arguments[0].data(), arguments[1].data(), nullptr};
-        int argc = 2;
-        const CommandLine line = ReadOwnOptions(argc, argv);
+        int argc = 0;
+        const CommandLine line = ReadArguments({"calvorin", given}, &argc);
         EXPECT_FALSE(line.exitStatus) << given;
         EXPECT_EQ(line.options.range, std::optional(range)) << given;
         EXPECT_EQ(argc, 1);
@@ -189,13 +197,10 @@ TEST(CommandLine, TheRangeIsTakenForThisRunOnly)
 
 TEST(CommandLine, TheSteeredTestsValuesAreTakenForThisRun)
 {
-    std::string arguments[] = {"calvorin", "--colour",     "#0cc807", "--window-percent", "18", "--speed",
-                               "32",       "--background", "192",     "--slideshow=3600"};
-    char* argv[std::size(arguments) + 1] = {};
-    for (std::size_t i = 0; i < std::size(arguments); ++i)
-        argv[i] = arguments[i].data();
-    int argc = static_cast<int>(std::size(arguments));
-    const CommandLine line = ReadOwnOptions(argc, argv);
+    int argc = 0;
+    const CommandLine line = ReadArguments({"calvorin", "--colour", "#0cc807", "--window-percent", "18", "--speed",
+                                            "32", "--background", "192", "--slideshow=3600"},
+                                           &argc);
     EXPECT_FALSE(line.exitStatus);
     EXPECT_EQ(argc, 1);
     TestChoices choices;
