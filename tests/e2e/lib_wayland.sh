@@ -15,7 +15,7 @@
 #   in_tree PATTERN, wait_tree [!] PATTERN   # the compositor's layout has (or no longer has) a match
 #   same_as_render NAME OUTPUT SIZE PATTERN [without-legend]   # grim's shot equals calvorin-render
 #
-# The last three need $render and $shots (may be empty). `fail` ends the test with the program's
+# same_as_render needs $render and $shots (may be empty). `fail` ends the test with the program's
 # output, the tail of every log in $work and, when $shots is given, a shot of each output named in
 # $failure_outputs; ${desktop:+...} prefixes its words. lib_common.sh gives the rest.
 #
