@@ -13,10 +13,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 
-bash scripts/build.sh build
+bash scripts/build.sh build -DBUILD_TESTING=ON
 (cd build && ctest --output-on-failure)
 
-bash scripts/build.sh build-asan -DCALVORIN_SANITIZE=ON -DCALVORIN_BENCH=OFF
+bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DCALVORIN_SANITIZE=ON -DCALVORIN_BENCH=OFF
 (cd build-asan && ctest --output-on-failure)
 
 # Further checks (fuzzing, packaging) that need the builds above.

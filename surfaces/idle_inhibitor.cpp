@@ -9,7 +9,7 @@
 #include <cstring>
 #include <optional>
 
-#ifdef CALVORIN_HAVE_WAYLAND_IDLE_INHIBIT
+#ifdef CALVORIN_HAVE_WAYLAND
 #include "idle-inhibit-unstable-v1-client-protocol.h"
 
 #include <wayland-client.h>
@@ -28,7 +28,7 @@
 
 namespace {
 
-#ifdef CALVORIN_HAVE_WAYLAND_IDLE_INHIBIT
+#ifdef CALVORIN_HAVE_WAYLAND
 
 // The compositor's idle-inhibit manager on Qt's own connection, looked for once: an inhibitor is
 // made for one of Qt's surfaces, so it must live on the connection that surface lives on. The
@@ -200,7 +200,7 @@ private:
 } // namespace
 
 struct IdleInhibitor::Held {
-#ifdef CALVORIN_HAVE_WAYLAND_IDLE_INHIBIT
+#ifdef CALVORIN_HAVE_WAYLAND
     zwp_idle_inhibitor_v1* wayland = nullptr;
 #endif
 #ifdef CALVORIN_HAVE_DBUS
@@ -211,7 +211,7 @@ struct IdleInhibitor::Held {
 
 IdleInhibitor::IdleInhibitor(QWindow* window) : held_(std::make_unique<Held>())
 {
-#ifdef CALVORIN_HAVE_WAYLAND_IDLE_INHIBIT
+#ifdef CALVORIN_HAVE_WAYLAND
     held_->wayland = WaylandIdleInhibit::Instance().Inhibit(window);
 #else
     Q_UNUSED(window);
@@ -220,7 +220,7 @@ IdleInhibitor::IdleInhibitor(QWindow* window) : held_(std::make_unique<Held>())
     held_->x11 = SuspendXScreenSaver();
 #endif
 #ifdef CALVORIN_HAVE_DBUS
-#ifdef CALVORIN_HAVE_WAYLAND_IDLE_INHIBIT
+#ifdef CALVORIN_HAVE_WAYLAND
     if (!held_->wayland)
 #endif
         held_->dbus = DBusInhibit::Start();
@@ -229,7 +229,7 @@ IdleInhibitor::IdleInhibitor(QWindow* window) : held_(std::make_unique<Held>())
 
 IdleInhibitor::~IdleInhibitor()
 {
-#ifdef CALVORIN_HAVE_WAYLAND_IDLE_INHIBIT
+#ifdef CALVORIN_HAVE_WAYLAND
     if (held_->wayland)
         WaylandIdleInhibit::Instance().Release(held_->wayland);
 #endif
@@ -246,7 +246,7 @@ IdleInhibitor::~IdleInhibitor()
 QString IdleInhibitor::Ways() const
 {
     QStringList ways;
-#ifdef CALVORIN_HAVE_WAYLAND_IDLE_INHIBIT
+#ifdef CALVORIN_HAVE_WAYLAND
     if (held_->wayland)
         ways << QStringLiteral("wayland");
 #endif

@@ -125,7 +125,7 @@ mount_in_root "$source_tree" /src
 chmod 1777 "$root/tmp"
 
 build_started=$SECONDS
-"${in_root[@]}" CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE=2G bash /src/scripts/build.sh /src/build-debian13
+"${in_root[@]}" CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE=2G bash /src/scripts/build.sh /src/build-debian13 -DBUILD_TESTING=ON
 echo "debian13: built in $((SECONDS - build_started)) s"
 
 tests_started=$SECONDS

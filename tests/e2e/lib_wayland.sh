@@ -5,15 +5,46 @@
 #   wayland_work                   # $work, and the clean-up of every process in $pids at exit
 #   wayland_session PROGRAM        # the user, $work/bin/calvorin, $session_env, `run` and `spawn`
 #   start_sway DISPLAY ENV... sway -c CONF   # a compositor on the next socket; $socket
+#   start_headless_sway OUTPUTS    # sway on wayland-1 with $work/sway.conf; $outer_env, $session_env
+#   start_program ARGS...          # the program in the session, its output in $work/out.log; $pid
+#   close_main_window [TENTHS]     # sway closes the main window; the program must end well
+#   accept_welcome_before          # a settings file of a run that was accepted: no Welcome dialog
+#   best_refresh CONNECTOR LOW HIGH FRAMES [ARGS...]   # the best of three --measure-refresh runs
 #   keep_keyboard [SECONDS]        # a virtual keyboard that stays, for a seat without devices
 #   type_keys ARG...               # wtype's arguments: -k NAME, or text
 #   in_tree PATTERN, wait_tree [!] PATTERN   # the compositor's layout has (or no longer has) a match
 #   same_as_render NAME OUTPUT SIZE PATTERN [without-legend]   # grim's shot equals calvorin-render
 #
-# The last three need $render and $shots (may be empty) and a `fail` of the script's own.
+# same_as_render needs $render and $shots (may be empty). `fail` ends the test with the program's
+# output, the tail of every log in $work and, when $shots is given, a shot of each output named in
+# $failure_outputs; ${desktop:+...} prefixes its words. lib_common.sh gives the rest.
 #
 # The compositor refuses to run as root, so as root everything that talks to it runs as an
 # unprivileged user, made once for the end-to-end tests.
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib_common.sh"
+
+# The full-screen window has no title, so it goes by the program's name; the main window's
+# caption is "Calvorin".
+fullscreen='"name": "calvorin"'
+main_window='"name": "Calvorin"'
+
+fail() {
+  echo "FAIL: ${desktop:+$desktop: }$*" >&2
+  local output log
+  if [ -n "${shots:-}" ]; then
+    for output in ${failure_outputs:-}; do
+      run grim -o "$output" - >"$shots/failure-$output.png" 2>/dev/null || true
+    done
+    cp "$work/out.log" "$shots/program.log" 2>/dev/null || true
+  fi
+  # Lines that start with "[" are the protocol's own, where WAYLAND_DEBUG is set.
+  [ -s "$work/out.log" ] && grep -v '^\[' "$work/out.log" | sed 's/^/program: /' >&2
+  for log in "$work"/*.log; do
+    [ "$log" != "$work/out.log" ] && [ -s "$log" ] && tail -5 "$log" | sed "s|^|$(basename "$log" .log): |" >&2
+  done
+  exit 1
+}
 
 wayland_require() {
   local tool
@@ -106,6 +137,60 @@ start_sway() {
     sleep 0.1
   done
   return 1
+}
+
+# sway drawing in software on OUTPUTS headless outputs laid out by $work/sway.conf, with no input
+# devices, no X server of its own, and the keyboard's focus where the tests put it, not under the
+# pointer: $outer_env talks to it, and $session_env runs the program there on Wayland.
+start_headless_sway() {
+  printf 'xwayland disable\nfocus_follows_mouse no\n' >>"$work/sway.conf"
+  chmod 644 "$work/sway.conf"
+  start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS="$1" WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    sway -c "$work/sway.conf" || fail "sway did not start"
+  outer_env=("${session_env[@]}" WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket")
+  session_env=("${outer_env[@]}" QT_QPA_PLATFORM=wayland)
+}
+
+# The program in the session with $program_env (VAR=value...) on top, in the background. Not
+# under timeout, which would pass a second SIGTERM on to the program's process group: the clean-up
+# at exit ends it, and kills it if it does not end.
+start_program() {
+  spawn env "${program_env[@]}" "$work/bin/calvorin" "$@" >"$work/out.log" 2>&1
+  pid=$!
+}
+program_env=()
+
+close_main_window() {
+  run swaymsg "[title=\"^Calvorin\$\"] kill" >/dev/null
+  wait_gone "$@" || fail "closing the main window did not end the program"
+}
+
+accept_welcome_before() {
+  write_accepted_settings "$work/home/settings.dat"
+  if [ "$(id -u)" = 0 ]; then chown "$user:" "$work/home/settings.dat"; fi
+}
+
+# Measures the refresh rate (--measure-refresh --seconds 3 ARGS) until a run on CONNECTOR, which
+# must be synchronised, gives LOW to HIGH Hz over FRAMES frames or more; three runs at the most. A
+# compositor that composes in software drops frames on a busy machine, and now and then presents
+# none for seconds on end, which the program reports and ends on: such a run counts as a miss.
+best_refresh() {
+  local connector=$1 low=$2 high=$3 least=$4 attempt line seen measured frames synchronised
+  shift 4
+  for attempt in 1 2 3; do
+    if ! line=$(run "$work/bin/calvorin" --measure-refresh --seconds 3 "$@" 2>"$work/out.log"); then
+      grep -q "showed no frame" "$work/out.log" || fail "--measure-refresh failed"
+      echo "${desktop:+$desktop: }run $attempt: $(tail -1 "$work/out.log")"
+      continue
+    fi
+    echo "${desktop:+$desktop: }run $attempt: $line"
+    IFS=$'\t' read -r seen measured _ frames _ synchronised <<<"$line"
+    [ "$seen" = "$connector" ] || fail "measured on '$seen', not $connector"
+    [ "$synchronised" = synchronised ] || fail "the measurement was '$synchronised'"
+    awk -v hz="$measured" -v low="$low" -v high="$high" 'BEGIN { exit !(hz >= low && hz <= high) }' &&
+      [ "$frames" -ge "$least" ] && return 0
+  done
+  fail "no run measured $low to $high Hz over $least frames or more"
 }
 
 # sway 1.7 starts with the output at the top left in focus, 1.10 with another: that one is

@@ -16,25 +16,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib_x11.sh"
 x11_under_xvfb 110 "$0" "$program" "$shots"
 x11_setup checkup-failure.png
 
-shot() {
-  import -window root "$work/$1.png"
-  [ -n "$shots" ] && cp "$work/$1.png" "$shots/checkup-$1.png" || true
-}
-
-# The colour of one pixel of a screenshot, as "r,g,b".
-pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
-
-# Takes screenshots until pixel ($2, $3) has colour $4, for as long as a slow build may need.
-until_pixel() {
-  local seen
-  for _ in $(seq 40); do
-    shot "$1"
-    seen=$(pixel "$1" "$2" "$3")
-    [ "$seen" = "$4" ] && return 0
-    sleep 0.25
-  done
-  fail "pixel ($2, $3) of $1 is $seen, not $4"
-}
+shot_prefix=checkup-
 
 keys() {
   for key in "$@"; do
@@ -45,34 +27,13 @@ keys() {
 
 # Starts the checkup with the arguments given and sets window to its window.
 start_checkup() {
-  "$program" --checkup "$@" >"$work/out.log" 2>&1 &
-  pid=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Calvorin checkup$' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.2
-  done
-  [ -n "$window" ] || fail "no checkup window"
+  start_program --checkup "$@"
+  window=$(wait_window 'Calvorin checkup') || fail "no checkup window"
   xdotool windowfocus --sync "$window"
   sleep 0.3
 }
 
-# Waits for the program to end and sets status to its exit status.
-wait_end() {
-  status=0
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the program did not end"
-  wait "$pid" || status=$?
-  pid=
-}
-
-# The settings of a run that has been accepted before: no Welcome dialog.
-printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' >settings.dat
-[ "$(stat -c %s settings.dat)" = 50 ] || fail "the settings file for the test is not 50 bytes"
+write_accepted_settings settings.dat
 
 start_checkup --report "$work/report.json" --idle-minutes 0
 xdotool search --onlyvisible --name '^Calvorin$' >/dev/null 2>&1 && fail "the main window is shown"
@@ -119,7 +80,7 @@ grep -q 'data:image/png;base64,' report.html || fail "the page has no map"
 echo "== the next key closes, and the program ends as at any exit"
 rm settings.dat
 keys space
-wait_end
+wait_end || fail "the program did not end"
 [ "$status" = 0 ] || fail "the program ended with status $status"
 [ "$(stat -c %s settings.dat 2>/dev/null)" = 50 ] || fail "settings.dat was not written at the end"
 
@@ -128,7 +89,7 @@ start_checkup --report "$work/signalled.html"
 rm settings.dat
 keys space y
 kill -TERM "$pid"
-wait_end
+wait_end || fail "the program did not end"
 [ "$status" = 0 ] || fail "after SIGTERM the program ended with status $status"
 [ "$(jq -c '[.steps[0].verdict, .steps[1].verdict, .summary.passed]' signalled.json)" = '["pass","skipped",1]' ] ||
   fail "the report saved on SIGTERM is not the run's"
@@ -140,7 +101,7 @@ start_checkup --report "$work/no/such/folder/report.json"
 keys Escape
 sleep 0.5
 keys space
-wait_end
+wait_end || fail "the program did not end"
 [ "$status" = 1 ] || fail "a report that could not be written ended with status $status"
 [ "$(grep -c '^calvorin: ' out.log)" = 1 ] || fail "not one line on stderr: $(cat out.log)"
 echo "checkup end-to-end: all passed"

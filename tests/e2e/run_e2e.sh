@@ -19,35 +19,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib_x11.sh"
 x11_under_xvfb 280 "$0" "$program" "$shots"
 x11_setup failure.png
 
-# Waits for the program to end; fails unless it ended well (a sanitizer build ends badly on a
-# finding).
-wait_gone() {
-  local status=0
-  for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" || status=$?
-      pid=
-      [ "$status" = 0 ] || fail "the program ended with status $status"
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-
-start() {
-  "$program" >"$work/out.log" 2>&1 &
-  pid=$!
-}
+start() { start_program; }
 
 focus() {
   xdotool windowfocus --sync "$1"
   sleep 0.3
-}
-
-shot() {
-  import -window root "$work/$1.png"
-  [ -n "$shots" ] && cp "$work/$1.png" "$shots/" || true
 }
 
 # Sets X, Y, WIDTH and HEIGHT to a window's client area on the screen.
@@ -139,7 +115,7 @@ differs() { [ "$(compare -metric AE "$work/$1-panes.png" "$work/$2-panes.png" nu
 caps_shown() { indicators "$1" && differs locks-off "$1" || { echo "Caps Lock changed nothing in the status bar"; return 1; }; }
 caps_gone() { indicators "$1" && ! differs locks-off "$1" || { echo "the status bar did not go back when Caps Lock went off"; return 1; }; }
 
-first_pattern() { od -An -t d4 -N 4 settings.dat | tr -d ' '; }
+first_pattern() { saved_pattern settings.dat; }
 
 echo "== first run, refused"
 start
@@ -191,16 +167,7 @@ until_shown locks-off-again caps_gone
 
 echo "== full screen"
 xdotool key f
-full=
-for _ in $(seq 50); do
-  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    client_area "$id"
-    [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 1024 ] && [ "$X" = 0 ] && [ "$Y" = 0 ] && full=$id
-  done
-  [ -n "$full" ] && break
-  sleep 0.2
-done
-[ -n "$full" ] || fail "F opened no window the size of the screen"
+full=$(wait_full_screen) || fail "F opened no window the size of the screen"
 until_shown full-screen full_screen_white
 focus "$full"
 xdotool key r
@@ -209,11 +176,7 @@ xdotool key g
 until_shown full-screen-blue full_screen_blue
 xdotool getwindowname "$full" >/dev/null 2>&1 || fail "R and G closed the full-screen window"
 xdotool key Escape
-for _ in $(seq 50); do
-  xdotool getwindowname "$full" >/dev/null 2>&1 || break
-  sleep 0.2
-done
-xdotool getwindowname "$full" >/dev/null 2>&1 && fail "Escape did not close the full-screen window"
+wait_full_screen_gone || fail "Escape did not close the full-screen window"
 until_shown after-full-screen shows_blue_grid
 
 echo "== File > Exit"
@@ -267,11 +230,7 @@ kill -STOP "$pid"
 kill -INT "$pid"
 kill -TERM "$pid"
 kill -CONT "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$pid" 2>/dev/null && fail "two signals did not end the program"
-status=0
-wait "$pid" || status=$?
-pid=
+wait_end || fail "two signals did not end the program"
 [ "$status" = 130 ] || [ "$status" = 143 ] || fail "two signals ended the program with status $status, not 130 or 143"
 cmp -s settings.dat saved.dat || fail "a second signal still wrote settings.dat"
 

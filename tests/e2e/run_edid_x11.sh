@@ -52,18 +52,10 @@ timeout -k 5 60 "$render" --pattern checkerboard --size 1920x1080 --output "$wor
 [ "$(compare -metric AE "$work/expected.png" "$work/plain.png" null: 2>&1)" != 0 ] ||
   fail "calvorin-render --native drew no warning"
 
-"$program" --screen "$name" --pattern checkerboard --full-screen >"$work/out.log" 2>&1 &
-pid=$!
+start_program --screen "$name" --pattern checkerboard --full-screen
 welcome=$(wait_window Welcome) || fail "no Welcome dialog before full screen on a first run"
 xdotool windowfocus --sync "$welcome"
 xdotool key Return
-differing=
-for _ in $(seq 60); do
-  import -window root "$work/full.png"
-  differing=$(compare -metric AE "$work/full.png" "$work/expected.png" null: 2>&1 || true)
-  [ "$differing" = 0 ] && break
-  sleep 0.25
-done
-[ -n "$shots" ] && cp "$work/full.png" "$shots/edid-legend.png" || true
-[ "$differing" = 0 ] || fail "the full-screen legend differs from calvorin-render --native in $differing pixels"
+shot_prefix=edid-
+until_screen_is legend "$work/expected.png" 60 || fail "the full-screen legend differs from calvorin-render --native in $differing pixels"
 echo "PASS"

@@ -27,61 +27,14 @@ cat >"$work/sway.conf" <<'CONF'
 output HEADLESS-1 mode 1920x1080 position 0 0 scale 1
 output HEADLESS-2 mode 1600x1000 position 1920 0 scale 2
 output HEADLESS-3 mode 1280x720 position 2720 0 scale 1
-xwayland disable
-focus_follows_mouse no
 CONF
-chmod 644 "$work/sway.conf"
+failure_outputs="HEADLESS-1 HEADLESS-2 HEADLESS-3"
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -n "$shots" ]; then
-    for output in HEADLESS-1 HEADLESS-2 HEADLESS-3; do
-      run env WAYLAND_DISPLAY=wayland-1 grim -o "$output" - >"$shots/failure-$output.png" 2>/dev/null || true
-    done
-  fi
-  [ -s "$work/out.log" ] && sed 's/^/program: /' "$work/out.log" >&2
-  tail -5 "$work/sway.log" | sed 's/^/sway: /' >&2
-  exit 1
-}
-
-start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-  sway -c "$work/sway.conf" || fail "sway did not start"
-outer_env=("${session_env[@]}" WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket")
-session_env=("${outer_env[@]}" QT_QPA_PLATFORM=wayland)
+start_headless_sway 3
 
 keep_keyboard
 
-# The full-screen window has no title, so it goes by the program's name; the main window's
-# caption is "Calvorin".
-fullscreen='"name": "calvorin"'
-main_window='"name": "Calvorin"'
-
-start() {
-  spawn "$work/bin/calvorin" "$@" >"$work/out.log" 2>&1
-  pid=$!
-}
-
-# Waits for the program to end; fails unless it ended well (a sanitizer build ends badly on a
-# finding).
-wait_gone() {
-  local status=0
-  for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" || status=$?
-      [ "$status" = 0 ] || fail "the program ended with status $status"
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-
-close_main_window() {
-  run swaymsg "[title=\"^Calvorin\$\"] kill" >/dev/null
-  wait_gone || fail "closing the main window did not end the program"
-}
-
-first_pattern() { od -An -t d4 -N 4 "$work/home/settings.dat" | tr -d ' '; }
+first_pattern() { saved_pattern "$work/home/settings.dat"; }
 
 # How many full-screen windows the compositor's layout holds.
 count_tree() {
@@ -110,7 +63,7 @@ wait_windows() { wait_printed "$1" count_windows "$2"; }
 outputs=("HEADLESS-1 1920x1080" "HEADLESS-2 1600x1000" "HEADLESS-3 1280x720")
 
 echo "== first run, --screen all --full-screen --pattern testcard"
-start --screen all --full-screen --pattern testcard
+start_program --screen all --full-screen --pattern testcard
 wait_tree "" '"name": "Welcome"' || fail "no Welcome dialog at the first start"
 sleep 0.5
 type_keys -k Return

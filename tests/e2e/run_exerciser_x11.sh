@@ -19,35 +19,16 @@ x11_under_xvfb 110 "$0" "$program" "$shots"
 x11_setup exerciser-failure.png
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
 
-shot() {
-  import -window root "$work/$1.png"
-  [ -n "$shots" ] && cp "$work/$1.png" "$shots/exerciser-$1.png" || true
-}
-
-# The colour of one pixel of a screenshot, as "r,g,b".
-pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+shot_prefix=exerciser-
 
 start() {
-  "$program" --exercise "$@" >"$work/out.log" 2>&1 &
-  pid=$!
+  start_program --exercise "$@"
   window=$(wait_window 'Calvorin pixel exerciser') || fail "no exerciser window"
   xdotool windowfocus --sync "$window"
   sleep 0.3
 }
 
-wait_end() {
-  status=0
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the program did not end"
-  wait "$pid" || status=$?
-  pid=
-}
-
-# The settings of a run that has been accepted before: no Welcome dialog.
-printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' >settings.dat
+write_accepted_settings settings.dat
 
 # The first square is 64 x 64 with its top left pixel at ((1280 - 64) / 2, (1024 - 64) / 2).
 left=608 top=480 centre_x=640 centre_y=512
@@ -63,7 +44,7 @@ for i in 1 2 3 4; do
   sleep 0.1
 done
 xdotool key n
-wait_end
+wait_end || fail "the program did not end"
 [ "$status" = 0 ] || fail "a key other than Y during the warning gave status $status, not 0"
 
 echo "== Y: the square cycles through its colours"
@@ -111,7 +92,7 @@ lit=$(pixel after $centre_x $centre_y)
 [ "$(pixel after $left $centre_y)" = "0,0,0" ] || fail "column $left is still lit after Right"
 
 xdotool key Escape
-wait_end
+wait_end || fail "the program did not end"
 [ "$status" = 0 ] || fail "Escape gave status $status, not 0"
 grep -q '^x=609$' "$work/config/calvorin/calvorin.conf" || fail "where the square was left is not remembered"
 
@@ -123,7 +104,7 @@ sleep 0.3
 xdotool key Left
 sleep 0.3
 kill -TERM "$pid"
-wait_end
+wait_end || fail "the program did not end"
 [ "$status" = 0 ] || fail "SIGTERM gave status $status, not 0"
 grep -q '^x=607$' "$work/config/calvorin/calvorin.conf" || fail "after SIGTERM, where the square was left is not remembered"
 [ "$(stat -c %s settings.dat)" = 50 ] || fail "settings.dat was not written as at any exit"

@@ -13,22 +13,20 @@
 set -euo pipefail
 
 program=$(realpath "$1")
-source "$(dirname "${BASH_SOURCE[0]}")/lib_wayland.sh"
+here=$(dirname "${BASH_SOURCE[0]}")
+# The X11 library first: its virtual X server is wanted, its window manager and clean-up are not,
+# and the Wayland library's `fail` is the one that counts.
+source "$here/lib_x11.sh"
+source "$here/lib_wayland.sh"
 wayland_require sway xvfb-run xdotool setpriv
 wayland_work
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do [ -s "$log" ] && tail -5 "$log" | sed "s|^|$(basename "$log"): |" >&2; done
-  exit 1
-}
 
 # One line: connector, measured Hz, mode Hz (two decimals), frames, dropped, synchronised or not.
 well_formed='^[^[:space:]]+	[0-9]+\.[0-9]{2}	[0-9]+\.[0-9]{2}	[0-9]+	[0-9]+	(synchronised|not synchronised)$'
 
 echo "== X11"
 # Every run is bounded: a measurement that hangs fails the test rather than holding it.
-xvfb_run() { timeout -k 5 60 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@"; }
+xvfb_run() { x11_run 60 1024x768x24 "$@"; }
 status=0
 xvfb_run "$program" --measure-refresh --seconds 1 >"$work/x11.out" 2>"$work/x11.log" || status=$?
 [ "$status" = 0 ] || fail "X11: status $status"
@@ -58,17 +56,11 @@ echo "== Wayland"
 wayland_session "$program"
 cat >"$work/sway.conf" <<'CONF'
 output HEADLESS-1 mode 1280x720@60Hz position 0 0 scale 1
-xwayland disable
 CONF
-chmod 644 "$work/sway.conf"
-spawn env WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-  sway -c "$work/sway.conf" >"$work/sway.log" 2>&1
-for _ in $(seq 100); do [ -S "$work/run/wayland-1" ] && break; sleep 0.1; done
-[ -S "$work/run/wayland-1" ] || fail "sway did not start"
+start_headless_sway 1
 
 status=0
-run env WAYLAND_DISPLAY=wayland-1 QT_QPA_PLATFORM=wayland "$work/bin/calvorin" --measure-refresh --seconds 3 \
-  >"$work/wayland.out" 2>"$work/wayland.log" || status=$?
+run "$work/bin/calvorin" --measure-refresh --seconds 3 >"$work/wayland.out" 2>"$work/wayland.log" || status=$?
 [ "$status" = 0 ] || fail "Wayland: status $status"
 line=$(cat "$work/wayland.out")
 grep -Eq "$well_formed" <<<"$line" || fail "Wayland: malformed line '$line'"

@@ -21,34 +21,6 @@ export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Prints the ids of the program's visible windows at X,Y of WIDTH x HEIGHT, one a line.
-program_windows_at() {
-  local x=$1 y=$2 width=$3 height=$4 id info
-  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    info=$(xwininfo -id "$id" 2>/dev/null) || continue
-    grep -q "Absolute upper-left X: *$x\$" <<<"$info" && grep -q "Absolute upper-left Y: *$y\$" <<<"$info" &&
-      grep -q "Width: $width\$" <<<"$info" && grep -q "Height: $height\$" <<<"$info" && echo "$id"
-  done
-  return 0
-}
-# Prints the id of the program's window that covers the whole screen, if one is shown.
-full_screen_shown() { program_windows_at 0 0 1280 1024 | head -1 | grep .; }
-wait_full_screen() {
-  for _ in $(seq 100); do
-    full_screen_shown && return 0
-    sleep 0.2
-  done
-  return 1
-}
-# The main window is there all along: a key for it waits until the full-screen window has gone.
-wait_full_screen_gone() {
-  for _ in $(seq 100); do
-    full_screen_shown >/dev/null || return 0
-    sleep 0.2
-  done
-  return 1
-}
-
 timeout -k 5 60 "$render" --pattern grid --size 1280x1024 --output "$work/expected.png" || fail "calvorin-render failed"
 
 # Alt+F4 on the main window must end the program. Right after full screen closes the first key
@@ -79,32 +51,20 @@ for factor in 1 1.5; do
   [ "$mode $ratio $one" = "1280x1024 $factor 1:1" ] || fail "--list-screens printed '$listed'"
   [ -e settings.dat ] && fail "--list-screens wrote settings.dat"
 
-  "$program" --screen "$name" --pattern grid --full-screen >"$work/out.log" 2>&1 &
-  pid=$!
+  start_program --screen "$name" --pattern grid --full-screen
   welcome=$(wait_window Welcome) || fail "no Welcome dialog before full screen on a first run"
   xdotool windowfocus --sync "$welcome"
   xdotool key Return
   full=$(wait_full_screen) || fail "no full-screen window after the Welcome dialog"
-  differing=
-  for _ in $(seq 40); do
-    import -window root "$work/full-$factor.png"
-    differing=$(compare -metric AE "$work/full-$factor.png" "$work/expected.png" null: 2>&1 || true)
-    [ "$differing" = 0 ] && break
-    sleep 0.25
-  done
-  [ -n "$shots" ] && cp "$work/full-$factor.png" "$shots/" || true
-  [ "$differing" = 0 ] || fail "at scale $factor the full-screen window differs from calvorin-render in $differing pixels"
+  until_screen_is "full-$factor" "$work/expected.png" || fail "at scale $factor the full-screen window differs from calvorin-render in $differing pixels"
 
   xdotool windowfocus --sync "$full"
   xdotool key Escape
   wait_full_screen_gone || fail "Escape did not close the full-screen window"
   frame=$(wait_window Calvorin) || fail "no main window after full screen"
   alt_f4_ends "$frame" "$pid" || fail "Alt+F4 did not end the program"
-  status=0
-  wait "$pid" || status=$?
-  pid=
-  [ "$status" = 0 ] || fail "the program ended with status $status"
-  [ "$(od -An -t d4 -N 4 settings.dat | tr -d ' ')" = 2 ] || fail "--pattern grid was not saved at exit"
+  wait_gone
+  [ "$(saved_pattern settings.dat)" = 2 ] || fail "--pattern grid was not saved at exit"
   [ -e "$XDG_CONFIG_HOME/calvorin/calvorin.conf" ] && fail "--screen was remembered"
 done
 
@@ -117,27 +77,15 @@ for pattern in testcard chroma-444 inversion; do
   timeout -k 5 60 "$render" --pattern "$pattern" --size 1280x1024 --output "$work/expected-$pattern.png" ||
     fail "calvorin-render failed"
   # Not under timeout: the window is found by the program's own process id; the exit trap ends it.
-  "$program" --screen "$name" --pattern "$pattern" --full-screen >"$work/out.log" 2>&1 &
-  pid=$!
+  start_program --screen "$name" --pattern "$pattern" --full-screen
   full=$(wait_full_screen) || fail "no full-screen $pattern"
-  differing=
-  for _ in $(seq 40); do
-    timeout -k 5 30 import -window root "$work/$pattern-1.5.png"
-    differing=$(timeout -k 5 30 compare -metric AE "$work/$pattern-1.5.png" "$work/expected-$pattern.png" null: 2>&1 || true)
-    [ "$differing" = 0 ] && break
-    sleep 0.25
-  done
-  [ -n "$shots" ] && cp "$work/$pattern-1.5.png" "$shots/" || true
-  [ "$differing" = 0 ] || fail "at scale 1.5 the full-screen $pattern differs from calvorin-render in $differing pixels"
-  timeout -k 5 10 xdotool windowfocus --sync "$full"
-  timeout -k 5 10 xdotool key Escape
+  until_screen_is "$pattern-1.5" "$work/expected-$pattern.png" || fail "at scale 1.5 the full-screen $pattern differs from calvorin-render in $differing pixels"
+  xdotool windowfocus --sync "$full"
+  xdotool key Escape
   wait_full_screen_gone || fail "Escape did not close the full-screen $pattern"
   frame=$(wait_window Calvorin) || fail "no main window after the $pattern"
   alt_f4_ends "$frame" "$pid" || fail "Alt+F4 did not end the program"
-  status=0
-  wait "$pid" || status=$?
-  pid=
-  [ "$status" = 0 ] || fail "the program ended with status $status"
+  wait_gone
 done
 
 # Every monitor at once, on the screen cut into two monitors side by side: the window manager's
@@ -151,8 +99,7 @@ timeout -k 5 10 xrandr --setmonitor RIGHT 640/169x1024/271+640+0 none >/dev/null
   fail "xrandr could not make the right monitor"
 both_shown() { [ -n "$(program_windows_at 0 0 640 1024)" ] && [ -n "$(program_windows_at 640 0 640 1024)" ]; }
 none_shown() { [ -z "$(program_windows_at 0 0 640 1024)$(program_windows_at 640 0 640 1024)" ]; }
-"$program" --screen all --full-screen --pattern grid >"$work/out.log" 2>&1 &
-pid=$!
+start_program --screen all --full-screen --pattern grid
 for _ in $(seq 100); do both_shown && break; sleep 0.2; done
 both_shown || fail "--screen all did not open a full-screen window on each of the two monitors"
 active=$(xdotool getactivewindow 2>/dev/null || true)
@@ -165,9 +112,6 @@ frame=$(wait_window Calvorin) || fail "no main window after every monitor's full
 for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ] && break; sleep 0.2; done
 [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ] || fail "the main window did not get the keyboard back"
 alt_f4_ends "$frame" "$pid" || fail "Alt+F4 did not end the program"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" = 0 ] || fail "the program ended with status $status"
+wait_gone
 
 echo "monitors (X11) passed"

@@ -18,56 +18,16 @@ x11_under_xvfb 150 "$0" "$program" "$shots"
 x11_setup steered-failure.png
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
 
-shot() {
-  import -window root "$work/$1.png"
-  [ -n "$shots" ] && cp "$work/$1.png" "$shots/steered-$1.png" || true
-}
-
-# The colour of one pixel of a screenshot, as "r,g,b".
-pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:; }
-
-# Takes screenshots until the pixel at x, y shows the colour, for at most ten seconds.
-until_pixel() {
-  local name=$1 x=$2 y=$3 colour=$4
-  for _ in $(seq 50); do
-    shot "$name"
-    [ "$(pixel "$name" "$x" "$y")" = "$colour" ] && return 0
-    sleep 0.2
-  done
-  fail "$name: ($x, $y) is $(pixel "$name" "$x" "$y"), not $colour"
-}
-
-full_screen_window() {
-  for _ in $(seq 50); do
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-      eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
-      [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 1024 ] && { echo "$id"; return 0; }
-    done
-    sleep 0.2
-  done
-  return 1
-}
+shot_prefix=steered-
 
 start() {
-  "$program" "$@" >"$work/out.log" 2>&1 &
-  pid=$!
-  full=$(full_screen_window) || fail "no full-screen window"
+  start_program "$@"
+  full=$(wait_full_screen) || fail "no full-screen window"
   xdotool windowfocus --sync "$full" 2>/dev/null || true
   sleep 0.3
 }
 
-wait_end() {
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the program did not end"
-  wait "$pid" || true
-  pid=
-}
-
-# The settings of a run that has been accepted before: no Welcome dialog.
-printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' >settings.dat
+write_accepted_settings settings.dat
 
 echo "== the custom colour's keys, full screen"
 start --pattern custom-colour --colour 12,200,7 --full-screen
@@ -102,7 +62,7 @@ xdotool key Escape
 sleep 0.5
 xdotool getwindowname "$full" >/dev/null 2>&1 && fail "Escape did not close full screen"
 kill -TERM "$pid"
-wait_end
+wait_end || fail "the program did not end"
 conf="$work/config/calvorin/calvorin.conf"
 grep -q '^colour=#1CD918$' "$conf" || fail "the colour the keys chose is not remembered: $(cat "$conf")"
 grep -q '^windowPercent=18$' "$conf" || fail "the share the keys chose is not remembered"
@@ -139,6 +99,6 @@ for _ in $(seq 50); do
 done
 [ -n "$moved" ] || fail "a second Space did not resume the slideshow"
 kill -TERM "$pid"
-wait_end
+wait_end || fail "the program did not end"
 
 echo "steered x11 e2e passed"

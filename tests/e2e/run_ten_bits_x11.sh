@@ -30,29 +30,8 @@ export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# A first run shows the Welcome dialog before anything else; Return passes it.
-pass_welcome() {
-  local welcome
-  welcome=$(xdotool search --onlyvisible --name '^Welcome$' 2>/dev/null | head -1 || true)
-  [ -n "$welcome" ] || return 0
-  xdotool windowfocus --sync "$welcome" || true
-  xdotool key Return || true
-}
-
-# The program's window that covers the whole screen; prints its id.
-wait_full_screen() {
-  local id info
-  for _ in $(seq 100); do
-    pass_welcome
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-      info=$(xwininfo -id "$id")
-      grep -q 'Absolute upper-left X: *0$' <<<"$info" && grep -q 'Absolute upper-left Y: *0$' <<<"$info" &&
-        grep -q 'Width: 1920$' <<<"$info" && grep -q 'Height: 1080$' <<<"$info" && { echo "$id"; return 0; }
-    done
-    sleep 0.2
-  done
-  return 1
-}
+# A run accepted before: no Welcome dialog comes first.
+write_accepted_settings settings.dat
 
 stop_program() {
   kill "$pid" 2>/dev/null || true
@@ -89,8 +68,7 @@ screen_holds() {
 check_full_screen() {
   local name=$1 carried=$2
   shift 2
-  "$program" "$@" --pattern gradient-10 --full-screen >"$work/out.log" 2>&1 &
-  pid=$!
+  start_program "$@" --pattern gradient-10 --full-screen
   wait_full_screen >/dev/null || fail "$name: no full-screen window"
   screen_holds "$name" -root -- "$carried" --legend || fail "$name: the screen does not show the $carried-bit gradient"
   stop_program
@@ -110,16 +88,8 @@ if [ "$depth" = 30 ]; then
   check_full_screen depth30-visual32 8 -visual "$visual"
 
   # The window's own view, as wide as the window.
-  "$program" --pattern gradient-10 >"$work/out.log" 2>&1 &
-  pid=$!
-  frame=
-  for _ in $(seq 100); do
-    pass_welcome
-    frame=$(xdotool search --onlyvisible --name '^Calvorin$' 2>/dev/null | head -1 || true)
-    [ -n "$frame" ] && break
-    sleep 0.2
-  done
-  [ -n "$frame" ] || fail "no main window"
+  start_program --pattern gradient-10
+  frame=$(wait_window Calvorin) || fail "no main window"
   xdotool windowsize --sync "$frame" 1600 900 || true
   screen_holds view -id "$frame" -- --view || fail "the window's view does not show the 10-bit gradient"
   stop_program

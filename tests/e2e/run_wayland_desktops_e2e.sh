@@ -45,37 +45,21 @@ wayland_work
 wayland_session "$program"
 plain_env=("${session_env[@]}")
 
-desktop=
-fail() {
-  echo "FAIL: ${desktop:+$desktop: }$*" >&2
-  local log
-  for log in "$work"/*.log; do [ -s "$log" ] && tail -5 "$log" | sed "s|^|$(basename "$log"): |" >&2; done
-  exit 1
-}
-
 timeout -k 5 60 "$render" --pattern pixel-grid --size 1920x1200 --output "$work/expected.png" ||
   fail "calvorin-render drew no pixel-grid"
 timeout -k 5 60 convert "$work/expected.png" -alpha off "$work/expected.ppm"
 
-# A settings file of an earlier run, so that no Welcome dialog comes first.
-printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' \
-  >"$work/home/settings.dat"
-[ "$(id -u)" = 0 ] && chown "$user:" "$work/home/settings.dat"
+accept_welcome_before
 
-# Full screen, in the background; $pid is the program itself. Not under timeout, which would pass
-# a second SIGTERM on to the program's process group: end_program ends it, and kills it if it
-# does not end within ten seconds.
+# Full screen, in the background, with the environment given (VAR=value...).
 full_screen() {
-  spawn "$@" "$work/bin/calvorin" --full-screen --pattern "$pattern" >"$work/program.log" 2>&1
-  pid=$!
+  program_env=("$@")
+  start_program --full-screen --pattern "$pattern"
 }
 end_program() {
   kill -0 "$pid" 2>/dev/null || fail "full-screen $pattern ended by itself"
   kill -TERM "$pid"
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "full-screen $pattern did not end within 10 s of SIGTERM"; }
-  local status=0
-  wait "$pid" || status=$?
+  wait_end 100 || fail "full-screen $pattern did not end within 10 s of SIGTERM"
   [ "$status" = 0 ] || fail "full-screen $pattern ended on SIGTERM with status $status"
   echo "$desktop: full-screen $pattern ended on SIGTERM with status 0"
 }
@@ -92,7 +76,7 @@ summary=$(cut -f1,2,5,9 <<<"$listing" | tr '\t\n' ' |')
 
 pattern=pixel-grid
 kwin_mark || fail "KWin's output buffers could not be read"
-full_screen env
+full_screen
 # Shot until they agree, for as long as a slow build may need to paint: 40 times, within a minute.
 differing=
 deadline=$((SECONDS + 60))
@@ -158,7 +142,7 @@ levels=rounded
 
 pattern=gradient-10
 kwin_mark || fail "KWin's output buffers could not be read"
-full_screen env WAYLAND_DEBUG=1
+full_screen WAYLAND_DEBUG=1
 checked=
 deadline=$((SECONDS + 60))
 for _ in $(seq 40); do
@@ -174,7 +158,7 @@ done
 [ -s "$work/levels.txt" ] && sed "s/^/kwin $kwin_major: gradient-10: /" "$work/levels.txt"
 [ -n "$checked" ] || fail "full-screen gradient-10 does not show its levels ${levels} to 8 bits"
 grep -qE "create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, 1920, 1200, 7680, $((0x30335258))\)" \
-  "$work/program.log" || fail "full-screen gradient-10 made no 2:10:10:10 buffers of 1920 x 1200"
+  "$work/out.log" || fail "full-screen gradient-10 made no 2:10:10:10 buffers of 1920 x 1200"
 echo "kwin $kwin_major: gradient-10 in 2:10:10:10 buffers of 1920 x 1200"
 end_program
 end_desktop
@@ -194,12 +178,12 @@ summary=$(cut -f1,2,4,5,9 <<<"$listing" | tr '\t\n' ' |')
 # Full screen is a window of the monitor's size in points, configured so by mutter, showing a
 # picture of its size in pixels.
 pattern=pixel-grid
-full_screen env WAYLAND_DEBUG=1
+full_screen WAYLAND_DEBUG=1
 points=$(awk -v s="$mutter_scale" 'BEGIN { printf "%d, %d", 1920 / s + 0.5, 1200 / s + 0.5 }')
 opened=
 for _ in $(seq 100); do
-  if grep -qE "xdg_toplevel[@#][0-9]+\.configure\($points, " "$work/program.log" &&
-    grep -qE "create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, 1920, 1200, " "$work/program.log"; then
+  if grep -qE "xdg_toplevel[@#][0-9]+\.configure\($points, " "$work/out.log" &&
+    grep -qE "create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, 1920, 1200, " "$work/out.log"; then
     opened=1
     break
   fi
@@ -213,22 +197,6 @@ end_program
 # mutter composes in software: on a busy machine a run may drop frames, and mutter 43 now and then
 # shows none for seconds on end, which the program reports and ends on. The best of three runs
 # counts, and it must have shown 100 frames of the 180.
-rate_ok=
-for _ in 1 2 3; do
-  if ! line=$(run "$work/bin/calvorin" --measure-refresh --seconds 3 2>"$work/program.log"); then
-    grep -q "showed no frame of the measurement" "$work/program.log" || fail "--measure-refresh failed"
-    echo "mutter: $(tail -1 "$work/program.log")"
-    continue
-  fi
-  echo "mutter: $line"
-  IFS=$'\t' read -r connector measured _ frames _ synchronised <<<"$line"
-  [ "$connector" = Meta-0 ] || fail "measured on '$connector', not Meta-0"
-  [ "$synchronised" = synchronised ] || fail "the measurement was '$synchronised'"
-  if awk -v hz="$measured" 'BEGIN { exit !(hz >= 55 && hz <= 65) }' && [ "$frames" -ge 100 ]; then
-    rate_ok=1
-    break
-  fi
-done
-[ -n "$rate_ok" ] || fail "no run measured 55 to 65 Hz over 100 frames or more"
+best_refresh Meta-0 55 65 100
 end_desktop
 echo "wayland desktops e2e passed"

@@ -31,8 +31,6 @@ cat >"$work/sway.conf" <<'CONF'
 output HEADLESS-1 mode 1920x1080 position 0 0 scale 1
 output HEADLESS-2 mode 1600x1000 position 1920 0 scale 2
 output HEADLESS-3 mode 1280x800 position 2720 0 scale 1.5
-xwayland disable
-focus_follows_mouse no
 # The nested compositor's outputs keep the sizes it asks for.
 for_window [app_id="wlroots"] floating enable
 CONF
@@ -41,58 +39,14 @@ output WL-1 mode 800x600 scale 1
 output WL-2 mode 800x500 scale 2
 xwayland disable
 CONF
-chmod 644 "$work/sway.conf" "$work/nested.conf"
+chmod 644 "$work/nested.conf"
+failure_outputs="HEADLESS-1 HEADLESS-2"
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -n "$shots" ]; then
-    for output in HEADLESS-1 HEADLESS-2; do
-      run env WAYLAND_DISPLAY=wayland-1 grim -o "$output" - >"$shots/failure-$output.png" 2>/dev/null || true
-    done
-  fi
-  [ -s "$work/out.log" ] && sed 's/^/program: /' "$work/out.log" >&2
-  tail -5 "$work/sway.log" | sed 's/^/sway: /' >&2
-  exit 1
-}
-
-start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-  sway -c "$work/sway.conf" || fail "sway did not start"
-outer_env=("${session_env[@]}" WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket")
-session_env=("${outer_env[@]}" QT_QPA_PLATFORM=wayland)
+start_headless_sway 3
 
 keep_keyboard
 
-# The full-screen window has no title, so it goes by the program's name; the main window's
-# caption is "Calvorin".
-fullscreen='"name": "calvorin"'
-main_window='"name": "Calvorin"'
-
-start() {
-  spawn "$work/bin/calvorin" "$@" >"$work/out.log" 2>&1
-  pid=$!
-}
-
-# Waits for the program to end; fails unless it ended well (a sanitizer build ends badly on a
-# finding).
-wait_gone() {
-  local status=0
-  for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" || status=$?
-      [ "$status" = 0 ] || fail "the program ended with status $status"
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-
-close_main_window() {
-  run swaymsg "[title=\"^Calvorin\$\"] kill" >/dev/null
-  wait_gone || fail "closing the main window did not end the program"
-}
-
-first_pattern() { od -An -t d4 -N 4 "$work/home/settings.dat" | tr -d ' '; }
+first_pattern() { saved_pattern "$work/home/settings.dat"; }
 
 echo "== --list-screens"
 listing=$(run "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
@@ -103,7 +57,7 @@ summary=$(sort <<<"$listing" | cut -f1,2,5 | tr '\t\n' ' |')
   fail "--list-screens gave $summary"
 
 echo "== first run, full screen on HEADLESS-2"
-start --screen HEADLESS-2 --full-screen --pattern grid
+start_program --screen HEADLESS-2 --full-screen --pattern grid
 wait_tree "" '"name": "Welcome"' || fail "no Welcome dialog at the first start"
 sleep 0.5
 type_keys -k Return
@@ -117,7 +71,7 @@ close_main_window
 echo "== F in the main window, test card on HEADLESS-1"
 # Chosen by its number in the listing, wherever the compositor's order puts it.
 number=$(grep -n "^HEADLESS-1"$'\t' <<<"$listing" | cut -d: -f1)
-start --screen "$number" --pattern testcard
+start_program --screen "$number" --pattern testcard
 wait_tree "" "$main_window" || fail "no main window at the second start"
 in_tree '"name": "Welcome"' && fail "the Welcome dialog came again"
 sleep 0.5
@@ -133,7 +87,7 @@ echo "== an output unplugged under the full-screen window"
 # An output that does not exist tells whether the command is known at all.
 unplug_answer=$(run swaymsg output NO-SUCH-OUTPUT unplug 2>&1 || true)
 if [[ $unplug_answer == *"unknown output"* ]]; then
-  start --screen HEADLESS-2 --full-screen --pattern grid-circle
+  start_program --screen HEADLESS-2 --full-screen --pattern grid-circle
   wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on HEADLESS-2"
   same_as_render grid-circle-headless-2 HEADLESS-2 1600x1000 grid-circle
   run swaymsg output HEADLESS-2 unplug >/dev/null || fail "sway did not unplug HEADLESS-2"
@@ -141,7 +95,7 @@ else
   start_sway wayland-2 WAYLAND_DISPLAY=wayland-1 WLR_BACKENDS=wayland WLR_WL_OUTPUTS=2 WLR_RENDERER=pixman \
     sway -c "$work/nested.conf" || fail "the nested compositor did not start"
   session_env=("${outer_env[@]}" WAYLAND_DISPLAY=wayland-2 SWAYSOCK="$socket" QT_QPA_PLATFORM=wayland)
-  start --screen WL-2 --full-screen --pattern grid-circle
+  start_program --screen WL-2 --full-screen --pattern grid-circle
   wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on the nested compositor"
   same_as_render grid-circle-wl-2 WL-2 800x500 grid-circle
   (cd "$work/home" && exec "${as_user[@]}" env -i "${outer_env[@]}" swaymsg '[title="wlroots - WL-2"] kill') >/dev/null

@@ -32,47 +32,9 @@ wayland_session "$program"
 cat >"$work/sway.conf" <<'CONF'
 output HEADLESS-1 mode 1920x1200@60Hz position 0 0 scale 1.5
 output HEADLESS-2 mode 2000x1250@60Hz position 1280 0 scale 1.25
-xwayland disable
-focus_follows_mouse no
 CONF
-chmod 644 "$work/sway.conf"
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/out.log" ] && sed 's/^/program: /' "$work/out.log" >&2
-  tail -5 "$work/sway.log" | sed 's/^/sway: /' >&2
-  exit 1
-}
-
-start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=2 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-  sway -c "$work/sway.conf" || fail "sway did not start"
-session_env+=(WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket" QT_QPA_PLATFORM=wayland)
+start_headless_sway 2
 keep_keyboard
-
-fullscreen='"name": "calvorin"'
-main_window='"name": "Calvorin"'
-
-start() {
-  spawn timeout -k 5 120 "$work/bin/calvorin" "$@" >"$work/out.log" 2>&1
-  pid=$!
-}
-# Waits up to $1 tenths of a second for the program to end; fails unless it ended well.
-wait_gone() {
-  local tenths=${1:-200} status=0
-  for _ in $(seq "$tenths"); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" || status=$?
-      [ "$status" = 0 ] || fail "the program ended with status $status"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-close_main_window() {
-  run swaymsg "[title=\"^Calvorin\$\"] kill" >/dev/null
-  wait_gone "$@" || fail "closing the main window did not end the program"
-}
 
 echo "== --list-screens"
 listing=$(run "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
@@ -83,7 +45,7 @@ summary=$(sort <<<"$listing" | cut -f1,2,4,5 | tr '\t\n' ' |')
 [ "$summary" = "HEADLESS-1 1920x1200 1.5 1:1|HEADLESS-2 2000x1250 1.25 1:1|" ] || fail "--list-screens gave $summary"
 
 # The first start asks its Welcome question; later ones go straight to the picture.
-start --screen HEADLESS-1
+start_program --screen HEADLESS-1
 wait_tree "" '"name": "Welcome"' || fail "no Welcome dialog at the first start"
 sleep 0.5
 type_keys -k Return
@@ -92,7 +54,7 @@ close_main_window
 
 for output in HEADLESS-1:1920x1200 HEADLESS-2:2000x1250; do
   for pattern in pixel-grid checkerboard testcard chroma-444 inversion; do
-    start --screen "${output%%:*}" --full-screen --pattern "$pattern"
+    start_program --screen "${output%%:*}" --full-screen --pattern "$pattern"
     wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on ${output%%:*}"
     same_as_render "$pattern-${output%%:*}" "${output%%:*}" "${output##*:}" "$pattern"
     close_main_window
@@ -101,11 +63,11 @@ done
 
 echo "== 20 full-screen runs on HEADLESS-1, each ended by Escape and the main window's close"
 for i in $(seq 20); do
-  start --screen HEADLESS-1 --full-screen --pattern pixel-grid
+  start_program --screen HEADLESS-1 --full-screen --pattern pixel-grid
   wait_tree "" "$fullscreen" || fail "run $i: no full-screen window"
   type_keys -k Escape
   wait_tree ! "$fullscreen" || fail "run $i: Escape did not close the full-screen window"
-  close_main_window 50 || fail "run $i: the program did not end within 5 s of its main window's close"
+  close_main_window 50
   grep -q "had not ended" "$work/out.log" && fail "run $i: the exit watchdog had to end the program"
 done
 echo "20 runs ended"
@@ -116,22 +78,6 @@ echo "== a refresh measurement on HEADLESS-1, paced on the sub-surface"
 # the best of three runs counts, and 50 Hz is the floor. Now and then (once in the Debian 13
 # stage after every other test had run, never in a run of its own) the compositor presents no
 # frame of a run for 5 seconds, which the program reports and ends on: that run counts as a miss.
-rate_ok=
-for attempt in 1 2 3; do
-  if ! line=$(run "$work/bin/calvorin" --measure-refresh --screen HEADLESS-1 --seconds 3 2>"$work/out.log"); then
-    grep -q "showed no frame" "$work/out.log" || fail "--measure-refresh failed"
-    echo "run $attempt: $(tail -1 "$work/out.log")"
-    continue
-  fi
-  echo "$line"
-  IFS=$'\t' read -r connector measured _ frames _ synchronised <<<"$line"
-  [ "$connector" = HEADLESS-1 ] || fail "measured on '$connector', not HEADLESS-1"
-  [ "$synchronised" = synchronised ] || fail "the measurement was '$synchronised'"
-  if awk -v hz="$measured" 'BEGIN { exit !(hz >= 50 && hz <= 62) }' && [ "$frames" -ge 150 ]; then
-    rate_ok=1
-    break
-  fi
-done
-[ -n "$rate_ok" ] || fail "no run measured 50 to 62 Hz"
+best_refresh HEADLESS-1 50 62 150 --screen HEADLESS-1
 
 echo "wayland native e2e passed"

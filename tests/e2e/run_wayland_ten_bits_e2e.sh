@@ -38,38 +38,11 @@ cat >"$work/sway.conf" <<'CONF'
 output HEADLESS-1 mode 1920x1080@60Hz position 0 0 scale 1 render_bit_depth 10
 output HEADLESS-2 mode 1920x1200@60Hz position 1920 0 scale 1.5 render_bit_depth 10
 output HEADLESS-3 mode 1280x800@60Hz position 3200 0 scale 1.5 render_bit_depth 10
-xwayland disable
-focus_follows_mouse no
 CONF
-chmod 644 "$work/sway.conf"
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "$shots" ] && cp "$work/out.log" "$shots/program.log" 2>/dev/null
-  [ -s "$work/out.log" ] && grep -v '^\[' "$work/out.log" | sed 's/^/program: /' >&2
-  tail -5 "$work/sway.log" | sed 's/^/sway: /' >&2
-  exit 1
-}
-
-start_sway wayland-1 WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-  sway -c "$work/sway.conf" || fail "sway did not start"
-session_env+=(WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket" QT_QPA_PLATFORM=wayland)
+start_headless_sway 3
 keep_keyboard 300
-
-fullscreen='"name": "calvorin"'
-
-start() {
-  spawn timeout -k 5 120 env WAYLAND_DEBUG=1 "$work/bin/calvorin" "$@" >"$work/out.log" 2>&1
-  pid=$!
-}
-stop() {
-  run swaymsg "[title=\"^Calvorin\$\"] kill" >/dev/null
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" || fail "the program ended with status $?"; return 0; }
-    sleep 0.1
-  done
-  fail "closing the main window did not end the program"
-}
+# The program's Wayland requests tell which buffers it made.
+program_env=(WAYLAND_DEBUG=1)
 
 # Shared-memory buffers the program made of size $1 in wl_shm format $2 (a number, or a pattern).
 buffers_made() {
@@ -86,10 +59,7 @@ summary=$(sort <<<"$listing" | cut -f1,2,5,9 | tr '\t\n' ' |')
 [ "$summary" = "HEADLESS-1 1920x1080 1:1 10|HEADLESS-2 1920x1200 1:1 10|HEADLESS-3 1280x800 scaled 8|" ] ||
   fail "--list-screens gave $summary"
 
-# A settings file of an earlier run, so that no Welcome dialog comes first.
-printf '\001\000\000\000\010Calvorin\011\251Sollumar\010Calvorin\011\251Sollumar\001\000\000\000\000\000\000\000' \
-  >"$work/home/settings.dat"
-[ "$(id -u)" = 0 ] && chown "$user:" "$work/home/settings.dat"
+accept_welcome_before
 
 XRGB8888=1
 XRGB2101010=$((0x30335258))
@@ -98,7 +68,7 @@ for entry in "HEADLESS-1 1920x1080 1" "HEADLESS-2 1920x1200 1.5"; do
   echo "== full-screen gradient-10 on $output, scale $scale"
   # The compositor gives the keyboard to a window that opens on the output it has in focus.
   run swaymsg focus output "$output" >/dev/null
-  start --screen "$output" --full-screen --pattern gradient-10
+  start_program --screen "$output" --full-screen --pattern gradient-10
   wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on $output"
   checked=
   for _ in $(seq 40); do
@@ -136,12 +106,12 @@ for entry in "HEADLESS-1 1920x1080 1" "HEADLESS-2 1920x1200 1.5"; do
     [ "$(buffers_made "$size" "$XRGB8888")" -gt "$made8" ] || fail "no 8-bit buffers of $size after F1"
     echo "$output: grid through 8-bit buffers"
   fi
-  stop
+  close_main_window 100
 done
 
 echo "== full-screen gradient-10 on HEADLESS-3, which the compositor resamples"
 run swaymsg focus output HEADLESS-3 >/dev/null
-start --screen HEADLESS-3 --full-screen --pattern gradient-10
+start_program --screen HEADLESS-3 --full-screen --pattern gradient-10
 wait_tree "" "$fullscreen" || fail "--full-screen opened no full-screen window on HEADLESS-3"
 # Qt 6.4 draws at twice the points there, 1706 x 1066; Qt 6.8 at the output's scale, 1280 x 800
 # (which the compositor still resamples onto 853.33 x 533.33 points); in 8-bit xRGB or ARGB.
@@ -158,6 +128,6 @@ sleep 1
   fail "the full-screen window on HEADLESS-3 is drawn again and again"
 grep -q "create_buffer(.*, $XRGB2101010)" "$work/out.log" && fail "the program made 2:10:10:10 buffers for HEADLESS-3"
 echo "HEADLESS-3: Qt's own 8-bit buffers only, and the window settles"
-stop
+close_main_window 100
 
 echo "wayland ten bits e2e passed"
