@@ -116,10 +116,13 @@ namespace pattern_catalogue_detail {
 
 using F = PatternFamily;
 using G = PatternGroup;
-constexpr const char* kSolidHint = QT_TRANSLATE_NOOP("Pattern", "Look for dots of another colour: stuck or dead pixels");
-constexpr const char* kGreyHint = QT_TRANSLATE_NOOP("Pattern", "Look for clouds, bright corners or a tint: it should be even");
+constexpr const char* kSolidHint =
+    QT_TRANSLATE_NOOP("Pattern", "Look for dots of another colour: stuck or dead pixels");
+constexpr const char* kGreyHint =
+    QT_TRANSLATE_NOOP("Pattern", "Look for clouds, bright corners or a tint: it should be even");
 constexpr const char* kStuckPrompt = "dots of another colour are stuck subpixels";
-constexpr const char* kTenBitGradientHint = QT_TRANSLATE_NOOP("Pattern", "Upper halves smoother than the lower ones: 10 bits reach the panel");
+constexpr const char* kTenBitGradientHint =
+    QT_TRANSLATE_NOOP("Pattern", "Upper halves smoother than the lower ones: 10 bits reach the panel");
 
 constexpr PatternInfo Classic(std::int32_t number, std::string_view name, std::string_view title,
                               void (*draw)(PatternContext&), int functionKey, bool needsHighColour = false)
