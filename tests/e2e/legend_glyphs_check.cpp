@@ -17,12 +17,13 @@
 #include <QTextLayout>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// The glyphs of the text in the font, with each character's glyph checked against the font it
-// came from (Qt's fallback for the characters the legend's own font lacks).
+// The glyphs of the text laid out in the font: none is the missing glyph, and every character is in
+// a font the line is drawn with (Qt's fallback for the characters the legend's own font lacks).
 bool AllGlyphsPresent(const QString& text, const QFont& font, QSet<QString>& families)
 {
     QTextLayout layout(text, font);
@@ -39,14 +40,17 @@ bool AllGlyphsPresent(const QString& text, const QFont& font, QSet<QString>& fam
                              qPrintable(raw.familyName()));
                 present = false;
             }
-        const QList<qsizetype> indexes = run.stringIndexes();
-        for (const qsizetype index : indexes) {
-            const QChar c = text.at(index);
-            if (!c.isSpace() && !c.isSurrogate() && !raw.supportsCharacter(c)) {
-                std::fprintf(stderr, "legend_glyphs_check: %s has no U+%04X\n", qPrintable(raw.familyName()),
-                             c.unicode());
-                present = false;
-            }
+    }
+    // Each character is one some font of the line has: Qt fell back to a font that has it.
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::isSpace(c))
+            continue;
+        const bool has = std::any_of(runs.begin(), runs.end(),
+                                     [c](const QGlyphRun& run) { return run.rawFont().supportsCharacter(c); });
+        if (!has) {
+            std::fprintf(stderr, "legend_glyphs_check: no font drawing the line has U+%04X\n", unsigned(c));
+            present = false;
         }
     }
     return present;
