@@ -33,7 +33,7 @@ std::vector<Message> ReadMessages(const QString& path, QString& error)
     QString context;
     bool gone = false;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const auto name = xml.name();
         if (name == QLatin1String("name")) {
