@@ -7,6 +7,7 @@
 #include "app/process_exit.h"
 #include "app/refresh_measurement.h"
 #include "app/termination_signals.h"
+#include "render/translations.h"
 #include "surfaces/monitors/monitor_list.h"
 #include "surfaces/motion/refresh_measurement_wnd.h"
 
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
         DisplayGuard guard;
         application = new QApplication(argc, argv); // takes Qt's own options out of argv
     }
+    InstallTranslations();
     // "settings.dat", the preferences and any report are on disk by now: they are written as the
     // windows close.
     EndProcess(Run(line, argc, argv));

@@ -116,10 +116,13 @@ namespace pattern_catalogue_detail {
 
 using F = PatternFamily;
 using G = PatternGroup;
-constexpr const char* kSolidHint = "Look for dots of another colour: stuck or dead pixels";
-constexpr const char* kGreyHint = "Look for clouds, bright corners or a tint: it should be even";
+constexpr const char* kSolidHint =
+    QT_TRANSLATE_NOOP("Pattern", "Look for dots of another colour: stuck or dead pixels");
+constexpr const char* kGreyHint =
+    QT_TRANSLATE_NOOP("Pattern", "Look for clouds, bright corners or a tint: it should be even");
 constexpr const char* kStuckPrompt = "dots of another colour are stuck subpixels";
-constexpr const char* kTenBitGradientHint = "Upper halves smoother than the lower ones: 10 bits reach the panel";
+constexpr const char* kTenBitGradientHint =
+    QT_TRANSLATE_NOOP("Pattern", "Upper halves smoother than the lower ones: 10 bits reach the panel");
 
 constexpr PatternInfo Classic(std::int32_t number, std::string_view name, std::string_view title,
                               void (*draw)(PatternContext&), int functionKey, bool needsHighColour = false)
@@ -163,42 +166,42 @@ inline constexpr std::array kPatternTable = [] {
     using namespace pattern_catalogue_detail;
     namespace P = Pattern;
     return std::array{
-        Classic(P::Testcard,     "testcard",      "Testcard",            DrawTestCard,         3),
-        Classic(P::Grid,         "grid",          "Grid",                DrawGrid,             1),
-        Classic(P::Colorbar75,   "colorbar75",    "Colorbar 75%",        DrawColourBars75,     4),
-        Classic(P::ColorbarRed,  "colorbar-red",  "Colorbar + red 75%",  DrawColourBarsRed75,  7),
-        Classic(P::GridCircle,   "grid-circle",   "Grid + circle",       DrawGridCircle,       2),
+        Classic(P::Testcard,     "testcard",      QT_TRANSLATE_NOOP("Pattern", "Testcard"),            DrawTestCard,         3),
+        Classic(P::Grid,         "grid",          QT_TRANSLATE_NOOP("Pattern", "Grid"),                DrawGrid,             1),
+        Classic(P::Colorbar75,   "colorbar75",    QT_TRANSLATE_NOOP("Pattern", "Colorbar 75%"),        DrawColourBars75,     4),
+        Classic(P::ColorbarRed,  "colorbar-red",  QT_TRANSLATE_NOOP("Pattern", "Colorbar + red 75%"),  DrawColourBarsRed75,  7),
+        Classic(P::GridCircle,   "grid-circle",   QT_TRANSLATE_NOOP("Pattern", "Grid + circle"),       DrawGridCircle,       2),
         // The Saw's 256 grey levels need more than a palette display offers.
-        Classic(P::Saw,          "saw",           "Saw",                 DrawSaw,              8, true),
-        Classic(P::Sweep,        "sweep",         "Sweep",               DrawSweep,            0),
-        Classic(P::BwBar,        "bw-bar",        "B&W Bar",             DrawBwBar,            9),
-        Classic(P::ColorbarGray, "colorbar-gray", "Colorbar + gray 75%", DrawColourBarsGray75, 6),
-        Classic(P::Colorbar100,  "colorbar100",   "Colorbar 100%",       DrawColourBars100,    5),
+        Classic(P::Saw,          "saw",           QT_TRANSLATE_NOOP("Pattern", "Saw"),                 DrawSaw,              8, true),
+        Classic(P::Sweep,        "sweep",         QT_TRANSLATE_NOOP("Pattern", "Sweep"),               DrawSweep,            0),
+        Classic(P::BwBar,        "bw-bar",        QT_TRANSLATE_NOOP("Pattern", "B&W Bar"),             DrawBwBar,            9),
+        Classic(P::ColorbarGray, "colorbar-gray", QT_TRANSLATE_NOOP("Pattern", "Colorbar + gray 75%"), DrawColourBarsGray75, 6),
+        Classic(P::Colorbar100,  "colorbar100",   QT_TRANSLATE_NOOP("Pattern", "Colorbar 100%"),       DrawColourBars100,    5),
         // The panel tests, drawn in the monitor's own pixels.
-        Panel(P::White,   "white",   "White",   DrawSolidField, "Look for dark or coloured dots: dead or stuck pixels", G::SolidColour, "Every pixel white; dark dots are dead pixels"),
-        Panel(P::Black,   "black",   "Black",   DrawSolidField, "Look for lit dots and light bleeding in at the edges", G::SolidColour, "Every pixel black; lit dots are stuck pixels"),
-        Panel(P::Red,     "red",     "Red",     DrawSolidField, kSolidHint, G::SolidColour, "Every pixel red; dots of another colour are stuck subpixels"),
-        Panel(P::Green,   "green",   "Green",   DrawSolidField, kSolidHint, G::SolidColour, "Every pixel green; dots of another colour are stuck subpixels"),
-        Panel(P::Blue,    "blue",    "Blue",    DrawSolidField, kSolidHint, G::SolidColour, "Every pixel blue; dots of another colour are stuck subpixels"),
-        Panel(P::Cyan,    "cyan",    "Cyan",    DrawSolidField, kSolidHint, G::SolidColour, "Every pixel cyan; dots of another colour are stuck subpixels"),
-        Panel(P::Magenta, "magenta", "Magenta", DrawSolidField, kSolidHint, G::SolidColour, "Every pixel magenta; dots of another colour are stuck subpixels"),
-        Panel(P::Yellow,  "yellow",  "Yellow",  DrawSolidField, kSolidHint, G::SolidColour, "Every pixel yellow; dots of another colour are stuck subpixels"),
-        Panel(P::Grey5,   "grey-5",  "Grey 5%",  DrawSolidField, kGreyHint, G::Uniformity, "Dark grey field for backlight bleed and clouding"),
-        Panel(P::Grey10,  "grey-10", "Grey 10%", DrawSolidField, kGreyHint, G::Uniformity, "Dark grey field for backlight bleed and clouding"),
-        Panel(P::Grey25,  "grey-25", "Grey 25%", DrawSolidField, kGreyHint, G::Uniformity, "Grey field for clouding and tint"),
-        Panel(P::Grey50,  "grey-50", "Grey 50%", DrawSolidField, kGreyHint, G::Uniformity, "Mid grey field for uniformity and tint"),
-        Panel(P::Grey75,  "grey-75", "Grey 75%", DrawSolidField, kGreyHint, G::Uniformity, "Light grey field for uniformity and tint"),
-        Panel(P::BlackLevel,        "black-level",        "Black level",        DrawLevelSteps,        "All steps should show; up to 16 all black: limited range",     G::Tests, "Steps just above black; missing steps mean crushed blacks"),
-        Panel(P::WhiteLevel,        "white-level",        "White level",        DrawLevelSteps,        "All steps should show; 235 and up all white: limited range",   G::Tests, "Steps just below white; missing steps mean clipped whites"),
-        Panel(P::Gamma,             "gamma",              "Gamma",              DrawGammaBands,        "From afar, the square that melts into its lines is the gamma", G::Tests, "Squares against line patterns show the display's gamma"),
-        Panel(P::Gradient,          "gradient",           "Gradients",          DrawGradientBands,     "The ramps should be smooth, without bands or steps",           G::Tests, "Grey, red, green and blue ramps show banding"),
-        Panel(P::Checkerboard,      "checkerboard",       "Checkerboard",       DrawCheckerboard,      "Look for shimmer or grey mush; Inversion shows flicker",        G::Tests, "Single pixel checkerboard shows flicker and scaling"),
-        Panel(P::StripesVertical,   "stripes-vertical",   "Vertical stripes",   DrawVerticalStripes,   "Sharp lines, no grey mush or moire: one pixel per pixel",      G::Tests, "Single pixel columns show scaling and phase errors"),
-        Panel(P::StripesHorizontal, "stripes-horizontal", "Horizontal stripes", DrawHorizontalStripes, "Sharp lines, no grey mush, moire or flicker",                  G::Tests, "Single pixel rows show scaling and flicker"),
-        Panel(P::PixelGrid,         "pixel-grid",         "Pixel grid",         DrawPixelGrid,         "Every edge line must show; a missing one means cropping",      G::Tests, "A grid to the last pixel shows cropping and overscan"),
-        Panel(P::Text,              "text",               "Text",               DrawSharpnessText,     "The smallest text should be sharp, without coloured fringes",  G::Tests, "Small text shows sharpness and scaling blur"),
+        Panel(P::White,   "white",   QT_TRANSLATE_NOOP("Pattern", "White"),   DrawSolidField, QT_TRANSLATE_NOOP("Pattern", "Look for dark or coloured dots: dead or stuck pixels"), G::SolidColour, QT_TRANSLATE_NOOP("Pattern", "Every pixel white; dark dots are dead pixels")),
+        Panel(P::Black,   "black",   QT_TRANSLATE_NOOP("Pattern", "Black"),   DrawSolidField, QT_TRANSLATE_NOOP("Pattern", "Look for lit dots and light bleeding in at the edges"), G::SolidColour, QT_TRANSLATE_NOOP("Pattern", "Every pixel black; lit dots are stuck pixels")),
+        Panel(P::Red,     "red",     QT_TRANSLATE_NOOP("Pattern", "Red"),     DrawSolidField, kSolidHint, G::SolidColour, QT_TRANSLATE_NOOP("Pattern", "Every pixel red; dots of another colour are stuck subpixels")),
+        Panel(P::Green,   "green",   QT_TRANSLATE_NOOP("Pattern", "Green"),   DrawSolidField, kSolidHint, G::SolidColour, QT_TRANSLATE_NOOP("Pattern", "Every pixel green; dots of another colour are stuck subpixels")),
+        Panel(P::Blue,    "blue",    QT_TRANSLATE_NOOP("Pattern", "Blue"),    DrawSolidField, kSolidHint, G::SolidColour, QT_TRANSLATE_NOOP("Pattern", "Every pixel blue; dots of another colour are stuck subpixels")),
+        Panel(P::Cyan,    "cyan",    QT_TRANSLATE_NOOP("Pattern", "Cyan"),    DrawSolidField, kSolidHint, G::SolidColour, QT_TRANSLATE_NOOP("Pattern", "Every pixel cyan; dots of another colour are stuck subpixels")),
+        Panel(P::Magenta, "magenta", QT_TRANSLATE_NOOP("Pattern", "Magenta"), DrawSolidField, kSolidHint, G::SolidColour, QT_TRANSLATE_NOOP("Pattern", "Every pixel magenta; dots of another colour are stuck subpixels")),
+        Panel(P::Yellow,  "yellow",  QT_TRANSLATE_NOOP("Pattern", "Yellow"),  DrawSolidField, kSolidHint, G::SolidColour, QT_TRANSLATE_NOOP("Pattern", "Every pixel yellow; dots of another colour are stuck subpixels")),
+        Panel(P::Grey5,   "grey-5",  QT_TRANSLATE_NOOP("Pattern", "Grey 5%"),  DrawSolidField, kGreyHint, G::Uniformity, QT_TRANSLATE_NOOP("Pattern", "Dark grey field for backlight bleed and clouding")),
+        Panel(P::Grey10,  "grey-10", QT_TRANSLATE_NOOP("Pattern", "Grey 10%"), DrawSolidField, kGreyHint, G::Uniformity, QT_TRANSLATE_NOOP("Pattern", "Dark grey field for backlight bleed and clouding")),
+        Panel(P::Grey25,  "grey-25", QT_TRANSLATE_NOOP("Pattern", "Grey 25%"), DrawSolidField, kGreyHint, G::Uniformity, QT_TRANSLATE_NOOP("Pattern", "Grey field for clouding and tint")),
+        Panel(P::Grey50,  "grey-50", QT_TRANSLATE_NOOP("Pattern", "Grey 50%"), DrawSolidField, kGreyHint, G::Uniformity, QT_TRANSLATE_NOOP("Pattern", "Mid grey field for uniformity and tint")),
+        Panel(P::Grey75,  "grey-75", QT_TRANSLATE_NOOP("Pattern", "Grey 75%"), DrawSolidField, kGreyHint, G::Uniformity, QT_TRANSLATE_NOOP("Pattern", "Light grey field for uniformity and tint")),
+        Panel(P::BlackLevel,        "black-level",        QT_TRANSLATE_NOOP("Pattern", "Black level"),        DrawLevelSteps,        QT_TRANSLATE_NOOP("Pattern", "All steps should show; up to 16 all black: limited range"),     G::Tests, QT_TRANSLATE_NOOP("Pattern", "Steps just above black; missing steps mean crushed blacks")),
+        Panel(P::WhiteLevel,        "white-level",        QT_TRANSLATE_NOOP("Pattern", "White level"),        DrawLevelSteps,        QT_TRANSLATE_NOOP("Pattern", "All steps should show; 235 and up all white: limited range"),   G::Tests, QT_TRANSLATE_NOOP("Pattern", "Steps just below white; missing steps mean clipped whites")),
+        Panel(P::Gamma,             "gamma",              QT_TRANSLATE_NOOP("Pattern", "Gamma"),              DrawGammaBands,        QT_TRANSLATE_NOOP("Pattern", "From afar, the square that melts into its lines is the gamma"), G::Tests, QT_TRANSLATE_NOOP("Pattern", "Squares against line patterns show the display's gamma")),
+        Panel(P::Gradient,          "gradient",           QT_TRANSLATE_NOOP("Pattern", "Gradients"),          DrawGradientBands,     QT_TRANSLATE_NOOP("Pattern", "The ramps should be smooth, without bands or steps"),           G::Tests, QT_TRANSLATE_NOOP("Pattern", "Grey, red, green and blue ramps show banding")),
+        Panel(P::Checkerboard,      "checkerboard",       QT_TRANSLATE_NOOP("Pattern", "Checkerboard"),       DrawCheckerboard,      QT_TRANSLATE_NOOP("Pattern", "Look for shimmer or grey mush; Inversion shows flicker"),        G::Tests, QT_TRANSLATE_NOOP("Pattern", "Single pixel checkerboard shows flicker and scaling")),
+        Panel(P::StripesVertical,   "stripes-vertical",   QT_TRANSLATE_NOOP("Pattern", "Vertical stripes"),   DrawVerticalStripes,   QT_TRANSLATE_NOOP("Pattern", "Sharp lines, no grey mush or moire: one pixel per pixel"),      G::Tests, QT_TRANSLATE_NOOP("Pattern", "Single pixel columns show scaling and phase errors")),
+        Panel(P::StripesHorizontal, "stripes-horizontal", QT_TRANSLATE_NOOP("Pattern", "Horizontal stripes"), DrawHorizontalStripes, QT_TRANSLATE_NOOP("Pattern", "Sharp lines, no grey mush, moire or flicker"),                  G::Tests, QT_TRANSLATE_NOOP("Pattern", "Single pixel rows show scaling and flicker")),
+        Panel(P::PixelGrid,         "pixel-grid",         QT_TRANSLATE_NOOP("Pattern", "Pixel grid"),         DrawPixelGrid,         QT_TRANSLATE_NOOP("Pattern", "Every edge line must show; a missing one means cropping"),      G::Tests, QT_TRANSLATE_NOOP("Pattern", "A grid to the last pixel shows cropping and overscan")),
+        Panel(P::Text,              "text",               QT_TRANSLATE_NOOP("Pattern", "Text"),               DrawSharpnessText,     QT_TRANSLATE_NOOP("Pattern", "The smallest text should be sharp, without coloured fringes"),  G::Tests, QT_TRANSLATE_NOOP("Pattern", "Small text shows sharpness and scaling blur")),
         // The upper half of each band in ten bits, the lower in eight: alike, 8 bits somewhere.
-        TenBitPanel(P::Gradient10, "gradient-10", "Gradients (10-bit)", DrawTenBitGradientBands, kTenBitGradientHint, G::Tests, "Ramps in 10 bits above 8-bit ones; smoother upper halves mean 10 bits reach the panel", P::Gradient),
+        TenBitPanel(P::Gradient10, "gradient-10", QT_TRANSLATE_NOOP("Pattern", "Gradients (10-bit)"), DrawTenBitGradientBands, kTenBitGradientHint, G::Tests, QT_TRANSLATE_NOOP("Pattern", "Ramps in 10 bits above 8-bit ones; smoother upper halves mean 10 bits reach the panel"), P::Gradient),
         // What reviewers check beyond the panel itself: the signal's colour resolution, the
         // inversion scheme, the sub-pixel order, cropping and aspect, blooming.
         Panel(P::Chroma444,       "chroma-444",       QT_TRANSLATE_NOOP("Pattern", "Chroma 4:4:4"),        DrawChroma444,       QT_TRANSLATE_NOOP("Pattern", "Coloured pairs should stay as sharp as white on black"), G::Tests, QT_TRANSLATE_NOOP("Pattern", "Coloured text and stripes blur where colour arrives at less than full resolution")),
@@ -207,16 +210,16 @@ inline constexpr std::array kPatternTable = [] {
         Panel(P::Overscan,        "overscan",         QT_TRANSLATE_NOOP("Pattern", "Overscan and aspect"), DrawOverscan,        QT_TRANSLATE_NOOP("Pattern", "The first frame you see whole gives the overscan"), G::Tests, QT_TRANSLATE_NOOP("Pattern", "Frames 1 to 5 % in from the edges and a circle show cropping and the aspect kept")),
         Panel(P::BlackUniformity, "black-uniformity", QT_TRANSLATE_NOOP("Pattern", "Black uniformity"),    DrawBlackUniformity, QT_TRANSLATE_NOOP("Pattern", "In a dark room, look for clouds, bright corners and a glow around the cross"), G::Tests, QT_TRANSLATE_NOOP("Pattern", "Black with a small white cross shows clouding and the glow around bright objects")),
         // Tests that move, one step per frame the display shows; their legend is their own.
-        Moving(P::MotionBars,   "motion-bars",   "Motion bars",   DrawMotionBars,   "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames"),
-        Moving(P::FrameCounter, "frame-counter", "Frame counter", DrawFrameCounter, "A part lit in turn each frame; a photograph shows skipped and repeated frames"),
+        Moving(P::MotionBars,   "motion-bars",   QT_TRANSLATE_NOOP("Pattern", "Motion bars"),   DrawMotionBars,   QT_TRANSLATE_NOOP("Pattern", "Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames")),
+        Moving(P::FrameCounter, "frame-counter", QT_TRANSLATE_NOOP("Pattern", "Frame counter"), DrawFrameCounter, QT_TRANSLATE_NOOP("Pattern", "A part lit in turn each frame; a photograph shows skipped and repeated frames")),
         // Tests the user steers with keys of their own; their legend names the values and keys.
-        Panel(P::CustomColour, "custom-colour", "Custom colour", DrawCustomColour, nullptr, G::Tests, "Any colour, as a field or a window: arrows change it, Enter takes a code"),
-        Panel(P::WhiteWindow,  "white-window",  "White window",  DrawWhiteWindow,  nullptr, G::Tests, "A white window over a chosen share of the screen, for brightness and blooming"),
+        Panel(P::CustomColour, "custom-colour", QT_TRANSLATE_NOOP("Pattern", "Custom colour"), DrawCustomColour, nullptr, G::Tests, QT_TRANSLATE_NOOP("Pattern", "Any colour, as a field or a window: arrows change it, Enter takes a code")),
+        Panel(P::WhiteWindow,  "white-window",  QT_TRANSLATE_NOOP("Pattern", "White window"),  DrawWhiteWindow,  nullptr, G::Tests, QT_TRANSLATE_NOOP("Pattern", "A white window over a chosen share of the screen, for brightness and blooming")),
         // The reference bars of video work, drawn at the codes of the range Options > Video levels
         // or --range chooses; their legend names the range.
-        Broadcast(P::SmpteHdBars, "smpte-hd-bars", "SMPTE HD bars", DrawSmpteHdBars, kSmpteHdBarsHint, "HD colour bars with a ramp and black-level stripes, at the chosen video levels"),
-        Broadcast(P::EbuBars75,   "ebu-bars-75",   "EBU bars 75%",  DrawEbuBars75,   kEbuBarsHint,     "Eight bars, the colours at 75 %, at the chosen video levels"),
-        Broadcast(P::EbuBars100,  "ebu-bars-100",  "EBU bars 100%", DrawEbuBars100,  kEbuBarsHint,     "Eight bars, the colours at 100 %, at the chosen video levels"),
+        Broadcast(P::SmpteHdBars, "smpte-hd-bars", QT_TRANSLATE_NOOP("Pattern", "SMPTE HD bars"), DrawSmpteHdBars, kSmpteHdBarsHint, QT_TRANSLATE_NOOP("Pattern", "HD colour bars with a ramp and black-level stripes, at the chosen video levels")),
+        Broadcast(P::EbuBars75,   "ebu-bars-75",   QT_TRANSLATE_NOOP("Pattern", "EBU bars 75%"),  DrawEbuBars75,   kEbuBarsHint,     QT_TRANSLATE_NOOP("Pattern", "Eight bars, the colours at 75 %, at the chosen video levels")),
+        Broadcast(P::EbuBars100,  "ebu-bars-100",  QT_TRANSLATE_NOOP("Pattern", "EBU bars 100%"), DrawEbuBars100,  kEbuBarsHint,     QT_TRANSLATE_NOOP("Pattern", "Eight bars, the colours at 100 %, at the chosen video levels")),
     };
 }();
 // clang-format on

@@ -2,6 +2,7 @@
 
 #include "render/pattern_catalogue.h"
 #include "render/render_pattern.h"
+#include "render/translations.h"
 #include "render/windows1252.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,17 +22,18 @@
 
 namespace {
 
-constexpr const char* kUsageHead =
-    "usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]\n"
-    "                      [--channels CH] [--thick] [--no-text] [--text1 T] [--text2 T]\n"
-    "                      [--frame N] [--range full|limited] [--bits 8|10] [--native WxH]\n"
-    "                      [--colour C] [--window-percent P] [--speed S] [--background L]\n"
-    "                      --output FILE.png\n"
-    "       calvorin-render --list-patterns\n"
-    "\n"
-    "  --pattern P        a pattern number or name (--list-patterns shows them all):\n";
+constexpr const char* kUsageHead = QT_TRANSLATE_NOOP(
+    "calvorin-render", "usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]\n"
+                       "                      [--channels CH] [--thick] [--no-text] [--text1 T] [--text2 T]\n"
+                       "                      [--frame N] [--range full|limited] [--bits 8|10] [--native WxH]\n"
+                       "                      [--colour C] [--window-percent P] [--speed S] [--background L]\n"
+                       "                      --output FILE.png\n"
+                       "       calvorin-render --list-patterns\n"
+                       "\n"
+                       "  --pattern P        a pattern number or name (--list-patterns shows them all):\n");
 
-constexpr const char* kUsageTail =
+constexpr const char* kUsageTail = QT_TRANSLATE_NOOP(
+    "calvorin-render",
     "  --size WxH         output size in pixels (default 3199x2399, one pixel per logical unit)\n"
     "  --screen-width PX  the screen width that sets the column sampling (default: the output width)\n"
     "  --fit stretch|keep stretch over the whole image like full screen (default), or keep the\n"
@@ -57,14 +60,32 @@ constexpr const char* kUsageTail =
     "  --background L     motion-bars' background: 0, 64 (default), 128 or 192\n"
     "  --output FILE.png  the file to write\n"
     "  --list-patterns    print every pattern as number, name and title, tab-separated\n"
-    "\n";
+    "\n");
 
 // After the options: which patterns are drawn in device pixels, their numbers from the catalogue.
-constexpr const char* kUsageNotes =
-    "The panel tests (%s), the tests that move (%s) and the broadcast bars (%s)\n"
-    "are drawn one pixel per pixel over the whole --size; --fit, --screen-width and --thick do not\n"
-    "change them. The broadcast bars are drawn in full range unless --range says. Nothing is\n"
-    "measured here, so the legend of a test that moves gives its speeds at 60 Hz.\n";
+constexpr const char* kUsageNotes = QT_TRANSLATE_NOOP(
+    "calvorin-render", "The panel tests (%1), the tests that move (%2) and the broadcast bars (%3)\n"
+                       "are drawn one pixel per pixel over the whole --size; --fit, --screen-width and --thick do not\n"
+                       "change them. The broadcast bars are drawn in full range unless --range says. Nothing is\n"
+                       "measured here, so the legend of a test that moves gives its speeds at 60 Hz.\n");
+
+// A text of the tool in the user's language, its %1, %2... replaced by the arguments' own bytes
+// (a file name or a pattern argument is shown as it was typed).
+std::string Said(const char* source, std::initializer_list<std::string_view> arguments = {})
+{
+    const std::string text = TranslatedText("calvorin-render", source).toStdString();
+    std::string said;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t index = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : arguments.size();
+        if (text[i] == '%' && index < arguments.size()) {
+            said += *(arguments.begin() + index);
+            ++i;
+        } else {
+            said += text[i];
+        }
+    }
+    return said;
+}
 
 // A family's numbers: "first to last" for three or more without a gap, otherwise each one.
 std::string NumbersOf(PatternFamily family)
@@ -77,7 +98,8 @@ std::string NumbersOf(PatternFamily family)
         return {};
     const bool run = numbers.back() - numbers.front() + 1 == static_cast<std::int32_t>(numbers.size());
     if (run && numbers.size() > 2)
-        return std::to_string(numbers.front()) + " to " + std::to_string(numbers.back());
+        return Said(QT_TRANSLATE_NOOP("calvorin-render", "%1 to %2"),
+                    {std::to_string(numbers.front()), std::to_string(numbers.back())});
     std::string list;
     for (std::int32_t number : numbers)
         list += (list.empty() ? "" : ", ") + std::to_string(number);
@@ -87,7 +109,7 @@ std::string NumbersOf(PatternFamily family)
 // The usage, with the pattern names wrapped from the table.
 void PrintUsage()
 {
-    std::fputs(kUsageHead, stdout);
+    std::fputs(Said(kUsageHead).c_str(), stdout);
     std::string line = "                    ";
     for (const PatternInfo& entry : AllPatterns()) {
         const std::string name = std::string(entry.name) + (&entry == &AllPatterns().back() ? "" : ",");
@@ -98,9 +120,11 @@ void PrintUsage()
         line += " " + name;
     }
     std::printf("%s\n", line.c_str());
-    std::fputs(kUsageTail, stdout);
-    std::printf(kUsageNotes, NumbersOf(PatternFamily::Panel).c_str(), NumbersOf(PatternFamily::Motion).c_str(),
-                NumbersOf(PatternFamily::Broadcast).c_str());
+    std::fputs(Said(kUsageTail).c_str(), stdout);
+    std::fputs(Said(kUsageNotes, {NumbersOf(PatternFamily::Panel), NumbersOf(PatternFamily::Motion),
+                                  NumbersOf(PatternFamily::Broadcast)})
+                   .c_str(),
+               stdout);
 }
 
 void ListPatterns()
@@ -220,7 +244,9 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const bool hasValue = i + 1 < argc;
-        auto needsValue = [&](std::string_view name) { return std::string(name) + " needs a value (see --help)"; };
+        auto needsValue = [&](std::string_view name) {
+            return Said(QT_TRANSLATE_NOOP("calvorin-render", "%1 needs a value (see --help)"), {name});
+        };
         if (argument == "--help" || argument == "-h") {
             PrintUsage();
             return 0;
@@ -244,84 +270,102 @@ int main(int argc, char** argv)
             if (argument == "--pattern") {
                 options.pattern = ParsePatternArgument(value);
                 if (!options.pattern)
-                    return Fail(std::string("unknown pattern '") + value + "'");
+                    return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "unknown pattern '%1'"), {value}));
             } else if (argument == "--size") {
                 if (!ParseSize(value, options.width, options.height))
-                    return Fail(std::string("bad size '") + value + "': give WxH, each from 1 to " +
-                                std::to_string(kMaxSide));
+                    return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "bad size '%1': give WxH, each from 1 to %2"),
+                                     {value, std::to_string(kMaxSide)}));
             } else if (argument == "--screen-width") {
                 options.screenWidth = ParseNumber<int>(value);
                 if (!options.screenWidth || *options.screenWidth <= 0 || *options.screenWidth > kMaxSide)
-                    return Fail(std::string("bad screen width '") + value + "': give 1 to " + std::to_string(kMaxSide));
+                    return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "bad screen width '%1': give 1 to %2"),
+                                     {value, std::to_string(kMaxSide)}));
             } else if (argument == "--frame") {
                 const auto frame = ParseNumber<std::int64_t>(value);
                 if (!frame || *frame < 0)
-                    return Fail(std::string("bad frame '") + value + "': give a whole number from 0");
+                    return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "bad frame '%1': give a whole number from 0"),
+                                     {value}));
                 options.frame = *frame;
             } else if (argument == "--colour") {
                 const auto colour = ParseColourCode(value);
                 if (!colour)
-                    return Fail(std::string("bad colour '") + value + "': give R,G,B (0 to 255 each) or #RRGGBB");
+                    return Fail(Said(
+                        QT_TRANSLATE_NOOP("calvorin-render", "bad colour '%1': give R,G,B (0 to 255 each) or #RRGGBB"),
+                        {value}));
                 options.choices.customColour = *colour;
             } else if (argument == "--window-percent") {
                 const auto percent = ParseListed(value, kWindowPercents);
                 if (!percent)
-                    return Fail(std::string("bad window percent '") + value + "': give 1, 2, 5, 10, 18, 25, 50 or 100");
+                    return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render",
+                                                       "bad window percent '%1': give 1, 2, 5, 10, 18, 25, 50 or 100"),
+                                     {value}));
                 options.choices.windowPercent = *percent;
                 options.choices.colourInWindow = true;
             } else if (argument == "--speed") {
                 const auto speed = ParseListed(value, kMotionSpeeds);
                 if (!speed)
-                    return Fail(std::string("bad speed '") + value + "': give 1, 2, 3, 4, 6, 8, 12, 16, 24 or 32");
+                    return Fail(Said(
+                        QT_TRANSLATE_NOOP("calvorin-render", "bad speed '%1': give 1, 2, 3, 4, 6, 8, 12, 16, 24 or 32"),
+                        {value}));
                 options.choices.motionSpeed = *speed;
             } else if (argument == "--background") {
                 const auto background = ParseListed(value, kMotionBackgrounds);
                 if (!background)
-                    return Fail(std::string("bad background '") + value + "': give 0, 64, 128 or 192");
+                    return Fail(Said(
+                        QT_TRANSLATE_NOOP("calvorin-render", "bad background '%1': give 0, 64, 128 or 192"), {value}));
                 options.choices.motionBackground = *background;
             } else if (argument == "--range") {
                 const auto range = ParseVideoRange(value);
                 if (!range)
-                    return Fail(std::string("bad range '") + value + "': give full or limited");
+                    return Fail(
+                        Said(QT_TRANSLATE_NOOP("calvorin-render", "bad range '%1': give full or limited"), {value}));
                 options.range = *range;
             } else if (argument == "--bits") {
                 if (std::string_view(value) != "8" && std::string_view(value) != "10")
-                    return Fail(std::string("bad bits '") + value + "': give 8 or 10");
+                    return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "bad bits '%1': give 8 or 10"), {value}));
                 options.bits = std::string_view(value) == "8" ? 8 : 10;
             } else if (argument == "--native") {
                 int width = 0, height = 0;
                 if (!ParseSize(value, width, height))
-                    return Fail(std::string("bad native mode '") + value + "': give WxH, each from 1 to " +
-                                std::to_string(kMaxSide));
+                    return Fail(
+                        Said(QT_TRANSLATE_NOOP("calvorin-render", "bad native mode '%1': give WxH, each from 1 to %2"),
+                             {value, std::to_string(kMaxSide)}));
                 options.native = std::pair(width, height);
             } else if (argument == "--fit") {
                 if (std::string_view(value) != "stretch" && std::string_view(value) != "keep")
-                    return Fail(std::string("bad fit '") + value + "': give stretch or keep");
+                    return Fail(
+                        Said(QT_TRANSLATE_NOOP("calvorin-render", "bad fit '%1': give stretch or keep"), {value}));
                 options.keepShape = std::string_view(value) == "keep";
             } else if (argument == "--channels") {
                 bool thick = options.thick;
                 if (!ParseChannels(value, options))
-                    return Fail(std::string("bad channels '") + value + "': give any of r, g, b, or none");
+                    return Fail(
+                        Said(QT_TRANSLATE_NOOP("calvorin-render", "bad channels '%1': give any of r, g, b, or none"),
+                             {value}));
                 options.thick = thick;
             } else if (argument == "--text1" || argument == "--text2") {
                 const auto text = ParseText(value);
                 if (!text)
-                    return Fail(std::string(argument) + " holds a character that Windows-1252 cannot show");
+                    return Fail(
+                        Said(QT_TRANSLATE_NOOP("calvorin-render", "%1 holds a character that Windows-1252 cannot show"),
+                             {argument}));
                 (argument == "--text1" ? options.text1 : options.text2) = *text;
             } else {
                 options.output = value;
             }
         } else {
-            return Fail("unknown option '" + std::string(argument) + "' (see --help)");
+            return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "unknown option '%1' (see --help)"), {argument}));
         }
     }
     if (!options.pattern)
-        return Fail("--pattern is missing (see --help)");
+        return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "--pattern is missing (see --help)")));
     if (options.output.empty())
-        return Fail("--output is missing (see --help)");
+        return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "--output is missing (see --help)")));
 
     qInstallMessageHandler(QuietQtMessages);
     QGuiApplication application(argc, argv);
+    // The legends follow the user's language, as the program's do.
+    InstallTranslations();
 
     // Only a pattern with a ten-bit form has ten-bit levels to write; every other one is drawn in
     // 8 bits and its levels are scaled up exactly.
@@ -354,9 +398,9 @@ int main(int argc, char** argv)
     QSaveFile file(QString::fromLocal8Bit(options.output.c_str()));
     const QImage written = options.bits == 10 ? SixteenBitImage(image) : image;
     if (written.isNull())
-        return Fail("not enough memory for a " + std::to_string(options.width) + "x" + std::to_string(options.height) +
-                    " image");
+        return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "not enough memory for a %1x%2 image"),
+                         {std::to_string(options.width), std::to_string(options.height)}));
     if (!file.open(QIODevice::WriteOnly) || !written.save(&file, "PNG") || !file.commit())
-        return Fail("cannot write '" + options.output + "'");
+        return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "cannot write '%1'"), {options.output}));
     return 0;
 }

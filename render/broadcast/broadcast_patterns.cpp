@@ -3,6 +3,8 @@
 #include "render/broadcast/broadcast_bars.h"
 #include "render/panel/panel_context.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 BarsContext BarsOf(const PanelContext& context) { return {context.target, context.masks, context.range}; }
@@ -15,6 +17,10 @@ void DrawEbuBars100(const PanelContext& context) { FillEbuBars(BarsOf(context), 
 
 std::string TitleWithRange(const char* title, VideoRange range)
 {
-    return std::string(title) + " \u00B7 " +
-           (range == VideoRange::Limited ? "limited range (16\u2013235)" : "full range (0\u2013255)");
+    const char* withRange = range == VideoRange::Limited
+                                ? QT_TRANSLATE_NOOP("BroadcastBars", "%1 \u00B7 limited range (16–235)")
+                                : QT_TRANSLATE_NOOP("BroadcastBars", "%1 \u00B7 full range (0–255)");
+    return QCoreApplication::translate("BroadcastBars", withRange)
+        .arg(QCoreApplication::translate("Pattern", title))
+        .toStdString();
 }

@@ -33,10 +33,8 @@ constexpr std::array<InversionBox, 6> kBoxes = {{
      [](int k, int y) { return (k + y) % 2 == 0; }},
     {QT_TRANSLATE_NOOP("Inversion", "column"), kGreyLit, kBlack, [](int k, int) { return k % 2 == 0; }},
     {QT_TRANSLATE_NOOP("Inversion", "row"), kGreyLit, kBlack, [](int, int y) { return y % 2 == 0; }},
-    {QT_TRANSLATE_NOOP("Inversion", "2\u00d71 dot"), kGreyLit, kBlack,
-     [](int k, int y) { return (k / 2 + y) % 2 == 0; }},
-    {QT_TRANSLATE_NOOP("Inversion", "1\u00d72 dot"), kGreyLit, kBlack,
-     [](int k, int y) { return (k + y / 2) % 2 == 0; }},
+    {QT_TRANSLATE_NOOP("Inversion", "2×1 dot"), kGreyLit, kBlack, [](int k, int y) { return (k / 2 + y) % 2 == 0; }},
+    {QT_TRANSLATE_NOOP("Inversion", "1×2 dot"), kGreyLit, kBlack, [](int k, int y) { return (k + y / 2) % 2 == 0; }},
 }};
 constexpr int kColumns = 3, kRows = 2;
 

@@ -21,8 +21,8 @@ constexpr int kBoxHeight = 64;
 constexpr int kWarningHeight = 20; // a line more under the hint
 constexpr int kPadding = 10;
 // Ends every hint, and survives when the hint must be cut short to fit.
-constexpr const char* kHowToHide = ". A hides this";
-constexpr const char* kCutHowToHide = " A hides this";
+constexpr const char* kHowToHide = QT_TRANSLATE_NOOP("Legend", ". A hides this");
+constexpr const char* kCutHowToHide = QT_TRANSLATE_NOOP("Legend", " A hides this");
 
 // The box as it is drawn onto a buffer maxWidth pixels wide at most; the warning, when not empty,
 // in a line of its own under the hint.
@@ -30,7 +30,8 @@ QImage LegendBox(const QString& title, const QString& hint, const QString& warni
 {
     const QFont titleFont = LegendFont(20, true), hintFont = LegendFont(14, false);
     const QFontMetrics titleMetrics(titleFont), hintMetrics(hintFont);
-    const QString howToHide = QString::fromLatin1(kHowToHide);
+    const QString howToHide = QCoreApplication::translate("Legend", kHowToHide);
+    const QString cutHowToHide = QCoreApplication::translate("Legend", kCutHowToHide);
     // Measured apart, as they are put together; a pixel to spare against rounding.
     const int hintWidth = hintMetrics.horizontalAdvance(hint) + hintMetrics.horizontalAdvance(howToHide) + 1;
     const int textWidth =
@@ -40,9 +41,8 @@ QImage LegendBox(const QString& title, const QString& hint, const QString& warni
     const QString shownHint =
         hintWidth <= room
             ? hint + howToHide
-            : hintMetrics.elidedText(hint, Qt::ElideRight,
-                                     room - hintMetrics.horizontalAdvance(QString::fromLatin1(kCutHowToHide))) +
-                  QString::fromLatin1(kCutHowToHide);
+            : hintMetrics.elidedText(hint, Qt::ElideRight, room - hintMetrics.horizontalAdvance(cutHowToHide)) +
+                  cutHowToHide;
 
     const int warningHeight = warning.isEmpty() ? 0 : kWarningHeight;
     QImage box(boxWidth, kBoxHeight + warningHeight, QImage::Format_RGB32);

@@ -31,26 +31,26 @@ QString Number(double value, int decimals) { return QLocale::c().toString(value,
 QString Speeds(std::int32_t pattern, double rate, int slowest)
 {
     if (pattern != Pattern::MotionBars)
-        return QStringLiteral("1 part/frame = %1 parts/s").arg(Number(rate, 0));
+        return QCoreApplication::translate("MotionLegend", "1 part/frame = %1 parts/s").arg(Number(rate, 0));
     QStringList perFrame, perSecond;
     for (int lane = 0; lane < kMotionBarLanes; ++lane) {
         const int speed = MotionBarLaneSpeed(slowest, lane);
         perFrame << QString::number(speed);
         perSecond << Number(speed * rate, 0);
     }
-    return QStringLiteral("%1 px/frame = %2 px/s")
+    return QCoreApplication::translate("MotionLegend", "%1 px/frame = %2 px/s")
         .arg(perFrame.join(QStringLiteral(", ")), perSecond.join(QStringLiteral(", ")));
 }
 
 QString Timing(const MotionStatus& motion)
 {
     const QString dash = QStringLiteral("\u2014");
-    QString text = QStringLiteral("%1 Hz measured (mode %2 Hz), %3 dropped")
+    QString text = QCoreApplication::translate("MotionLegend", "%1 Hz measured (mode %2 Hz), %3 dropped")
                        .arg(motion.measured ? Number(motion.measuredRate, 2) : dash,
                             motion.modeRate > 0 ? Number(motion.modeRate, 2) : dash,
                             motion.measured ? QString::number(motion.dropped) : dash);
     if (motion.measured && !motion.synchronised)
-        text += QStringLiteral(", not synchronised to the display");
+        text += QCoreApplication::translate("MotionLegend", ", not synchronised to the display");
     return text;
 }
 
@@ -59,7 +59,8 @@ QString Hint(std::int32_t pattern)
     return pattern == Pattern::MotionBars
                ? QCoreApplication::translate("MotionLegend", "Up/Down speed, Left/Right background. Edges should "
                                                              "stay sharp: a blur or trail is slow pixels")
-               : QStringLiteral("Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat");
+               : QCoreApplication::translate("MotionLegend",
+                                             "Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat");
 }
 
 // One column per interval, its height the interval in frame periods, late ones in red; a grey
@@ -87,10 +88,10 @@ void DrawMotionLegend(const PixelBuffer& target, std::int32_t pattern, const Mot
     if (target.width < kMinWidth || target.height < kMinHeight)
         return;
     const double rate = motion.measured ? motion.measuredRate : motion.modeRate;
-    const QString title =
-        QString::fromUtf8(PatternTitle(pattern)) + QStringLiteral("  ") + Speeds(pattern, rate, speed);
+    const QString title = QCoreApplication::translate("Pattern", PatternTitle(pattern)) + QStringLiteral("  ") +
+                          Speeds(pattern, rate, speed);
     const QString timing = Timing(motion);
-    const QString hint = Hint(pattern) + QStringLiteral(". A hides this");
+    const QString hint = Hint(pattern) + QCoreApplication::translate("Legend", ". A hides this");
     const QFont titleFont = LegendFont(14, true), lineFont = LegendFont(12, false);
     const QFontMetrics titleMetrics(titleFont), lineMetrics(lineFont);
     const int textWidth = std::max({titleMetrics.horizontalAdvance(title), lineMetrics.horizontalAdvance(timing),

@@ -1,6 +1,8 @@
 #include "render/panel/digit_font.h"
 #include "render/panel/panel_context.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -127,6 +129,7 @@ void DrawOverscan(const PanelContext& context)
 std::string OverscanTitle(std::string_view title, int width, int height)
 {
     const int divisor = std::max(1, std::gcd(width, height));
-    return std::string(title) + " \u00b7 " + std::to_string(width) + "\u00d7" + std::to_string(height) + ", " +
-           std::to_string(width / divisor) + ":" + std::to_string(height / divisor);
+    return QCoreApplication::translate("Pattern", std::string(title).c_str()).toStdString() + " \u00b7 " +
+           std::to_string(width) + "\u00d7" + std::to_string(height) + ", " + std::to_string(width / divisor) + ":" +
+           std::to_string(height / divisor);
 }

@@ -4,6 +4,7 @@
 #include "render/panel/panel_context.h"
 #include "render/pattern_catalogue.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <string>
@@ -21,16 +22,22 @@ const PatternInfo* FindPanelTest(std::int32_t pattern)
 // cuts its hint short.
 std::string TitleWithDepth(const PatternInfo& test, PixelFormat format, DepthWording wording)
 {
-    std::string title(test.title);
-    title += format == PixelFormat::Rgb30 ? " \u00b7 10 bits" : " \u00b7 8 bits";
-    title += wording == DepthWording::InThisImage ? " in this image" : " to the display";
-    return title;
+    const bool ten = format == PixelFormat::Rgb30, here = wording == DepthWording::InThisImage;
+    const char* depth = ten ? (here ? QT_TRANSLATE_NOOP("PanelTests", "%1 \u00b7 10 bits in this image")
+                                    : QT_TRANSLATE_NOOP("PanelTests", "%1 \u00b7 10 bits to the display"))
+                            : (here ? QT_TRANSLATE_NOOP("PanelTests", "%1 \u00b7 8 bits in this image")
+                                    : QT_TRANSLATE_NOOP("PanelTests", "%1 \u00b7 8 bits to the display"));
+    return QCoreApplication::translate("PanelTests", depth)
+        .arg(QCoreApplication::translate("Pattern", test.title.data()))
+        .toStdString();
 }
 
 // Narrower than 1024 pixels, neighbouring columns cannot show every ten-bit level.
 const char* TenBitHint(const PatternInfo& test, const PixelBuffer& target)
 {
-    return target.width < 1024 ? "Under 1024 px levels are skipped; smoother upper halves: 10 bits" : test.hint;
+    return target.width < 1024
+               ? QT_TRANSLATE_NOOP("Pattern", "Under 1024 px levels are skipped; smoother upper halves: 10 bits")
+               : test.hint;
 }
 
 } // namespace

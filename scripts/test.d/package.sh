@@ -14,7 +14,8 @@ fail() { echo "package: $*" >&2; exit 1; }
 for file in usr/bin/calvorin usr/bin/calvorin-render \
             usr/share/applications/net.calvorin.Calvorin.desktop \
             usr/share/metainfo/net.calvorin.Calvorin.metainfo.xml \
-            usr/share/man/man1/calvorin.1.gz usr/share/man/man1/calvorin-render.1.gz; do
+            usr/share/man/man1/calvorin.1.gz usr/share/man/man1/calvorin-render.1.gz \
+            usr/share/calvorin/translations/calvorin_{de,fr,es,ru,ja}.qm; do
   [ -f "$root/$file" ] || fail "missing /$file"
 done
 for size in 16 32 48 64 128 256; do

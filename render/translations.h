@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The user's language, as the system locale names it (LANGUAGE, LC_MESSAGES, LANG): the program's
+// own translations and Qt's for its standard dialogs. Under a C or English locale nothing is
+// loaded and every text stays as written.
+
+// Loads the translations once; needs no application object, so the command line can be answered
+// in the user's language before one exists.
+void LoadTranslations();
+
+// Hands the loaded translations to the running application, so that tr() and
+// QCoreApplication::translate find them.
+void InstallTranslations();
+
+// The loaded translation of a text marked with QT_TRANSLATE_NOOP(context, source), or the text
+// itself; usable before the application exists.
+QString TranslatedText(const char* context, const char* source);
+
+// The folder the program's .qm files are read from, or an empty string when none was found.
+QString TranslationsFolder();
