@@ -15,24 +15,23 @@
 
 namespace {
 
-constexpr const char* kUsageHead =
-    //: calvorin --help, lines of at most 96 characters; "settings.dat", file paths, menu names
-    //: and key names as the program shows them
-    QT_TRANSLATE_NOOP("CommandLine",
-                      "usage: calvorin [options] [Qt options]\n"
-                      "\n"
-                      "Fills a window, or the whole screen, with test patterns for judging and adjusting a monitor.\n"
-                      "F1 to F9 choose the pattern, Page Down and Page Up step through every pattern and panel test\n"
-                      "(the Tests menu); R, G and B switch the colour channels; A or T the texts and the tests'\n"
-                      "legend; L the line thickness; F or a double click shows the pattern full screen, where any\n"
-                      "other key or a click returns (a modifier key alone never does). Custom colour, White window\n"
-                      "and Motion bars have keys of their own, which their legend lists. The choices are kept in\n"
-                      "\"settings.dat\" in the current directory; the monitor for full screen, the video levels of\n"
-                      "Tests > Broadcast and what the keys of the tests choose in ~/.config/calvorin/calvorin.conf.\n"
-                      "Tests > Checkup... (or --checkup) walks through the panel tests, marks defects and saves a\n"
-                      "report; Tests > Pixel exerciser... (or --exercise) flashes a square over stuck sub-pixels;\n"
-                      "View > Slideshow... (or --slideshow) steps through the patterns by themselves.\n"
-                      "\n");
+//: calvorin --help, lines of at most 96 characters; "settings.dat", file paths, menu names
+//: and key names as the program shows them
+constexpr const char* kUsageHead = QT_TRANSLATE_NOOP(
+    "CommandLine", "usage: calvorin [options] [Qt options]\n"
+                   "\n"
+                   "Fills a window, or the whole screen, with test patterns for judging and adjusting a monitor.\n"
+                   "F1 to F9 choose the pattern, Page Down and Page Up step through every pattern and panel test\n"
+                   "(the Tests menu); R, G and B switch the colour channels; A or T the texts and the tests'\n"
+                   "legend; L the line thickness; F or a double click shows the pattern full screen, where any\n"
+                   "other key or a click returns (a modifier key alone never does). Custom colour, White window\n"
+                   "and Motion bars have keys of their own, which their legend lists. The choices are kept in\n"
+                   "\"settings.dat\" in the current directory; the monitor for full screen, the video levels of\n"
+                   "Tests > Broadcast and what the keys of the tests choose in ~/.config/calvorin/calvorin.conf.\n"
+                   "Tests > Checkup... (or --checkup) walks through the panel tests, marks defects and saves a\n"
+                   "report; Tests > Pixel exerciser... (or --exercise) flashes a square over stuck sub-pixels;\n"
+                   "View > Slideshow... (or --slideshow) steps through the patterns by themselves.\n"
+                   "\n");
 
 //: Last line of calvorin --help; -platform is an option's name
 constexpr const char* kUsageTail =
