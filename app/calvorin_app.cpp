@@ -82,8 +82,7 @@ bool CCalvorinApp::InitInstance(int screenHeight)
     }
     frame_ = CMainFrame::Create(settings_, screenHeight);
     if (!frame_) {
-        QMessageBox::warning(nullptr, QCoreApplication::applicationName(),
-                             QStringLiteral("Failed to create empty document."));
+        QMessageBox::warning(nullptr, QCoreApplication::applicationName(), tr("Failed to create empty document."));
         return false;
     }
     // Closing the frame ends the program, also while full-screen windows are open.
@@ -124,7 +123,8 @@ void CCalvorinApp::RunCheckupAlone()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     CheckupSession* checkup = frame_->OnTestsCheckup();
     if (!checkup) {
-        std::fputs("calvorin: the checkup could not be opened: no screen\n", stderr);
+        //: On the terminal; "calvorin:" is the program's name
+        std::fputs(qPrintable(tr("calvorin: the checkup could not be opened: no screen") + u'\n'), stderr);
         exitStatus_ = 1;
         frame_->close();
         return;
@@ -144,7 +144,8 @@ void CCalvorinApp::RunExerciserAlone()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     PixelExerciserWindow* exerciser = frame_->OnTestsExerciser();
     if (!exerciser) {
-        std::fputs("calvorin: the pixel exerciser could not be opened: no screen\n", stderr);
+        //: On the terminal; "calvorin:" is the program's name
+        std::fputs(qPrintable(tr("calvorin: the pixel exerciser could not be opened: no screen") + u'\n'), stderr);
         exitStatus_ = 1;
         frame_->close();
         return;

@@ -6,6 +6,7 @@
 #include "surfaces/display_settings.h"
 #include "surfaces/monitors/monitor_choice.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <chrono>
@@ -31,6 +32,8 @@ struct StartChoices {
 };
 
 class CCalvorinApp {
+    Q_DECLARE_TR_FUNCTIONS(CCalvorinApp)
+
 public:
     explicit CCalvorinApp(DisplaySettings& settings = TheDisplaySettings(), StartChoices choices = {});
 

@@ -7,15 +7,22 @@
 namespace {
 
 constexpr DialogControl kChangeTextControls[] = {
-    {ControlKind::DefaultPushButton, IDOK, "OK", 7, 59, 50, 14},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", 129, 59, 50, 14},
+    //: Button
+    {ControlKind::DefaultPushButton, IDOK, QT_TRANSLATE_NOOP("ChangeTextDialog", "OK"), 7, 59, 50, 14},
+    //: Button
+    {ControlKind::PushButton, IDCANCEL, QT_TRANSLATE_NOOP("ChangeTextDialog", "Cancel"), 129, 59, 50, 14},
     {ControlKind::Edit, IDC_TEXT1, "", 7, 7, 108, 13},
     {ControlKind::Edit, IDC_TEXT2, "", 7, 33, 108, 13},
-    {ControlKind::PushButton, IDC_DEFAULT, "Default", 129, 7, 50, 14},
-    {ControlKind::PushButton, IDC_SET_AS_DEFAULT, "Set as default", 129, 33, 50, 14},
+    //: Button that puts the built-in texts back into the fields; must fit a narrow button
+    {ControlKind::PushButton, IDC_DEFAULT, QT_TRANSLATE_NOOP("ChangeTextDialog", "Default"), 129, 7, 50, 14},
+    //: Button that keeps the texts as the ones new sessions start with; must fit a narrow button
+    {ControlKind::PushButton, IDC_SET_AS_DEFAULT, QT_TRANSLATE_NOOP("ChangeTextDialog", "Set as default"), 129, 33, 50,
+     14},
 };
 
-constexpr DialogTemplate kChangeTextTemplate = {"Change text", 186, 81, kChangeTextControls};
+//: Window title
+constexpr DialogTemplate kChangeTextTemplate = {QT_TRANSLATE_NOOP("ChangeTextDialog", "Change text"), 186, 81,
+                                                kChangeTextControls, "ChangeTextDialog"};
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include "render/pattern_catalogue.h"
 #include "surfaces/calvorin_view.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
@@ -134,38 +136,42 @@ template <std::size_t... groups> constexpr auto PatternCommands(std::index_seque
 
 // clang-format off
 constexpr auto kOwnCommands = std::to_array<Command>({
+    // Menu texts carry "&" before their mnemonic ("&&" is one "&"), unique within their menu; the
+    // tooltips of toolbar buttons are short and keep the same marks, which are dropped when shown.
     // id                      menu           menu sep  text                          prompt                                                         tooltip                  image  gap     run                       checked         enabled
-    {ID_APP_EXIT,             Menu::File,    kNoSep, "E&xit",                      "Quit the application; prompts to save documents",              "Exit",                  -1, kNoSep, Exit,                     nullptr,        nullptr},
-    {ID_VIEW_TOOLBAR,         Menu::View,    kNoSep, "&Toolbar",                   "Show or hide the toolbar",                                     "Toggle ToolBar",        -1, kNoSep, ToggleToolBar,            ToolBarShown,   nullptr},
-    {ID_VIEW_STATUS_BAR,      Menu::View,    kNoSep, "&Status Bar",                "Show or hide the status bar",                                  "Toggle StatusBar",      -1, kNoSep, ToggleStatusBar,          StatusBarShown, nullptr},
-    {ID_VIEW_FULLSCREEN,      Menu::View,    kSep,   "&Full screen",               "Press mouse or keyboard to return",                            "View full screen",       9, kSep,   FullScreen,               nullptr,        nullptr},
-    {ID_VIEW_SLIDESHOW,       Menu::View,    kNoSep, "S&lideshow...",              "Step through the patterns by themselves; Space pauses",         nullptr,                 -1, kNoSep, Slideshow,                nullptr,        nullptr},
-    {ID_VIEW_GRID,            Menu::View,    kSep,   "F1  Grid",                   "Grid",                                                         "Grid",                   0, kNoSep, Select<Pattern::Grid>,         nullptr, nullptr},
-    {ID_VIEW_GRID_CIRCLE,     Menu::View,    kNoSep, "F2  Grid + circle",          "Grid + circle",                                                "Grid + circle",          1, kNoSep, Select<Pattern::GridCircle>,   nullptr, nullptr},
-    {ID_VIEW_TESTCARD,        Menu::View,    kNoSep, "F3  Testcard",               "Testcard",                                                     "Testcard",               2, kNoSep, Select<Pattern::Testcard>,     nullptr, nullptr},
-    {ID_VIEW_COLORBAR75,      Menu::View,    kNoSep, "F4  Colorbar 75%",           "Colorbar 75%",                                                 "Colorbar 75%",           3, kNoSep, Select<Pattern::Colorbar75>,   nullptr, nullptr},
-    {ID_VIEW_COLORBAR100,     Menu::View,    kNoSep, "F5  Colorbar 100%",          "Colorbar 100%",                                                "Colorbar 100%",          4, kNoSep, Select<Pattern::Colorbar100>,  nullptr, nullptr},
-    {ID_VIEW_COLORBAR_GRAY,   Menu::View,    kNoSep, "F6  Colorbar + gray 75%",    "Colorbar + gray 75%",                                          "Colorbar + gray 75%",    5, kNoSep, Select<Pattern::ColorbarGray>, nullptr, nullptr},
-    {ID_VIEW_COLORBAR_RED,    Menu::View,    kNoSep, "F7  Colorbar + red 75%",     "Colorbar + red 75%",                                           "Colorbar + red 75%",     6, kNoSep, Select<Pattern::ColorbarRed>,  nullptr, nullptr},
-    {ID_VIEW_SAW,             Menu::View,    kNoSep, "F8  Saw",                    "Saw",                                                          "Saw",                    7, kNoSep, Select<Pattern::Saw>,          nullptr, SawAllowed},
-    {ID_VIEW_BW_BAR,          Menu::View,    kNoSep, "F9  B&&W Bar",               "B&W Bar",                                                      "B&&W Bar",               8, kNoSep, Select<Pattern::BwBar>,        nullptr, nullptr},
-    {ID_RGB_RED,              Menu::RGB,     kNoSep, "&Red",                       "Toggles red on/off",                                           "Red",                   11, kSep,   Red,                      RedOn,          nullptr},
-    {ID_RGB_GREEN,            Menu::RGB,     kNoSep, "&Green",                     "Toggles green on/off",                                         "Green",                 12, kNoSep, Green,                    GreenOn,        nullptr},
-    {ID_RGB_BLUE,             Menu::RGB,     kNoSep, "&Blue",                      "Toggles blue on/off",                                          "Blue",                  13, kNoSep, Blue,                     BlueOn,         nullptr},
-    {ID_OPTIONS_CHANGE_TEXT,  Menu::Options, kNoSep, "&Change text...",            nullptr,                                                        nullptr,                 -1, kNoSep, ChangeText,               nullptr,        nullptr},
-    {ID_OPTIONS_TEXT,         Menu::Options, kNoSep, "&Text",                      "Toggles text on/off",                                          "Text",                  10, kSep,   Text,                     TextOn,         nullptr},
-    {ID_OPTIONS_THICK_LINES,  Menu::Options, kNoSep, "&Line thickness",            "Thick lines",                                                  "Thick lines",           -1, kNoSep, ThickLines,               ThickOn,        nullptr},
-    {ID_VIDEO_FULL_RANGE,     Menu::VideoLevels, kNoSep, "&Full range (0\u2013255)", "Broadcast bars with black at 0 and white at 255, as a computer sends them", nullptr, -1, kNoSep, SetRange<VideoRange::Full>, RangeInForce<VideoRange::Full>, nullptr},
-    {ID_VIDEO_LIMITED_RANGE,  Menu::VideoLevels, kNoSep, "&Limited range (16\u2013235)", "Broadcast bars with black at 16 and white at 235, as video carries them", nullptr, -1, kNoSep, SetRange<VideoRange::Limited>, RangeInForce<VideoRange::Limited>, nullptr},
-    {ID_APP_ABOUT,            Menu::Help,    kNoSep, "&About calvorin...",         "Display program information, version number and copyright",   "About",                 14, kSep,   About,                    nullptr,        nullptr},
-    {ID_HELP_WELCOME,         Menu::Help,    kNoSep, "&Welcome...",                nullptr,                                                        nullptr,                 -1, kNoSep, Welcome,                  nullptr,        nullptr},
+    {ID_APP_EXIT,             Menu::File,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "E&xit"),                      QT_TRANSLATE_NOOP("CommandTable", "Quit the application; prompts to save documents"),              QT_TRANSLATE_NOOP("CommandTable", "Exit"),                  -1, kNoSep, Exit,                     nullptr,        nullptr},
+    {ID_VIEW_TOOLBAR,         Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Toolbar"),                   QT_TRANSLATE_NOOP("CommandTable", "Show or hide the toolbar"),                                     QT_TRANSLATE_NOOP("CommandTable", "Toggle ToolBar"),        -1, kNoSep, ToggleToolBar,            ToolBarShown,   nullptr},
+    {ID_VIEW_STATUS_BAR,      Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Status Bar"),                QT_TRANSLATE_NOOP("CommandTable", "Show or hide the status bar"),                                  QT_TRANSLATE_NOOP("CommandTable", "Toggle StatusBar"),      -1, kNoSep, ToggleStatusBar,          StatusBarShown, nullptr},
+    {ID_VIEW_FULLSCREEN,      Menu::View,    kSep,   QT_TRANSLATE_NOOP("CommandTable", "&Full screen"),               QT_TRANSLATE_NOOP("CommandTable", "Press mouse or keyboard to return"),                            QT_TRANSLATE_NOOP("CommandTable", "View full screen"),       9, kSep,   FullScreen,               nullptr,        nullptr},
+    {ID_VIEW_SLIDESHOW,       Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "S&lideshow..."),              QT_TRANSLATE_NOOP("CommandTable", "Step through the patterns by themselves; Space pauses"),         nullptr,                 -1, kNoSep, Slideshow,                nullptr,        nullptr},
+    //: Menu item: the function key that selects the pattern, then two spaces and its name
+    {ID_VIEW_GRID,            Menu::View,    kSep,   QT_TRANSLATE_NOOP("CommandTable", "F1  Grid"),                   QT_TRANSLATE_NOOP("CommandTable", "Grid"),                                                         QT_TRANSLATE_NOOP("CommandTable", "Grid"),                   0, kNoSep, Select<Pattern::Grid>,         nullptr, nullptr},
+    {ID_VIEW_GRID_CIRCLE,     Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F2  Grid + circle"),          QT_TRANSLATE_NOOP("CommandTable", "Grid + circle"),                                                QT_TRANSLATE_NOOP("CommandTable", "Grid + circle"),          1, kNoSep, Select<Pattern::GridCircle>,   nullptr, nullptr},
+    {ID_VIEW_TESTCARD,        Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F3  Testcard"),               QT_TRANSLATE_NOOP("CommandTable", "Testcard"),                                                     QT_TRANSLATE_NOOP("CommandTable", "Testcard"),               2, kNoSep, Select<Pattern::Testcard>,     nullptr, nullptr},
+    {ID_VIEW_COLORBAR75,      Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F4  Colorbar 75%"),           QT_TRANSLATE_NOOP("CommandTable", "Colorbar 75%"),                                                 QT_TRANSLATE_NOOP("CommandTable", "Colorbar 75%"),           3, kNoSep, Select<Pattern::Colorbar75>,   nullptr, nullptr},
+    {ID_VIEW_COLORBAR100,     Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F5  Colorbar 100%"),          QT_TRANSLATE_NOOP("CommandTable", "Colorbar 100%"),                                                QT_TRANSLATE_NOOP("CommandTable", "Colorbar 100%"),          4, kNoSep, Select<Pattern::Colorbar100>,  nullptr, nullptr},
+    {ID_VIEW_COLORBAR_GRAY,   Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F6  Colorbar + gray 75%"),    QT_TRANSLATE_NOOP("CommandTable", "Colorbar + gray 75%"),                                          QT_TRANSLATE_NOOP("CommandTable", "Colorbar + gray 75%"),    5, kNoSep, Select<Pattern::ColorbarGray>, nullptr, nullptr},
+    {ID_VIEW_COLORBAR_RED,    Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F7  Colorbar + red 75%"),     QT_TRANSLATE_NOOP("CommandTable", "Colorbar + red 75%"),                                           QT_TRANSLATE_NOOP("CommandTable", "Colorbar + red 75%"),     6, kNoSep, Select<Pattern::ColorbarRed>,  nullptr, nullptr},
+    {ID_VIEW_SAW,             Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F8  Saw"),                    QT_TRANSLATE_NOOP("CommandTable", "Saw"),                                                          QT_TRANSLATE_NOOP("CommandTable", "Saw"),                    7, kNoSep, Select<Pattern::Saw>,          nullptr, SawAllowed},
+    //: Menu item: B&&W is black and white, "&&" shows one "&"
+    {ID_VIEW_BW_BAR,          Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F9  B&&W Bar"),               QT_TRANSLATE_NOOP("CommandTable", "B&W Bar"),                                                      QT_TRANSLATE_NOOP("CommandTable", "B&&W Bar"),               8, kNoSep, Select<Pattern::BwBar>,        nullptr, nullptr},
+    {ID_RGB_RED,              Menu::RGB,     kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Red"),                       QT_TRANSLATE_NOOP("CommandTable", "Toggles red on/off"),                                           QT_TRANSLATE_NOOP("CommandTable", "Red"),                   11, kSep,   Red,                      RedOn,          nullptr},
+    {ID_RGB_GREEN,            Menu::RGB,     kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Green"),                     QT_TRANSLATE_NOOP("CommandTable", "Toggles green on/off"),                                         QT_TRANSLATE_NOOP("CommandTable", "Green"),                 12, kNoSep, Green,                    GreenOn,        nullptr},
+    {ID_RGB_BLUE,             Menu::RGB,     kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Blue"),                      QT_TRANSLATE_NOOP("CommandTable", "Toggles blue on/off"),                                          QT_TRANSLATE_NOOP("CommandTable", "Blue"),                  13, kNoSep, Blue,                     BlueOn,         nullptr},
+    {ID_OPTIONS_CHANGE_TEXT,  Menu::Options, kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Change text..."),            nullptr,                                                        nullptr,                 -1, kNoSep, ChangeText,               nullptr,        nullptr},
+    {ID_OPTIONS_TEXT,         Menu::Options, kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Text"),                      QT_TRANSLATE_NOOP("CommandTable", "Toggles text on/off"),                                          QT_TRANSLATE_NOOP("CommandTable", "Text"),                  10, kSep,   Text,                     TextOn,         nullptr},
+    {ID_OPTIONS_THICK_LINES,  Menu::Options, kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Line thickness"),            QT_TRANSLATE_NOOP("CommandTable", "Thick lines"),                                                  QT_TRANSLATE_NOOP("CommandTable", "Thick lines"),           -1, kNoSep, ThickLines,               ThickOn,        nullptr},
+    {ID_VIDEO_FULL_RANGE,     Menu::VideoLevels, kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Full range (0\u2013255)"), QT_TRANSLATE_NOOP("CommandTable", "Broadcast bars with black at 0 and white at 255, as a computer sends them"), nullptr, -1, kNoSep, SetRange<VideoRange::Full>, RangeInForce<VideoRange::Full>, nullptr},
+    {ID_VIDEO_LIMITED_RANGE,  Menu::VideoLevels, kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Limited range (16\u2013235)"), QT_TRANSLATE_NOOP("CommandTable", "Broadcast bars with black at 16 and white at 235, as video carries them"), nullptr, -1, kNoSep, SetRange<VideoRange::Limited>, RangeInForce<VideoRange::Limited>, nullptr},
+    {ID_APP_ABOUT,            Menu::Help,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&About calvorin..."),         QT_TRANSLATE_NOOP("CommandTable", "Display program information, version number and copyright"),   QT_TRANSLATE_NOOP("CommandTable", "About"),                 14, kSep,   About,                    nullptr,        nullptr},
+    {ID_HELP_WELCOME,         Menu::Help,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Welcome..."),                nullptr,                                                        nullptr,                 -1, kNoSep, Welcome,                  nullptr,        nullptr},
     // Served like the other patterns, but nothing in the menus or on the toolbar issues it.
-    {ID_VIEW_SWEEP,           Menu::None,    kNoSep, "",                           "Sweep",                                                        "Sweep",                 -1, kNoSep, Select<Pattern::Sweep>,       nullptr, nullptr},
+    {ID_VIEW_SWEEP,           Menu::None,    kNoSep, "",                           QT_TRANSLATE_NOOP("CommandTable", "Sweep"),                                                        QT_TRANSLATE_NOOP("CommandTable", "Sweep"),                 -1, kNoSep, Select<Pattern::Sweep>,       nullptr, nullptr},
 });
 // The Tests menu's own items, after the patterns' items.
 constexpr auto kTestsCommands = std::to_array<Command>({
-    {ID_TESTS_CHECKUP,        Menu::Tests,   kSep,   "&Checkup...",                "Walk through the panel tests full screen, mark defects and save a report", nullptr, -1, kNoSep, Checkup, nullptr, nullptr},
-    {ID_TESTS_EXERCISER,      Menu::Tests,   kNoSep, "&Pixel exerciser...",        "Flash a square through red, green, blue, white and black over stuck sub-pixels", nullptr, -1, kNoSep, Exerciser, nullptr, nullptr},
+    {ID_TESTS_CHECKUP,        Menu::Tests,   kSep,   QT_TRANSLATE_NOOP("CommandTable", "&Checkup..."),                QT_TRANSLATE_NOOP("CommandTable", "Walk through the panel tests full screen, mark defects and save a report"), nullptr, -1, kNoSep, Checkup, nullptr, nullptr},
+    {ID_TESTS_EXERCISER,      Menu::Tests,   kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Pixel exerciser..."),        QT_TRANSLATE_NOOP("CommandTable", "Flash a square through red, green, blue, white and black over stuck sub-pixels"), nullptr, -1, kNoSep, Exerciser, nullptr, nullptr},
 });
 // clang-format on
 
@@ -184,17 +190,19 @@ constexpr auto kCommands = [] {
 }();
 
 constexpr std::array<MenuTitle, 11> kMenuTitles = {{
-    {Menu::File, "&File"},
-    {Menu::View, "&View"},
-    {Menu::Tests, "&Tests"},
-    {Menu::SolidColour, "&Solid colour", Menu::Tests},
-    {Menu::Uniformity, "&Uniformity", Menu::Tests},
-    {Menu::Motion, "&Motion", Menu::Tests},
-    {Menu::Broadcast, "&Broadcast", Menu::Tests},
-    {Menu::RGB, "&RGB"},
-    {Menu::Options, "&Options"},
-    {Menu::VideoLevels, "&Video levels", Menu::Options, true},
-    {Menu::Help, "&Help"},
+    //: Menu-bar titles and submenus: "&" marks the mnemonic, unique within the menu bar or its menu
+    {Menu::File, QT_TRANSLATE_NOOP("CommandTable", "&File")},
+    {Menu::View, QT_TRANSLATE_NOOP("CommandTable", "&View")},
+    {Menu::Tests, QT_TRANSLATE_NOOP("CommandTable", "&Tests")},
+    {Menu::SolidColour, QT_TRANSLATE_NOOP("CommandTable", "&Solid colour"), Menu::Tests},
+    {Menu::Uniformity, QT_TRANSLATE_NOOP("CommandTable", "&Uniformity"), Menu::Tests},
+    {Menu::Motion, QT_TRANSLATE_NOOP("CommandTable", "&Motion"), Menu::Tests},
+    {Menu::Broadcast, QT_TRANSLATE_NOOP("CommandTable", "&Broadcast"), Menu::Tests},
+    //: Menu title; RGB names the red, green and blue channels
+    {Menu::RGB, QT_TRANSLATE_NOOP("CommandTable", "&RGB")},
+    {Menu::Options, QT_TRANSLATE_NOOP("CommandTable", "&Options")},
+    {Menu::VideoLevels, QT_TRANSLATE_NOOP("CommandTable", "&Video levels"), Menu::Options, true},
+    {Menu::Help, QT_TRANSLATE_NOOP("CommandTable", "&Help")},
 }};
 
 } // namespace
@@ -211,9 +219,17 @@ const Command* FindCommand(CommandId id)
 
 std::span<const MenuTitle> MenuTitles() { return kMenuTitles; }
 
-QString WithoutMnemonics(const char* stored)
+QString TranslatedCommandText(const Command& command, const char* stored)
 {
-    const QString text = QString::fromLatin1(stored);
+    if (!stored)
+        return {};
+    // The patterns' items take their texts from the catalogue, which marks them in its own context.
+    const bool fromCatalogue = command.id >= PanelTestCommand(0) && command.id < ID_TESTS_CHECKUP;
+    return QCoreApplication::translate(fromCatalogue ? "Pattern" : "CommandTable", stored);
+}
+
+QString WithoutMnemonics(const QString& text)
+{
     QString shown;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'&' && i + 1 < text.size())

@@ -126,20 +126,32 @@ struct MonitorMenuTexts {
     const char* everyPrompt;
 };
 constexpr MonitorMenuTexts kMonitorMenu = {
-    "&Monitor",
-    "Choose the monitor that full screen opens on",
-    "&Where the main window is",
-    "Full screen opens on the monitor that shows the main window",
-    "Full screen on %1",
-    "; its pixels show 1:1",
-    "; it scales by \u00d7%1, so fine detail blurs",
-    "; whether it scales is not known",
-    "&Every monitor",
-    "Full screen opens on every monitor at once, each in its own pixels",
+    //: Submenu of View; "&" marks the mnemonic
+    QT_TRANSLATE_NOOP("CommandTable", "&Monitor"),
+    QT_TRANSLATE_NOOP("CommandTable", "Choose the monitor that full screen opens on"),
+    //: Item of the Monitor submenu; "&" marks the mnemonic
+    QT_TRANSLATE_NOOP("CommandTable", "&Where the main window is"),
+    QT_TRANSLATE_NOOP("CommandTable", "Full screen opens on the monitor that shows the main window"),
+    //: Status bar prompt of a monitor's item; %1 is the monitor's connector name (HDMI-1, DP-2...)
+    QT_TRANSLATE_NOOP("CommandTable", "Full screen on %1"),
+    //: Appended to "Full screen on %1"
+    QT_TRANSLATE_NOOP("CommandTable", "; its pixels show 1:1"),
+    //: Appended to "Full screen on %1"; %1 is the scaling factor, such as 1.5
+    QT_TRANSLATE_NOOP("CommandTable", "; it scales by \u00d7%1, so fine detail blurs"),
+    //: Appended to "Full screen on %1"
+    QT_TRANSLATE_NOOP("CommandTable", "; whether it scales is not known"),
+    //: Item of the Monitor submenu; "&" marks the mnemonic
+    QT_TRANSLATE_NOOP("CommandTable", "&Every monitor"),
+    QT_TRANSLATE_NOOP("CommandTable", "Full screen opens on every monitor at once, each in its own pixels"),
 };
 
 // "Ready": what the status bar shows while nothing is highlighted.
-constexpr const char* kIdlePrompt = "Ready";
+//: Status bar, while no menu item or button is highlighted
+constexpr const char* kIdlePrompt = QT_TRANSLATE_NOOP("CommandTable", "Ready");
+
+// A command's menu text, prompt or tooltip (one of its own fields, as stored) in the user's
+// language; empty for none.
+QString TranslatedCommandText(const Command& command, const char* stored);
 
 // A stored text as a tooltip shows it: mnemonic marks dropped, "&&" turned into one "&".
-QString WithoutMnemonics(const char* stored);
+QString WithoutMnemonics(const QString& text);

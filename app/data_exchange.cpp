@@ -3,6 +3,7 @@
 #include "app/dialog_template.h"
 #include "render/windows1252.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QValidator>
@@ -130,9 +131,10 @@ void DDV_MaxChars(CDataExchange& dx, const std::string& value, int maxChars)
     }
     if (value.size() <= static_cast<std::size_t>(maxChars))
         return;
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationName),
-                    QStringLiteral("Please enter no more than %1 characters.").arg(maxChars), QMessageBox::Ok,
-                    &dx.Dialog());
+    QMessageBox box(
+        QMessageBox::Warning, QString::fromLatin1(kApplicationName),
+        QCoreApplication::translate("DataExchange", "Please enter no more than %n characters.", nullptr, maxChars),
+        QMessageBox::Ok, &dx.Dialog());
     box.exec();
     dx.Fail();
 }

@@ -28,14 +28,22 @@ int MulDiv(int value, int numerator, int denominator)
     return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
-QLabel* MakeStatic(const DialogControl& control, QWidget* parent)
+// A template's text in the user's language, where the template's texts are marked for translation.
+QString TemplateText(const DialogTemplate& dialogTemplate, const char* text)
 {
-    const bool mnemonics = control.kind != ControlKind::TextNoPrefix;
-    auto* label = new QLabel(StaticText(control.text, mnemonics), parent);
+    if (!dialogTemplate.translationContext || !*text)
+        return QString::fromUtf8(text);
+    return QCoreApplication::translate(dialogTemplate.translationContext, text);
+}
+
+QLabel* MakeStatic(const QString& text, ControlKind kind, QWidget* parent)
+{
+    const bool mnemonics = kind != ControlKind::TextNoPrefix;
+    auto* label = new QLabel(StaticText(text, mnemonics), parent);
     // Never guessed as rich text: a "<" in a notice is a "<".
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    const Qt::Alignment horizontal = control.kind == ControlKind::TextCentred ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment horizontal = kind == ControlKind::TextCentred ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
     return label;
 }
@@ -55,9 +63,10 @@ QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy)
     return QRect(MulDiv(x, units.x, 4), MulDiv(y, units.y, 8), MulDiv(cx, units.x, 4), MulDiv(cy, units.y, 8));
 }
 
-QString StaticText(const char* text, bool mnemonics)
+QString StaticText(const char* text, bool mnemonics) { return StaticText(QString::fromUtf8(text), mnemonics); }
+
+QString StaticText(const QString& written, bool mnemonics)
 {
-    const QString written = QString::fromUtf8(text);
     if (!mnemonics)
         return written;
     QString shown;
@@ -79,7 +88,7 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setWindowTitle(TemplateText(dialogTemplate, dialogTemplate.caption));
     BuildControls(dialogTemplate);
 }
 
@@ -106,11 +115,11 @@ void CDialog::BuildControls(const DialogTemplate& dialogTemplate)
         case ControlKind::Text:
         case ControlKind::TextNoPrefix:
         case ControlKind::TextCentred:
-            widget = MakeStatic(control, this);
+            widget = MakeStatic(TemplateText(dialogTemplate, control.text), control.kind, this);
             break;
         case ControlKind::PushButton:
         case ControlKind::DefaultPushButton: {
-            auto* button = new QPushButton(StaticText(control.text, true), this);
+            auto* button = new QPushButton(StaticText(TemplateText(dialogTemplate, control.text), true), this);
             // A focused button takes Enter, as the default one does when the focus is elsewhere.
             button->setAutoDefault(true);
             button->setDefault(control.kind == ControlKind::DefaultPushButton);

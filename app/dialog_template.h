@@ -37,8 +37,9 @@ struct DialogControl {
 
 struct DialogTemplate {
     const char* caption;
-    int cx, cy;                              // client size, dialog units
-    std::span<const DialogControl> controls; // template order is tab order
+    int cx, cy;                               // client size, dialog units
+    std::span<const DialogControl> controls;  // template order is tab order
+    const char* translationContext = nullptr; // where the caption and texts are marked; nullptr: shown as written
 };
 
 // The size of a dialog unit for a font: average width of the 52 letters A-Z a-z (rounded) and
@@ -55,6 +56,7 @@ QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy);
 // What a static control shows for its template text: with mnemonic processing "&&" is a single
 // "&" and a lone "&" only marks the next letter.
 QString StaticText(const char* text, bool mnemonics);
+QString StaticText(const QString& written, bool mnemonics);
 
 // A modal dialog built from a template. It is made with no parent; DoModal finds the main window,
 // makes it the owner (centred over it, blocked while the dialog is open) and runs the dialog.

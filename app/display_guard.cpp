@@ -1,5 +1,6 @@
 #include "app/display_guard.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -39,7 +40,9 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
             why = message.text;
             break;
         }
-    std::fprintf(stderr, "calvorin: cannot open a display: %s\n", why.simplified().toLocal8Bit().constData());
+    //: On the terminal; %1 is the display system's own reason, in English
+    const QString line = QCoreApplication::translate("DisplayGuard", "calvorin: cannot open a display: %1");
+    std::fputs((line.arg(why.simplified()) + u'\n').toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }

@@ -37,8 +37,9 @@ int Run(const CommandLine& line, int argc, char** argv)
         if (line.options.screen && !everyScreen) {
             screen = FindScreenArgument(monitors, *line.options.screen);
             if (!screen)
-                return RefuseOptionValue("--screen", *line.options.screen,
-                                         "no such monitor; calvorin --list-screens lists them");
+                return RefuseOptionValue(
+                    "--screen", *line.options.screen,
+                    QT_TRANSLATE_NOOP("CommandLine", "no such monitor; calvorin --list-screens lists them"));
         }
         if (line.options.monitorInfo)
             return PrintMonitorInfo(monitors, screen, line.options.json);

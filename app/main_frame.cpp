@@ -29,7 +29,10 @@
 namespace {
 
 // The lock indicators, in the status bar's order.
-constexpr std::array<const char*, 3> kIndicatorTexts = {"CAP", "NUM", "SCRL"};
+//: Status bar panes that light while Caps Lock, Num Lock and Scroll Lock are on; a few letters each
+constexpr std::array<const char*, 3> kIndicatorTexts = {QT_TRANSLATE_NOOP("CMainFrame", "CAP"),
+                                                        QT_TRANSLATE_NOOP("CMainFrame", "NUM"),
+                                                        QT_TRANSLATE_NOOP("CMainFrame", "SCRL")};
 
 } // namespace
 
@@ -51,7 +54,8 @@ CMainFrame::CMainFrame(DisplaySettings& settings, int screenHeight, const QPixma
 {
     view_->SetMonitorChoice(&monitorChoice_);
     // The view puts its own caption up the first time it paints.
-    setWindowTitle(QStringLiteral("Untitled - calvorin"));
+    //: Window title: an unnamed document, then the program's name
+    setWindowTitle(tr("Untitled - calvorin"));
     setCentralWidget(view_);
     CreateActions();
     CreateMenus();
@@ -87,11 +91,10 @@ QRect CMainFrame::FrameRect(int screenHeight)
 void CMainFrame::CreateActions()
 {
     for (const Command& command : Commands()) {
-        // The patterns' titles and prompts are marked for translation in the catalogue.
-        auto* action = new QAction(QCoreApplication::translate("Pattern", command.text), this);
-        action->setStatusTip(command.prompt ? QCoreApplication::translate("Pattern", command.prompt) : QString());
+        auto* action = new QAction(TranslatedCommandText(command, command.text), this);
+        action->setStatusTip(TranslatedCommandText(command, command.prompt));
         if (command.tooltip)
-            action->setToolTip(WithoutMnemonics(command.tooltip));
+            action->setToolTip(WithoutMnemonics(TranslatedCommandText(command, command.tooltip)));
         action->setCheckable(command.checked != nullptr);
         action->setIconVisibleInMenu(false);
         action->setMenuRole(QAction::NoRole);
@@ -114,7 +117,7 @@ void CMainFrame::CreateMenus()
     // items of the menu it opens from where its first item comes in the command table.
     QHash<int, QMenu*> menus;
     auto add = [&](const MenuTitle& title, QMenu* parent) {
-        const QString text = QString::fromLatin1(title.title);
+        const QString text = QCoreApplication::translate("CommandTable", title.title);
         QMenu* menu = parent ? parent->addMenu(text) : menuBar()->addMenu(text);
         menus.insert(static_cast<int>(title.menu), menu);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
@@ -265,7 +268,7 @@ void CMainFrame::CreateToolBar(const QPixmap& images)
 
 void CMainFrame::CreateStatusBar()
 {
-    prompt_ = new QLabel(QString::fromLatin1(kIdlePrompt));
+    prompt_ = new QLabel(QCoreApplication::translate("CommandTable", kIdlePrompt));
     prompt_->setObjectName(QStringLiteral("prompt"));
     statusBar()->addWidget(prompt_, 1);
     slideshowPane_ = new QLabel;
@@ -281,8 +284,7 @@ void CMainFrame::CreateStatusBar()
         indicator->setObjectName(QString::fromLatin1(kIndicatorTexts[i]));
         indicator->setAlignment(Qt::AlignCenter);
         // Wide enough for its text, so the panes keep their places while a lock goes on and off.
-        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(QString::fromLatin1(kIndicatorTexts[i])) +
-                                   8);
+        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(tr(kIndicatorTexts[i])) + 8);
         statusBar()->addPermanentWidget(indicator);
         indicators_[i] = indicator;
     }
@@ -354,7 +356,7 @@ void CMainFrame::ShowLockState(const LockState& state)
 {
     const bool on[] = {state.caps, state.num, state.scroll};
     for (std::size_t i = 0; i < indicators_.size(); ++i)
-        indicators_[i]->setText(on[i] ? QString::fromLatin1(kIndicatorTexts[i]) : QString());
+        indicators_[i]->setText(on[i] ? tr(kIndicatorTexts[i]) : QString());
 }
 
 bool CMainFrame::event(QEvent* event)
@@ -369,7 +371,7 @@ bool CMainFrame::event(QEvent* event)
         if (menu && menu->activeAction())
             ShowPrompt(menu->activeAction()->statusTip());
         else
-            ShowPrompt(tip.isEmpty() ? QString::fromLatin1(kIdlePrompt) : tip);
+            ShowPrompt(tip.isEmpty() ? QCoreApplication::translate("CommandTable", kIdlePrompt) : tip);
         return true;
     }
     case QEvent::Move:

@@ -5,16 +5,17 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 MonitorSubmenu::MonitorSubmenu(QMenu* parentMenu, const MonitorList& monitors, const MonitorChoice& choice,
                                Choose choose, ChooseEvery chooseEvery)
-    : QObject(parentMenu), menu_(parentMenu->addMenu(QString::fromUtf8(kMonitorMenu.title))),
+    : QObject(parentMenu), menu_(parentMenu->addMenu(QCoreApplication::translate("CommandTable", kMonitorMenu.title))),
       group_(new QActionGroup(this)), monitors_(monitors), choice_(choice), choose_(std::move(choose)),
       chooseEvery_(std::move(chooseEvery))
 {
     menu_->setObjectName(QStringLiteral("monitorMenu"));
-    menu_->menuAction()->setStatusTip(QString::fromUtf8(kMonitorMenu.titlePrompt));
+    menu_->menuAction()->setStatusTip(QCoreApplication::translate("CommandTable", kMonitorMenu.titlePrompt));
     group_->setExclusive(true);
     Fill();
     // A monitor plugged in shows at once; one unplugged goes, and its item with it.
@@ -26,29 +27,30 @@ void MonitorSubmenu::Fill()
     menu_->clear();
     for (QAction* action : group_->actions())
         delete action;
-    auto* where = new QAction(QString::fromUtf8(kMonitorMenu.defaultItem), group_);
+    auto* where = new QAction(QCoreApplication::translate("CommandTable", kMonitorMenu.defaultItem), group_);
     where->setObjectName(QStringLiteral("monitorDefault"));
-    where->setStatusTip(QString::fromUtf8(kMonitorMenu.defaultPrompt));
+    where->setStatusTip(QCoreApplication::translate("CommandTable", kMonitorMenu.defaultPrompt));
     where->setCheckable(true);
     connect(where, &QAction::triggered, this, [this] { choose_(std::nullopt); });
     menu_->addAction(where);
 
-    auto* every = new QAction(QString::fromUtf8(kMonitorMenu.everyItem), group_);
+    auto* every = new QAction(QCoreApplication::translate("CommandTable", kMonitorMenu.everyItem), group_);
     every->setObjectName(QStringLiteral("monitorEvery"));
-    every->setStatusTip(QString::fromUtf8(kMonitorMenu.everyPrompt));
+    every->setStatusTip(QCoreApplication::translate("CommandTable", kMonitorMenu.everyPrompt));
     every->setCheckable(true);
     connect(every, &QAction::triggered, this, [this] { chooseEvery_(); });
     menu_->addAction(every);
 
     for (const MonitorInfo& monitor : monitors_.Monitors()) {
         auto* item = new QAction(MonitorMenuText(monitor), group_);
-        QString prompt = QString::fromUtf8(kMonitorMenu.monitorPrompt).arg(monitor.name);
+        QString prompt = QCoreApplication::translate("CommandTable", kMonitorMenu.monitorPrompt).arg(monitor.name);
         if (!monitor.scaling)
-            prompt += QString::fromUtf8(kMonitorMenu.scalingUnknownSuffix);
+            prompt += QCoreApplication::translate("CommandTable", kMonitorMenu.scalingUnknownSuffix);
         else if (monitor.scaling->oneToOne)
-            prompt += QString::fromUtf8(kMonitorMenu.oneToOneSuffix);
+            prompt += QCoreApplication::translate("CommandTable", kMonitorMenu.oneToOneSuffix);
         else
-            prompt += QString::fromUtf8(kMonitorMenu.scaledSuffix).arg(ShortestDecimal(monitor.scaling->factor));
+            prompt += QCoreApplication::translate("CommandTable", kMonitorMenu.scaledSuffix)
+                          .arg(ShortestDecimal(monitor.scaling->factor));
         if (const auto scaler = MonitorScalerOf(monitor))
             prompt += QStringLiteral(". ") + MonitorScalerLine(*scaler);
         item->setStatusTip(prompt);

@@ -1,7 +1,8 @@
 #include "app/process_exit.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <QByteArray>
+#include <QCoreApplication>
+
 #include <thread>
 
 #include <unistd.h>
@@ -20,16 +21,21 @@
 
 void ArmExitWatchdog(int status, std::chrono::milliseconds delay)
 {
-    std::thread([status, delay] {
+    // Put into words now: the watchdog's thread must not wait for anything the stuck main thread
+    // may hold, the translations' lock included.
+    //: On the terminal; %1 is a number of seconds, %2 the program's exit status
+    const QByteArray line =
+        (QCoreApplication::translate(
+             "ProcessExit", "calvorin: the program had not ended %1 seconds after closing; ended with status %2")
+             .arg(QString::number(static_cast<double>(delay.count()) / 1000.0, 'g', 3))
+             .arg(status) +
+         u'\n')
+            .toLocal8Bit();
+    std::thread([status, delay, line] {
         std::this_thread::sleep_for(delay);
         // Straight to the descriptor: the main thread may be stuck holding a stream's lock.
-        char line[160];
-        const int length = std::snprintf(line, sizeof line,
-                                         "calvorin: the program had not ended %.3g seconds after closing; "
-                                         "ended with status %d\n",
-                                         static_cast<double>(delay.count()) / 1000.0, status);
-        const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), sizeof line - 1);
-        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, size);
+        [[maybe_unused]] const ssize_t written =
+            ::write(STDERR_FILENO, line.constData(), static_cast<std::size_t>(line.size()));
         _exit(status);
     }).detach();
 }

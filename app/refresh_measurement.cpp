@@ -31,6 +31,15 @@ QRegion DrawCounterFrame(QImage& image, const MotionStatus& status)
     return changed;
 }
 
+QString StalledText()
+{
+    const int seconds = RefreshMeasurementWnd::kStallSeconds;
+    //: On the terminal; %n is a number of seconds
+    return QCoreApplication::translate("RefreshMeasurement",
+                                       "calvorin: the display showed no frame of the measurement for %n seconds",
+                                       nullptr, seconds);
+}
+
 } // namespace
 
 int MeasureRefresh(QScreen* screen, int seconds, const std::function<void(RefreshMeasurementWnd*)>& started)
@@ -48,8 +57,7 @@ int MeasureRefresh(QScreen* screen, int seconds, const std::function<void(Refres
     });
     QObject::connect(window, &RefreshMeasurementWnd::cancelled, &loop, &QEventLoop::quit);
     QObject::connect(window, &RefreshMeasurementWnd::stalled, &loop, [&] {
-        std::fprintf(stderr, "calvorin: the display showed no frame of the measurement for %d seconds\n",
-                     RefreshMeasurementWnd::kStallSeconds);
+        std::fprintf(stderr, "%s\n", qPrintable(StalledText()));
         loop.quit();
     });
     window->show();

@@ -5,21 +5,29 @@
 namespace {
 
 constexpr DialogControl kWelcomeControls[] = {
-    {ControlKind::DefaultPushButton, IDOK, "I agree", 7, 128, 50, 14},
-    {ControlKind::PushButton, IDCANCEL, "I don't agree", 125, 128, 50, 14},
+    //: Button; must fit a narrow button
+    {ControlKind::DefaultPushButton, IDOK, QT_TRANSLATE_NOOP("WelcomeDialog", "I agree"), 7, 128, 50, 14},
+    //: Button; must fit a narrow button
+    {ControlKind::PushButton, IDCANCEL, QT_TRANSLATE_NOOP("WelcomeDialog", "I don't agree"), 125, 128, 50, 14},
+    //: Disclaimer in a small box of about three lines; "responseble" is a misspelling the English keeps
     {ControlKind::TextCentred, IDC_STATIC,
-     "I am not responseble for any damage this program could do to your hardware and software.\n"
-     "You use this program at your own risk.",
+     QT_TRANSLATE_NOOP("WelcomeDialog",
+                       "I am not responseble for any damage this program could do to your hardware and software.\n"
+                       "You use this program at your own risk."),
      7, 53, 168, 33},
     {ControlKind::TextCentred, IDC_STATIC,
-     "Calvorin fills your screen with test patterns for judging and adjusting your monitor.\n"
-     "Copyright \u00A9 2026 the Calvorin developers",
+     QT_TRANSLATE_NOOP("WelcomeDialog",
+                       "Calvorin fills your screen with test patterns for judging and adjusting your monitor.\n"
+                       "Copyright \u00A9 2026 the Calvorin developers"),
      7, 7, 168, 42},
     {ControlKind::Icon, IDC_STATIC, "", 21, 92, 21, 20},
-    {ControlKind::TextCentred, IDC_STATIC, "Enjoy,\n\nSollumar", 50, 92, 81, 26},
+    //: A signature: Sollumar is a name and stays as it is
+    {ControlKind::TextCentred, IDC_STATIC, QT_TRANSLATE_NOOP("WelcomeDialog", "Enjoy,\n\nSollumar"), 50, 92, 81, 26},
 };
 
-constexpr DialogTemplate kWelcomeTemplate = {"Welcome", 182, 150, kWelcomeControls};
+//: Window title
+constexpr DialogTemplate kWelcomeTemplate = {QT_TRANSLATE_NOOP("WelcomeDialog", "Welcome"), 182, 150, kWelcomeControls,
+                                             "WelcomeDialog"};
 
 } // namespace
 

@@ -288,9 +288,8 @@ void CCalvorinView::paintEvent(QPaintEvent*)
 
 void CCalvorinView::ShowLowColourWarning()
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Just want you to know"),
-                    QStringLiteral("You need at least 16 bit high color\nfor proper program operation"),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, tr("Just want you to know"),
+                    tr("You need at least 16 bit high color\nfor proper program operation"), QMessageBox::Ok, this);
     box.exec();
     settings_.lowColour = true;
     warningPending_ = false;

@@ -152,7 +152,9 @@ public:
             return nullptr;
         QDBusMessage call = QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPath, kScreenSaverService,
                                                            QStringLiteral("Inhibit"));
-        call << QStringLiteral("calvorin") << QStringLiteral("A test pattern is shown full screen");
+        //: Why the screen saver waits, as the desktop shows it to the user
+        call << QStringLiteral("calvorin")
+             << QCoreApplication::translate("IdleInhibitor", "A test pattern is shown full screen");
         return new DBusInhibit(bus.asyncCall(call, 5000));
     }
 

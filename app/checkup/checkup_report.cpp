@@ -4,6 +4,7 @@
 #include "app/checkup/defect_map.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -17,8 +18,31 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace {
+
+// The page's texts; the JSON beside it stays in English, as programs read it.
+class ReportPage {
+    Q_DECLARE_TR_FUNCTIONS(CheckupReport)
+};
+
+// A verdict as the page shows it.
+QString VerdictText(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Pass:
+        //: A step's verdict in the report's table
+        return ReportPage::tr("pass");
+    case Verdict::Fail:
+        //: A step's verdict in the report's table
+        return ReportPage::tr("fail");
+    case Verdict::None:
+        break;
+    }
+    //: A step's verdict in the report's table
+    return ReportPage::tr("skipped");
+}
 
 QString VerdictName(Verdict verdict)
 {
@@ -37,7 +61,7 @@ QString StepTitle(const QString& test)
 {
     for (const CheckupStep& step : CheckupStepTable())
         if (QString::fromUtf8(step.pattern.data(), static_cast<qsizetype>(step.pattern.size())) == test)
-            return QString::fromUtf8(step.title.data(), static_cast<qsizetype>(step.title.size()));
+            return QCoreApplication::translate("Checkup", std::string(step.title).c_str());
     return test;
 }
 
@@ -172,67 +196,83 @@ QByteArray CheckupHtml(const CheckupReport& report)
     const CheckupSummary summary = report.Summary();
     const QString model = screen.model.trimmed().isEmpty() ? screen.name : screen.model;
     QString page;
-    page += QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n");
-    page +=
-        QStringLiteral("<title>Monitor checkup: %1, %2</title>\n").arg(Html(model), Html(ReportTime(report.started)));
+    //: The language code of the report page, as in the lang attribute of HTML (de, fr, es, ru, ja)
+    page += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n")
+                .arg(ReportPage::tr("en"));
+    //: The report page's title; %1 is the monitor's model, %2 when the checkup started
+    page += QStringLiteral("<title>%1</title>\n")
+                .arg(ReportPage::tr("Monitor checkup: %1, %2").arg(Html(model), Html(ReportTime(report.started))));
     page += QStringLiteral("<style>\n%1</style>\n</head>\n<body>\n").arg(QString::fromLatin1(kStyle));
-    page += QStringLiteral("<h1>Monitor checkup: %1</h1>\n").arg(Html(model));
-    page += QStringLiteral("<p>Started %1, finished %2, with calvorin %3 on the %4 platform.</p>\n")
-                .arg(Html(ReportTime(report.started)), Html(ReportTime(report.finished)),
-                     QStringLiteral(CALVORIN_VERSION), Html(report.platform));
+    //: The report's heading; %1 is the monitor's model
+    page += QStringLiteral("<h1>%1</h1>\n").arg(ReportPage::tr("Monitor checkup: %1").arg(Html(model)));
+    //: %1 and %2 are times, %3 the program's version, %4 the display system (xcb, wayland)
+    page += QStringLiteral("<p>%1</p>\n")
+                .arg(ReportPage::tr("Started %1, finished %2, with calvorin %3 on the %4 platform.")
+                         .arg(Html(ReportTime(report.started)), Html(ReportTime(report.finished)),
+                              QStringLiteral(CALVORIN_VERSION), Html(report.platform)));
 
-    page += QStringLiteral("<h2>Screen</h2>\n<table>\n");
+    //: A heading of the report
+    page += QStringLiteral("<h2>%1</h2>\n<table>\n").arg(ReportPage::tr("Screen"));
     const auto row = [&page](const QString& name, const QString& value) {
         page += QStringLiteral("<tr><th>%1</th><td>%2</td></tr>\n").arg(name, value);
     };
-    row(QStringLiteral("Connector"), Html(screen.name));
-    row(QStringLiteral("Manufacturer"), Html(screen.manufacturer));
-    row(QStringLiteral("Model"), Html(screen.model));
-    row(QStringLiteral("Serial number"), Html(screen.serial));
-    row(QStringLiteral("Mode"), QStringLiteral("%1 × %2 pixels, %3 Hz")
+    row(ReportPage::tr("Connector"), Html(screen.name));
+    row(ReportPage::tr("Manufacturer"), Html(screen.manufacturer));
+    row(ReportPage::tr("Model"), Html(screen.model));
+    row(ReportPage::tr("Serial number"), Html(screen.serial));
+    //: A row of the report's Screen table: the monitor's mode
+    row(ReportPage::tr("Mode"), ReportPage::tr("%1 × %2 pixels, %3 Hz")
                                     .arg(screen.width)
                                     .arg(screen.height)
                                     .arg(Number(std::round(screen.refreshHz * 100) / 100)));
-    row(QStringLiteral("Physical size"),
-        QStringLiteral("%1 × %2 mm").arg(screen.physicalWidthMm).arg(screen.physicalHeightMm));
-    row(QStringLiteral("Device pixel ratio"), Number(screen.devicePixelRatio));
-    row(QStringLiteral("Pixels 1:1"),
-        screen.oneToOne ? QStringLiteral("yes") : QStringLiteral("no: the desktop scales what is drawn"));
-    row(QStringLiteral("Bits per channel sent"),
-        QStringLiteral("%1 (to the display server; the desktop, the cable and the panel may still cut to 8)")
+    row(ReportPage::tr("Physical size"),
+        ReportPage::tr("%1 × %2 mm").arg(screen.physicalWidthMm).arg(screen.physicalHeightMm));
+    row(ReportPage::tr("Device pixel ratio"), Number(screen.devicePixelRatio));
+    row(ReportPage::tr("Pixels 1:1"),
+        screen.oneToOne ? ReportPage::tr("yes") : ReportPage::tr("no: the desktop scales what is drawn"));
+    row(ReportPage::tr("Bits per channel sent"),
+        //: %1 is 8 or 10
+        ReportPage::tr("%1 (to the display server; the desktop, the cable and the panel may still cut to 8)")
             .arg(screen.bitsPerChannel));
     page += QStringLiteral("</table>\n");
     page += ChromaticitySection(PrimariesFromJson(screen.facts.value(QStringLiteral("primaries"))));
 
-    page += QStringLiteral("<h2>Summary</h2>\n<p>Passed: %1. Failed: %2. Skipped: %3. Defects marked: %4.</p>\n")
-                .arg(summary.passed)
-                .arg(summary.failed)
-                .arg(summary.skipped)
-                .arg(summary.defects);
+    page += QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n")
+                .arg(ReportPage::tr("Summary"),
+                     //: %1 to %4 are counts of steps and of defects
+                     ReportPage::tr("Passed: %1. Failed: %2. Skipped: %3. Defects marked: %4.")
+                         .arg(summary.passed)
+                         .arg(summary.failed)
+                         .arg(summary.skipped)
+                         .arg(summary.defects));
 
-    page += QStringLiteral("<h2>Steps</h2>\n<table>\n<tr><th>Step</th><th>Test</th><th>Verdict</th>"
-                           "<th>Seconds</th><th>Defects (x, y)</th></tr>\n");
+    //: Heading and column heads of the report's table of steps
+    page += QStringLiteral("<h2>%1</h2>\n<table>\n<tr><th>%2</th><th>%3</th><th>%4</th><th>%5</th><th>%6</th></tr>\n")
+                .arg(ReportPage::tr("Steps"), ReportPage::tr("Step"), ReportPage::tr("Test"), ReportPage::tr("Verdict"),
+                     ReportPage::tr("Seconds"), ReportPage::tr("Defects (x, y)"));
     int number = 0;
     for (std::size_t i = 0; i < report.steps.size(); ++i) {
         const CheckupStepResult& step = report.steps[i];
         QStringList defects;
         for (const DevicePoint defect : step.defects)
             defects << QStringLiteral("%1: (%2, %3)").arg(++number).arg(defect.x).arg(defect.y);
-        const QString verdict = VerdictName(step.verdict);
-        page += QStringLiteral("<tr><td class=\"number\">%1</td><td>%2</td><td class=\"%3\">%3</td>"
-                               "<td class=\"number\">%4</td><td>%5</td></tr>\n")
+        // The verdict's class stays English, for the style sheet.
+        page += QStringLiteral("<tr><td class=\"number\">%1</td><td>%2</td><td class=\"%3\">%4</td>"
+                               "<td class=\"number\">%5</td><td>%6</td></tr>\n")
                     .arg(i + 1)
-                    .arg(Html(StepTitle(step.test)), verdict)
+                    .arg(Html(StepTitle(step.test)), VerdictName(step.verdict), VerdictText(step.verdict))
                     .arg(step.seconds)
                     .arg(defects.join(QStringLiteral(", ")));
     }
     page += QStringLiteral("</table>\n");
 
-    page += QStringLiteral("<h2>Where the defects are</h2>\n<p>The whole screen to scale; the numbers are "
-                           "those of the table.</p>\n");
-    page += QStringLiteral("<img src=\"data:image/png;base64,%1\" alt=\"Map of the screen; defects marked: %2\">\n")
-                .arg(QString::fromLatin1(DefectMapPng(report).toBase64()))
-                .arg(summary.defects);
+    page += QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n")
+                .arg(ReportPage::tr("Where the defects are"),
+                     ReportPage::tr("The whole screen to scale; the numbers are those of the table."));
+    //: The defect map's alternative text; %1 is the number of defects
+    const QString mapText = ReportPage::tr("Map of the screen; defects marked: %1").arg(summary.defects);
+    page += QStringLiteral("<img src=\"data:image/png;base64,%1\" alt=\"%2\">\n")
+                .arg(QString::fromLatin1(DefectMapPng(report).toBase64()), mapText.toHtmlEscaped());
     page += QStringLiteral("</body>\n</html>\n");
     return page.toUtf8();
 }
@@ -276,7 +316,7 @@ QString WriteCheckupReport(const CheckupReport& report, const QString& path, con
 {
     const std::optional<QString> stem = ReportStem(path);
     if (!stem)
-        return QStringLiteral("%1: a report's name must end in .json or .html").arg(path);
+        return ReportPage::tr("%1: a report's name must end in .json or .html").arg(path);
     const std::array<std::pair<QString, QByteArray>, 2> contents = {{
         {*stem + QStringLiteral(".json"), CheckupJson(report)},
         {*stem + QStringLiteral(".html"), CheckupHtml(report)},
@@ -306,16 +346,19 @@ QString WriteCheckupReport(const CheckupReport& report, const QString& path, con
         QFile added(first);
         if (added.remove())
             return failed;
-        return QStringLiteral("%1; %2 is left without the page beside it, as it could not be removed: %3")
+        //: %1 is the error that stopped the second file, %2 the first file's path, %3 why it stays
+        return ReportPage::tr("%1; %2 is left without the page beside it, as it could not be removed: %3")
             .arg(failed, first, added.errorString());
     }
     if (!before)
-        return QStringLiteral("%1; %2 holds this report, as the earlier one could not be read to be put back")
+        //: %1 is the error that stopped the second file, %2 the first file's path
+        return ReportPage::tr("%1; %2 holds this report, as the earlier one could not be read to be put back")
             .arg(failed, first);
     QSaveFile restore(first);
     if (restore.open(QIODevice::WriteOnly) && restore.write(*before) == before->size() && restore.flush() &&
         commit(restore))
         return failed;
-    return QStringLiteral("%1; %2 holds this report, as the earlier one could not be put back: %3")
+    //: %1 is the error that stopped the second file, %2 the first file's path, %3 why
+    return ReportPage::tr("%1; %2 holds this report, as the earlier one could not be put back: %3")
         .arg(failed, first, restore.errorString());
 }

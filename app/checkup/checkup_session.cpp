@@ -20,12 +20,14 @@ QString DesktopScalingNotice(const MonitorInfo& monitor)
     if (monitor.scaling && monitor.scaling->oneToOne)
         return {};
     if (monitor.scaling)
-        return QStringLiteral("This monitor is scaled (%1): the desktop resizes what Calvorin draws, so single "
-                              "pixels are blurred or doubled and pixel tests mean little. Set its scale to 100 % "
-                              "for the checkup.")
+        //: %1 says how the desktop scales the monitor, such as "scaled ×1.5"
+        return CheckupSession::tr("This monitor is scaled (%1): the desktop resizes what Calvorin draws, so single "
+                                  "pixels are blurred or doubled and pixel tests mean little. Set its scale to 100 % "
+                                  "for the checkup.")
             .arg(ScalingLabel(monitor.scaling));
-    return QStringLiteral("Calvorin cannot tell whether this monitor shows its pixels 1:1; if the desktop scales it, "
-                          "single pixels are blurred or doubled.");
+    return CheckupSession::tr(
+        "Calvorin cannot tell whether this monitor shows its pixels 1:1; if the desktop scales it, "
+        "single pixels are blurred or doubled.");
 }
 
 // The monitor's own scaler comes first: it blurs every pixel test, whatever the desktop does.
@@ -45,7 +47,8 @@ QString ScalingNotice(const MonitorInfo& monitor)
 
 QString SavedText(const QString& stem)
 {
-    return QStringLiteral("Report saved: %1.html and %1.json").arg(QDir::toNativeSeparators(stem));
+    //: %1 is the report's path without its ending
+    return CheckupSession::tr("Report saved: %1.html and %1.json").arg(QDir::toNativeSeparators(stem));
 }
 
 } // namespace
@@ -123,8 +126,10 @@ void CheckupSession::SaveWithoutAsking(const QString& path)
         return;
     }
     reportFailed_ = true;
-    std::fprintf(stderr, "calvorin: the checkup report could not be saved: %s\n", qPrintable(error));
-    window_->ShowReportStatus(QStringLiteral("The report could not be saved: %1").arg(error));
+    //: On the terminal; %1 is why
+    std::fprintf(stderr, "%s\n", qPrintable(tr("calvorin: the checkup report could not be saved: %1").arg(error)));
+    //: %1 is why
+    window_->ShowReportStatus(tr("The report could not be saved: %1").arg(error));
 }
 
 void CheckupSession::SaveWithDialog()
@@ -135,10 +140,10 @@ void CheckupSession::SaveWithDialog()
     QString proposed = DefaultPath();
     for (;;) {
         // A request to end while the dialog or its message was open cancels them and lands here.
-        QString path = noAsking_
-                           ? QString()
-                           : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save the checkup report"), proposed,
-                                                          QStringLiteral("Web page, with the JSON beside it (*.html)"));
+        QString path = noAsking_ ? QString()
+                                 : QFileDialog::getSaveFileName(nullptr, tr("Save the checkup report"), proposed,
+                                                                //: A file type; "(*.html)" stays as it is
+                                                                tr("Web page, with the JSON beside it (*.html)"));
         if (!window_)
             return;
         if (noAsking_) {
@@ -157,9 +162,9 @@ void CheckupSession::SaveWithDialog()
             window_->ShowReportStatus(SavedText(*ReportStem(path)));
             return;
         }
-        QMessageBox::warning(
-            nullptr, QStringLiteral("calvorin"),
-            QStringLiteral("The report could not be saved.\n\n%1\n\nChoose another place or name.").arg(error));
+        QMessageBox::warning(nullptr, QStringLiteral("calvorin"),
+                             //: %1 is why
+                             tr("The report could not be saved.\n\n%1\n\nChoose another place or name.").arg(error));
         proposed = path;
     }
 }

@@ -1,5 +1,6 @@
 #include "app/checkup/chromaticity_diagram.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QStringList>
 
@@ -187,8 +188,11 @@ QString ChromaticityDiagramSvg(const std::array<XyPoint, 4>& primaries)
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
                                  "viewBox=\"0 0 %1 %2\" role=\"img\" font-family=\"sans-serif\" font-size=\"12\">\n")
                       .arg(Coord(kWidth), Coord(kHeight));
-    svg += QStringLiteral("<title>CIE 1931 xy chromaticity diagram: the monitor's primaries beside sRGB, DCI-P3 "
-                          "and BT.2020</title>\n");
+    //: The diagram's title for screen readers; CIE 1931, sRGB, DCI-P3 and BT.2020 are names
+    svg += QStringLiteral("<title>%1</title>\n")
+               .arg(QCoreApplication::translate("CheckupReport", "CIE 1931 xy chromaticity diagram: the monitor's "
+                                                                 "primaries beside sRGB, DCI-P3 and BT.2020")
+                        .toHtmlEscaped());
     svg += QStringLiteral("<style>.grid{stroke:#e4e4e4;stroke-width:1}.locus{fill:#fafafa;stroke:#222;"
                           "stroke-width:1.5}.tick{fill:#222}.nm{font-size:10px;fill:#444}</style>\n");
     svg += Axes();
@@ -209,12 +213,16 @@ QString ChromaticityDiagramSvg(const std::array<XyPoint, 4>& primaries)
         svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"3.5\" fill=\"#c0392b\"/>\n").arg(X(p.x), Y(p.y));
     svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"4\" fill=\"#fff\" stroke=\"#000\" stroke-width=\"1.5\"/>\n")
                .arg(X(white.x), Y(white.y));
-    svg += LegendLine(row++, QStringLiteral("#c0392b"), {}, QStringLiteral("2.5"), QStringLiteral("This monitor"));
+    svg += LegendLine(row++, QStringLiteral("#c0392b"), {}, QStringLiteral("2.5"),
+                      //: The diagram's legend: the monitor's own triangle
+                      QCoreApplication::translate("CheckupReport", "This monitor").toHtmlEscaped());
     const double legendX = kLeft + 0.47 * kScale;
     const double legendY = kTop + 20 + row * 22;
     svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"4\" fill=\"#fff\" stroke=\"#000\" stroke-width=\"1.5\"/>"
-                          "<text x=\"%3\" y=\"%2\" dy=\"0.35em\">Its white point</text>\n")
-               .arg(Coord(legendX + 14), Coord(legendY), Coord(legendX + 36));
+                          "<text x=\"%3\" y=\"%2\" dy=\"0.35em\">%4</text>\n")
+               .arg(Coord(legendX + 14), Coord(legendY), Coord(legendX + 36),
+                    //: The diagram's legend: the monitor's white point
+                    QCoreApplication::translate("CheckupReport", "Its white point").toHtmlEscaped());
     svg += QStringLiteral("</svg>\n");
     return svg;
 }
@@ -237,8 +245,14 @@ QString ChromaticitySection(const std::optional<std::array<XyPoint, 4>>& primari
     if (!primaries)
         return {};
     const std::array<XyPoint, 3> monitor = {(*primaries)[0], (*primaries)[1], (*primaries)[2]};
-    return QStringLiteral("<h2>Colours</h2>\n<p>The monitor's primaries and white point as its EDID gives them, "
-                          "on the CIE 1931 xy chromaticity diagram. They cover %1 % of the sRGB triangle.</p>\n")
-               .arg(QString::number(SrgbCoverage(monitor), 'f', 1)) +
+    //: A heading of the checkup's report
+    return QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n")
+               .arg(QCoreApplication::translate("CheckupReport", "Colours"),
+                    //: %1 is a percentage, such as 97.5; CIE 1931 and sRGB are names
+                    QCoreApplication::translate("CheckupReport",
+                                                "The monitor's primaries and white point as its EDID gives them, on "
+                                                "the CIE 1931 xy chromaticity diagram. They cover %1 % of the sRGB "
+                                                "triangle.")
+                        .arg(QString::number(SrgbCoverage(monitor), 'f', 1))) +
            ChromaticityDiagramSvg(*primaries);
 }

@@ -1,5 +1,6 @@
 #include "surfaces/checkup/checkup_overlay.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -93,7 +94,11 @@ QRgb ContrastTo(QRgb pixel)
     return luma >= 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
 }
 
-QString ReadoutText(DevicePoint at) { return QStringLiteral("x %1  y %2").arg(at.x).arg(at.y); }
+QString ReadoutText(DevicePoint at)
+{
+    //: The crosshair's position in a small box: %1 and %2 are pixel coordinates; x and y are the axes
+    return QCoreApplication::translate("Checkup", "x %1  y %2").arg(at.x).arg(at.y);
+}
 
 QRect ReadoutRect(QSize image, DevicePoint at, qreal scale)
 {

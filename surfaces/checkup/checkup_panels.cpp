@@ -9,13 +9,14 @@
 
 namespace {
 
-constexpr const char* kKeys =
-    "Y: the step passes   \u00b7   N: it fails   \u00b7   Space or Page Down: next, verdict kept   \u00b7   "
-    "Page Up: back\n"
-    "Arrow keys or the mouse: move the crosshair (Shift: 10 pixels, Ctrl: 100)\n"
-    "M, Enter or a click: mark a defect   \u00b7   Backspace: remove the last mark   \u00b7   C: hide the "
-    "crosshair\n"
-    "H: show this again   \u00b7   Esc: end the checkup and save the report";
+//: The checkup's keys, four lines; the key names as printed on keyboards of the language
+constexpr const char* kKeys = QT_TRANSLATE_NOOP(
+    "Checkup", "Y: the step passes   \u00b7   N: it fails   \u00b7   Space or Page Down: next, verdict kept   \u00b7   "
+               "Page Up: back\n"
+               "Arrow keys or the mouse: move the crosshair (Shift: 10 pixels, Ctrl: 100)\n"
+               "M, Enter or a click: mark a defect   \u00b7   Backspace: remove the last mark   \u00b7   C: hide the "
+               "crosshair\n"
+               "H: show this again   \u00b7   Esc: end the checkup and save the report");
 
 int Scaled(qreal scale, int value) { return static_cast<int>(std::lround(value * std::max(scale, 1.0))); }
 
@@ -85,15 +86,19 @@ void DrawInstructionPanel(QImage& image, int step, int stepCount, const CheckupS
                           qreal scale)
 {
     std::vector<Paragraph> paragraphs;
-    paragraphs.push_back({QStringLiteral("Step %1 of %2: %3").arg(step + 1).arg(stepCount).arg(Text(text.title)),
-                          PanelFont(scale, 26, true), Qt::white});
+    //: %1 is the step's number, %2 how many steps there are, %3 the step's title
+    paragraphs.push_back(
+        {QCoreApplication::translate("Checkup", "Step %1 of %2: %3").arg(step + 1).arg(stepCount).arg(Text(text.title)),
+         PanelFont(scale, 26, true), Qt::white});
     if (!notice.isEmpty())
         paragraphs.push_back({notice, PanelFont(scale, 16, true), QColor(255, 200, 80)});
     paragraphs.push_back({Text(text.lookFor), PanelFont(scale, 17), Qt::white});
-    paragraphs.push_back({QStringLiteral("Good: ") + Text(text.good), PanelFont(scale, 17), QColor(170, 230, 170)});
-    paragraphs.push_back({QString::fromUtf8(kKeys), PanelFont(scale, 13), QColor(200, 200, 200)});
-    paragraphs.push_back(
-        {QStringLiteral("Press any key to look at the pattern."), PanelFont(scale, 13, true), QColor(200, 200, 200)});
+    //: %1 says what a good panel shows in this step
+    paragraphs.push_back({QCoreApplication::translate("Checkup", "Good: %1").arg(Text(text.good)), PanelFont(scale, 17),
+                          QColor(170, 230, 170)});
+    paragraphs.push_back({QCoreApplication::translate("Checkup", kKeys), PanelFont(scale, 13), QColor(200, 200, 200)});
+    paragraphs.push_back({QCoreApplication::translate("Checkup", "Press any key to look at the pattern."),
+                          PanelFont(scale, 13, true), QColor(200, 200, 200)});
     DrawBox(image, paragraphs, scale);
 }
 
@@ -102,22 +107,25 @@ void DrawSummaryPanel(QImage& image, const CheckupSummary& summary, const QStrin
     image.fill(Qt::black);
     DrawBox(image,
             {
-                {QStringLiteral("Checkup finished"), PanelFont(scale, 26, true), Qt::white},
-                {QStringLiteral("Passed: %1   Failed: %2   Skipped: %3   Defects marked: %4")
+                {QCoreApplication::translate("Checkup", "Checkup finished"), PanelFont(scale, 26, true), Qt::white},
+                //: %1 to %4 are counts of steps and of defects
+                {QCoreApplication::translate("Checkup", "Passed: %1   Failed: %2   Skipped: %3   Defects marked: %4")
                      .arg(summary.passed)
                      .arg(summary.failed)
                      .arg(summary.skipped)
                      .arg(summary.defects),
                  PanelFont(scale, 18), Qt::white},
                 {status, PanelFont(scale, 15), QColor(200, 200, 200)},
-                {QStringLiteral("Press any key or click to close."), PanelFont(scale, 13, true), QColor(200, 200, 200)},
+                {QCoreApplication::translate("Checkup", "Press any key or click to close."), PanelFont(scale, 13, true),
+                 QColor(200, 200, 200)},
             },
             scale);
 }
 
 QString PausedText()
 {
-    return QStringLiteral("Paused to protect the panel from a static picture. Press a key or click to go on.");
+    return QCoreApplication::translate(
+        "Checkup", "Paused to protect the panel from a static picture. Press a key or click to go on.");
 }
 
 void DrawPausedScreen(QImage& image, qreal scale)

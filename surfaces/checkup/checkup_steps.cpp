@@ -11,66 +11,96 @@
 namespace {
 
 constexpr std::array kSteps = {
-    CheckupStep{PatternName(Pattern::Black), "Black field",
-                "Look for pixels that stay lit (stuck pixels) and for light leaking in at the edges and corners "
-                "(backlight bleed). Best in a dark room.",
-                "Even black everywhere; no coloured or white dots."},
-    CheckupStep{PatternName(Pattern::White), "White field",
-                "Look for dark pixels (dead pixels), dust or marks under the surface, and for tinted or darker "
-                "areas.",
-                "Even white everywhere; no black or coloured dots."},
-    CheckupStep{PatternName(Pattern::Red), "Red field",
-                "Look for pixels that are black, white, green or blue instead of red.", "Pure red everywhere."},
-    CheckupStep{PatternName(Pattern::Green), "Green field",
-                "Look for pixels that are black, white, red or blue instead of green.", "Pure green everywhere."},
-    CheckupStep{PatternName(Pattern::Blue), "Blue field",
-                "Look for pixels that are black, white, red or green instead of blue.", "Pure blue everywhere."},
-    CheckupStep{PatternName(Pattern::Grey5), "Dark grey field",
-                "Look for clouds, blotches, bright corners and vertical or horizontal bands (uniformity, "
-                "clouding).",
-                "The same very dark grey everywhere."},
-    CheckupStep{PatternName(Pattern::Grey50), "Mid grey field",
-                "Look for areas that are darker, brighter or tinted, often at the edges (uniformity, "
-                "vignetting, dirty screen effect).",
-                "The same neutral grey everywhere."},
-    CheckupStep{PatternName(Pattern::BlackLevel), "Black level",
-                "Count the steps in the band across the middle: the darkest ones sit at the left.",
-                "Every one of the 32 steps can be told from its neighbours and from the black around it. If the "
-                "first 16 vanish, the signal range is set wrong (limited instead of full)."},
-    CheckupStep{PatternName(Pattern::WhiteLevel), "White level",
-                "Count the steps in the band across the middle: the brightest ones sit at the left.",
-                "Every one of the 32 steps can be told from its neighbours and from the white around it. If the "
-                "first 20 vanish, the signal range is set wrong."},
-    CheckupStep{PatternName(Pattern::Gamma), "Gamma",
-                "The five columns stand for gamma 1.8, 2.0, 2.2, 2.4 and 2.6 from left to right. Step back and "
-                "half close your eyes: in each band one square melts into the striped background.",
-                "The middle squares (2.2, the usual target) melt in, in the same column in every band; another "
-                "column means another gamma, a band that differs a colour cast."},
-    CheckupStep{PatternName(Pattern::Gradient), "Gradients",
-                "Look for visible bands or steps, colour tints in the grey ramp and ends that clip early.",
-                "Smooth ramps from black to full level in every band."},
-    CheckupStep{PatternName(Pattern::Checkerboard), "Checkerboard",
-                "Look for flicker, crawling patterns or moving lines (inversion artefacts) and for a grey that "
-                "is not even.",
-                "A steady, even, fine pattern or even grey, without flicker."},
+    CheckupStep{PatternName(Pattern::Black), QT_TRANSLATE_NOOP("Checkup", "Black field"),
+                QT_TRANSLATE_NOOP(
+                    "Checkup",
+                    "Look for pixels that stay lit (stuck pixels) and for light leaking in at the edges and corners "
+                    "(backlight bleed). Best in a dark room."),
+                QT_TRANSLATE_NOOP("Checkup", "Even black everywhere; no coloured or white dots.")},
+    CheckupStep{PatternName(Pattern::White), QT_TRANSLATE_NOOP("Checkup", "White field"),
+                QT_TRANSLATE_NOOP(
+                    "Checkup",
+                    "Look for dark pixels (dead pixels), dust or marks under the surface, and for tinted or darker "
+                    "areas."),
+                QT_TRANSLATE_NOOP("Checkup", "Even white everywhere; no black or coloured dots.")},
+    CheckupStep{PatternName(Pattern::Red), QT_TRANSLATE_NOOP("Checkup", "Red field"),
+                QT_TRANSLATE_NOOP("Checkup", "Look for pixels that are black, white, green or blue instead of red."),
+                QT_TRANSLATE_NOOP("Checkup", "Pure red everywhere.")},
+    CheckupStep{PatternName(Pattern::Green), QT_TRANSLATE_NOOP("Checkup", "Green field"),
+                QT_TRANSLATE_NOOP("Checkup", "Look for pixels that are black, white, red or blue instead of green."),
+                QT_TRANSLATE_NOOP("Checkup", "Pure green everywhere.")},
+    CheckupStep{PatternName(Pattern::Blue), QT_TRANSLATE_NOOP("Checkup", "Blue field"),
+                QT_TRANSLATE_NOOP("Checkup", "Look for pixels that are black, white, red or green instead of blue."),
+                QT_TRANSLATE_NOOP("Checkup", "Pure blue everywhere.")},
+    CheckupStep{
+        PatternName(Pattern::Grey5), QT_TRANSLATE_NOOP("Checkup", "Dark grey field"),
+        QT_TRANSLATE_NOOP("Checkup",
+                          "Look for clouds, blotches, bright corners and vertical or horizontal bands (uniformity, "
+                          "clouding)."),
+        QT_TRANSLATE_NOOP("Checkup", "The same very dark grey everywhere.")},
+    CheckupStep{PatternName(Pattern::Grey50), QT_TRANSLATE_NOOP("Checkup", "Mid grey field"),
+                QT_TRANSLATE_NOOP("Checkup",
+                                  "Look for areas that are darker, brighter or tinted, often at the edges (uniformity, "
+                                  "vignetting, dirty screen effect)."),
+                QT_TRANSLATE_NOOP("Checkup", "The same neutral grey everywhere.")},
+    CheckupStep{PatternName(Pattern::BlackLevel), QT_TRANSLATE_NOOP("Checkup", "Black level"),
+                QT_TRANSLATE_NOOP("Checkup",
+                                  "Count the steps in the band across the middle: the darkest ones sit at the left."),
+                QT_TRANSLATE_NOOP(
+                    "Checkup",
+                    "Every one of the 32 steps can be told from its neighbours and from the black around it. If the "
+                    "first 16 vanish, the signal range is set wrong (limited instead of full).")},
+    CheckupStep{PatternName(Pattern::WhiteLevel), QT_TRANSLATE_NOOP("Checkup", "White level"),
+                QT_TRANSLATE_NOOP("Checkup",
+                                  "Count the steps in the band across the middle: the brightest ones sit at the left."),
+                QT_TRANSLATE_NOOP(
+                    "Checkup",
+                    "Every one of the 32 steps can be told from its neighbours and from the white around it. If the "
+                    "first 20 vanish, the signal range is set wrong.")},
+    CheckupStep{
+        PatternName(Pattern::Gamma), QT_TRANSLATE_NOOP("Checkup", "Gamma"),
+        QT_TRANSLATE_NOOP(
+            "Checkup", "The five columns stand for gamma 1.8, 2.0, 2.2, 2.4 and 2.6 from left to right. Step back and "
+                       "half close your eyes: in each band one square melts into the striped background."),
+        QT_TRANSLATE_NOOP(
+            "Checkup", "The middle squares (2.2, the usual target) melt in, in the same column in every band; another "
+                       "column means another gamma, a band that differs a colour cast.")},
+    CheckupStep{
+        PatternName(Pattern::Gradient), QT_TRANSLATE_NOOP("Checkup", "Gradients"),
+        QT_TRANSLATE_NOOP("Checkup",
+                          "Look for visible bands or steps, colour tints in the grey ramp and ends that clip early."),
+        QT_TRANSLATE_NOOP("Checkup", "Smooth ramps from black to full level in every band.")},
+    CheckupStep{PatternName(Pattern::Checkerboard), QT_TRANSLATE_NOOP("Checkup", "Checkerboard"),
+                QT_TRANSLATE_NOOP(
+                    "Checkup",
+                    "Look for flicker, crawling patterns or moving lines (inversion artefacts) and for a grey that "
+                    "is not even."),
+                QT_TRANSLATE_NOOP("Checkup", "A steady, even, fine pattern or even grey, without flicker.")},
     CheckupStep{PatternName(Pattern::Inversion), QT_TRANSLATE_NOOP("Checkup", "Inversion"),
                 QT_TRANSLATE_NOOP("Checkup", "Look at each of the six boxes, close up and from afar, for flicker, "
                                              "shimmer or crawling lines; each box is named at its top left."),
                 QT_TRANSLATE_NOOP("Checkup", "Every box steady. A box that flickers is the panel's inversion "
                                              "scheme: text and pictures with that pattern flicker too.")},
-    CheckupStep{PatternName(Pattern::StripesVertical), "Vertical stripes",
-                "Look for shimmer, moiré, flicker and columns that look blurred or merged.",
-                "Sharp, steady single-pixel lines across the whole width."},
-    CheckupStep{PatternName(Pattern::PixelGrid), "Pixel grid",
-                "Check that the outermost row and column of pixels show on every side and that the lines are "
-                "straight and sharp; the red cross marks the centre.",
-                "All four white edge lines visible; the grid is not cut, stretched or blurred."},
-    CheckupStep{PatternName(Pattern::Text), "Text",
-                "Read the smallest lines on both halves; look for colour fringes and blur.",
-                "Small text is crisp and readable, without coloured edges."},
-    CheckupStep{PatternName(Pattern::Testcard), "Test card",
-                "An overall look: geometry of the circle, the colour bars, the grey steps and the fine gratings.",
-                "A round circle, clean colours and greys, and gratings that can be told apart."},
+    CheckupStep{
+        PatternName(Pattern::StripesVertical), QT_TRANSLATE_NOOP("Checkup", "Vertical stripes"),
+        QT_TRANSLATE_NOOP("Checkup", "Look for shimmer, moiré, flicker and columns that look blurred or merged."),
+        QT_TRANSLATE_NOOP("Checkup", "Sharp, steady single-pixel lines across the whole width.")},
+    CheckupStep{
+        PatternName(Pattern::PixelGrid), QT_TRANSLATE_NOOP("Checkup", "Pixel grid"),
+        QT_TRANSLATE_NOOP("Checkup",
+                          "Check that the outermost row and column of pixels show on every side and that the lines are "
+                          "straight and sharp; the red cross marks the centre."),
+        QT_TRANSLATE_NOOP("Checkup", "All four white edge lines visible; the grid is not cut, stretched or blurred.")},
+    CheckupStep{
+        PatternName(Pattern::Text), QT_TRANSLATE_NOOP("Checkup", "Text"),
+        QT_TRANSLATE_NOOP("Checkup", "Read the smallest lines on both halves; look for colour fringes and blur."),
+        QT_TRANSLATE_NOOP("Checkup", "Small text is crisp and readable, without coloured edges.")},
+    CheckupStep{
+        PatternName(Pattern::Testcard), QT_TRANSLATE_NOOP("Checkup", "Test card"),
+        QT_TRANSLATE_NOOP(
+            "Checkup",
+            "An overall look: geometry of the circle, the colour bars, the grey steps and the fine gratings."),
+        QT_TRANSLATE_NOOP("Checkup", "A round circle, clean colours and greys, and gratings that can be told apart.")},
 };
 
 } // namespace

@@ -44,7 +44,8 @@ CheckupWindow::CheckupWindow(QScreen* screen, Options options)
 {
     // The crosshair is the pointer here.
     setMouseTracking(true);
-    setWindowTitle(QStringLiteral("Calvorin checkup"));
+    //: Window title; Calvorin is the program's name
+    setWindowTitle(tr("Calvorin checkup"));
     pictureSize_ = ScreenDeviceSize(screen);
     connect(Picture(), &NativePicture::changed, this, [this] {
         // The picture now has the monitor's own pixels, or Qt's again: a crosshair nobody has
@@ -241,8 +242,7 @@ QImage* CheckupWindow::Compose(const QRegion&)
         frame_ = QImage(DeviceSize(), QImage::Format_RGB32);
         if (steps.Ended())
             DrawSummaryPanel(frame_, steps.Summary(),
-                             reportStatus_.isEmpty() ? QStringLiteral("Saving the report\u2026") : reportStatus_,
-                             scale);
+                             reportStatus_.isEmpty() ? tr("Saving the report\u2026") : reportStatus_, scale);
         else
             DrawPausedScreen(frame_, scale);
     } else {

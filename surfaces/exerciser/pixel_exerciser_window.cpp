@@ -32,9 +32,11 @@ QFont ReadoutFont()
 
 } // namespace
 
-const char* const PixelExerciserWindow::kWarning =
+//: Shown before the exerciser starts, in large type on a black screen
+const char* const PixelExerciserWindow::kWarning = QT_TRANSLATE_NOOP(
+    "PixelExerciserWindow",
     "This flashes colours rapidly. Do not use it if you, or anyone who can see the screen, may be sensitive to "
-    "flashing light.";
+    "flashing light.");
 
 PixelExerciserWindow* PixelExerciserWindow::Open(QScreen* screen, const Options& options)
 {
@@ -49,7 +51,8 @@ PixelExerciserWindow* PixelExerciserWindow::Open(QScreen* screen, const Options&
 PixelExerciserWindow::PixelExerciserWindow(QScreen* screen, const Options& options)
     : FullScreenWindow(screen), options_(options)
 {
-    setWindowTitle(QStringLiteral("Calvorin pixel exerciser"));
+    //: Window title; Calvorin is the program's name
+    setWindowTitle(tr("Calvorin pixel exerciser"));
     square_ = ExerciserSquare::Start(options_.square, DeviceSize());
     readoutTimer_.setInterval(1000);
     connect(&readoutTimer_, &QTimer::timeout, this, [this] {
@@ -114,10 +117,17 @@ void PixelExerciserWindow::PlaceSquare(const QRect& square)
     Picture()->Refresh(Logical(before).united(Logical(square_.united(readout_))));
 }
 
+QString PixelExerciserWindow::ReadoutFormat()
+{
+    //: A small box beside the flashing square: %1 its size in pixels, %2 and %3 its place, %4:%5
+    //: the minutes and seconds it has run
+    return tr("%1 \u00d7 %1 at %2, %3\n%4:%5 \u2013 Escape ends");
+}
+
 QString PixelExerciserWindow::ReadoutText() const
 {
     const qint64 seconds = stage_ == Stage::Flashing || elapsed_.isValid() ? elapsed_.elapsed() / 1000 : 0;
-    return QStringLiteral("%1 \u00d7 %1 at %2, %3\n%4:%5 \u2013 Escape ends")
+    return ReadoutFormat()
         .arg(square_.width())
         .arg(square_.x())
         .arg(square_.y())
@@ -130,7 +140,7 @@ QString PixelExerciserWindow::ReadoutText() const
 QRect PixelExerciserWindow::ReadoutFor(const QRect& square) const
 {
     const QFontMetrics metrics(ReadoutFont());
-    const QString widest = QStringLiteral("512 \u00d7 512 at 99999, 99999\n9999:59 \u2013 Escape ends");
+    const QString widest = ReadoutFormat().arg(512).arg(99999).arg(99999).arg(9999).arg(59);
     const QSize text = metrics.boundingRect(QRect(), Qt::AlignLeft, widest).size();
     const QSize box =
         (text + QSize(2 * kReadoutPadding, 2 * kReadoutPadding)).boundedTo(ExerciserSquare::kReadoutLimit);
@@ -150,7 +160,9 @@ void PixelExerciserWindow::DrawWarning()
     painter.setPen(Qt::white);
     const QRect area = frame_.rect().adjusted(frame_.width() / 8, 0, -frame_.width() / 8, 0);
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
-                     QString::fromUtf8(kWarning) + QStringLiteral("\n\nY starts. Any other key or a click ends."));
+                     tr(kWarning) + QStringLiteral("\n\n") +
+                         //: Y is the key that starts the exerciser
+                         tr("Y starts. Any other key or a click ends."));
 }
 
 void PixelExerciserWindow::DrawReadout()

@@ -44,6 +44,8 @@ public:
 
     // The words on the warning, on black, before anything flashes.
     static const char* const kWarning;
+    // The readout's text before its numbers are filled in.
+    static QString ReadoutFormat();
 
 signals:
     // Emitted once, when the window closes; flashed tells whether Y ever started the square.

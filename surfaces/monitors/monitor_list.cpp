@@ -130,10 +130,13 @@ QString ShortestDecimal(double value) { return QString::number(value, 'g', QLoca
 QString ScalingLabel(const std::optional<OutputScaling>& scaling)
 {
     if (!scaling)
-        return QStringLiteral("Scaling unknown");
+        //: Status bar pane, short: whether the desktop scales the monitor is not known
+        return QCoreApplication::translate("MonitorMenu", "Scaling unknown");
     if (scaling->oneToOne)
-        return QStringLiteral("1:1");
-    return QStringLiteral("Scaled ×") + ShortestDecimal(scaling->factor);
+        //: Status bar pane, short: the monitor shows the pattern's pixels one to one
+        return QCoreApplication::translate("MonitorMenu", "1:1");
+    //: Status bar pane, short; %1 is the desktop's scaling factor, such as 1.5
+    return QCoreApplication::translate("MonitorMenu", "Scaled ×%1").arg(ShortestDecimal(scaling->factor));
 }
 
 QString MonitorMenuText(const MonitorInfo& monitor)
@@ -145,13 +148,15 @@ QString MonitorMenuText(const MonitorInfo& monitor)
             identity << part.trimmed();
     if (!identity.isEmpty())
         parts << identity.join(u' ');
-    parts << QStringLiteral("%1 × %2, %3 Hz")
+    //: A monitor's item in the Monitor submenu: %1 × %2 its size in pixels, %3 its refresh rate
+    parts << QCoreApplication::translate("MonitorMenu", "%1 × %2, %3 Hz")
                  .arg(monitor.deviceSize.width())
                  .arg(monitor.deviceSize.height())
                  .arg(std::lround(monitor.refreshRate));
     QString text = parts.join(QStringLiteral(" — "));
     if (monitor.scaling && !monitor.scaling->oneToOne)
-        text += QStringLiteral(", scaled");
+        //: Appended to a monitor's item when the desktop scales it
+        text += QCoreApplication::translate("MonitorMenu", ", scaled");
     if (const auto scaler = MonitorScalerOf(monitor))
         text += QCoreApplication::translate("MonitorMenu", ", the monitor scales from its %1 × %2 panel")
                     .arg(scaler->panelWidth)
