@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Calvorin Version 1.0 for Win95/NT</source>
+        <extracomment>About box, one short line: Calvorin is the program&apos;s name, Win95/NT the systems it was first made for</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © 2026</source>
+        <extracomment>About box, one short line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button; must fit a narrow button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Calvorin developers</source>
+        <extracomment>About box, the line under &quot;Copyright © 2026&quot;: who holds it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test patterns for your monitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About calvorin</source>
+        <extracomment>Window title; calvorin is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BroadcastBars</name>
     <message>
         <source>%1 · limited range (16–235)</source>
@@ -9,6 +41,35 @@
     </message>
     <message>
         <source>%1 · full range (0–255)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCalvorinApp</name>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calvorin: the checkup could not be opened: no screen</source>
+        <extracomment>On the terminal; &quot;calvorin:&quot; is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calvorin: the pixel exerciser could not be opened: no screen</source>
+        <extracomment>On the terminal; &quot;calvorin:&quot; is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCalvorinView</name>
+    <message>
+        <source>Just want you to know</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You need at least 16 bit high color
+for proper program operation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -26,6 +87,52 @@
         <source>Slideshow: every %1 s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>CAP</source>
+        <extracomment>Status bar panes that light while Caps Lock, Num Lock and Scroll Lock are on; a few letters each</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled - calvorin</source>
+        <extracomment>Window title: an unnamed document, then the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChangeTextDialog</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <extracomment>Button that puts the built-in texts back into the fields; must fit a narrow button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <extracomment>Button that keeps the texts as the ones new sessions start with; must fit a narrow button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change text</source>
+        <extracomment>Window title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Checkup</name>
@@ -41,11 +148,493 @@
         <source>Every box steady. A box that flickers is the panel&apos;s inversion scheme: text and pictures with that pattern flicker too.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>x %1  y %2</source>
+        <extracomment>The crosshair&apos;s position in a small box: %1 and %2 are pixel coordinates; x and y are the axes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y: the step passes   ·   N: it fails   ·   Space or Page Down: next, verdict kept   ·   Page Up: back
+Arrow keys or the mouse: move the crosshair (Shift: 10 pixels, Ctrl: 100)
+M, Enter or a click: mark a defect   ·   Backspace: remove the last mark   ·   C: hide the crosshair
+H: show this again   ·   Esc: end the checkup and save the report</source>
+        <extracomment>The checkup&apos;s keys, four lines; the key names as printed on keyboards of the language</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <extracomment>%1 is the step&apos;s number, %2 how many steps there are, %3 the step&apos;s title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good: %1</source>
+        <extracomment>%1 says what a good panel shows in this step</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press any key to look at the pattern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkup finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed: %1   Failed: %2   Skipped: %3   Defects marked: %4</source>
+        <extracomment>%1 to %4 are counts of steps and of defects</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press any key or click to close.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused to protect the panel from a static picture. Press a key or click to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for pixels that stay lit (stuck pixels) and for light leaking in at the edges and corners (backlight bleed). Best in a dark room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even black everywhere; no coloured or white dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for dark pixels (dead pixels), dust or marks under the surface, and for tinted or darker areas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even white everywhere; no black or coloured dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for pixels that are black, white, green or blue instead of red.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pure red everywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for pixels that are black, white, red or blue instead of green.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pure green everywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for pixels that are black, white, red or green instead of blue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pure blue everywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark grey field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for clouds, blotches, bright corners and vertical or horizontal bands (uniformity, clouding).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same very dark grey everywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid grey field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for areas that are darker, brighter or tinted, often at the edges (uniformity, vignetting, dirty screen effect).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same neutral grey everywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count the steps in the band across the middle: the darkest ones sit at the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every one of the 32 steps can be told from its neighbours and from the black around it. If the first 16 vanish, the signal range is set wrong (limited instead of full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count the steps in the band across the middle: the brightest ones sit at the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every one of the 32 steps can be told from its neighbours and from the white around it. If the first 20 vanish, the signal range is set wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The five columns stand for gamma 1.8, 2.0, 2.2, 2.4 and 2.6 from left to right. Step back and half close your eyes: in each band one square melts into the striped background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The middle squares (2.2, the usual target) melt in, in the same column in every band; another column means another gamma, a band that differs a colour cast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for visible bands or steps, colour tints in the grey ramp and ends that clip early.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth ramps from black to full level in every band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for flicker, crawling patterns or moving lines (inversion artefacts) and for a grey that is not even.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A steady, even, fine pattern or even grey, without flicker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical stripes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for shimmer, moiré, flicker and columns that look blurred or merged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharp, steady single-pixel lines across the whole width.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixel grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the outermost row and column of pixels show on every side and that the lines are straight and sharp; the red cross marks the centre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All four white edge lines visible; the grid is not cut, stretched or blurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the smallest lines on both halves; look for colour fringes and blur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small text is crisp and readable, without coloured edges.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An overall look: geometry of the circle, the colour bars, the grey steps and the fine gratings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A round circle, clean colours and greys, and gratings that can be told apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckupReport</name>
+    <message>
+        <source>pass</source>
+        <extracomment>A step&apos;s verdict in the report&apos;s table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <extracomment>A step&apos;s verdict in the report&apos;s table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <extracomment>A step&apos;s verdict in the report&apos;s table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of the report page, as in the lang attribute of HTML (de, fr, es, ru, ja)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor checkup: %1, %2</source>
+        <extracomment>The report page&apos;s title; %1 is the monitor&apos;s model, %2 when the checkup started</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor checkup: %1</source>
+        <extracomment>The report&apos;s heading; %1 is the monitor&apos;s model</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started %1, finished %2, with calvorin %3 on the %4 platform.</source>
+        <extracomment>%1 and %2 are times, %3 the program&apos;s version, %4 the display system (xcb, wayland)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <extracomment>A heading of the report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <extracomment>A row of the report&apos;s Screen table: the monitor&apos;s mode</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, %3 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device pixel ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixels 1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no: the desktop scales what is drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits per channel sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (to the display server; the desktop, the cable and the panel may still cut to 8)</source>
+        <extracomment>%1 is 8 or 10</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed: %1. Failed: %2. Skipped: %3. Defects marked: %4.</source>
+        <extracomment>%1 to %4 are counts of steps and of defects</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <extracomment>Heading and column heads of the report&apos;s table of steps</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects (x, y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the defects are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole screen to scale; the numbers are those of the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map of the screen; defects marked: %1</source>
+        <extracomment>The defect map&apos;s alternative text; %1 is the number of defects</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a report&apos;s name must end in .json or .html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2 is left without the page beside it, as it could not be removed: %3</source>
+        <extracomment>%1 is the error that stopped the second file, %2 the first file&apos;s path, %3 why it stays</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2 holds this report, as the earlier one could not be read to be put back</source>
+        <extracomment>%1 is the error that stopped the second file, %2 the first file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2 holds this report, as the earlier one could not be put back: %3</source>
+        <extracomment>%1 is the error that stopped the second file, %2 the first file&apos;s path, %3 why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIE 1931 xy chromaticity diagram: the monitor&apos;s primaries beside sRGB, DCI-P3 and BT.2020</source>
+        <extracomment>The diagram&apos;s title for screen readers; CIE 1931, sRGB, DCI-P3 and BT.2020 are names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This monitor</source>
+        <extracomment>The diagram&apos;s legend: the monitor&apos;s own triangle</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its white point</source>
+        <extracomment>The diagram&apos;s legend: the monitor&apos;s white point</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>A heading of the checkup&apos;s report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The monitor&apos;s primaries and white point as its EDID gives them, on the CIE 1931 xy chromaticity diagram. They cover %1 % of the sRGB triangle.</source>
+        <extracomment>%1 is a percentage, such as 97.5; CIE 1931 and sRGB are names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CheckupSession</name>
     <message>
         <source>. It resamples every picture, so single pixels are blurred and pixel tests mean little: set the panel&apos;s native mode for the checkup, or go on to judge what the monitor shows as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This monitor is scaled (%1): the desktop resizes what Calvorin draws, so single pixels are blurred or doubled and pixel tests mean little. Set its scale to 100 % for the checkup.</source>
+        <extracomment>%1 says how the desktop scales the monitor, such as &quot;scaled ×1.5&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calvorin cannot tell whether this monitor shows its pixels 1:1; if the desktop scales it, single pixels are blurred or doubled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report saved: %1.html and %1.json</source>
+        <extracomment>%1 is the report&apos;s path without its ending</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calvorin: the checkup report could not be saved: %1</source>
+        <extracomment>On the terminal; %1 is why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <extracomment>%1 is why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the checkup report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web page, with the JSON beside it (*.html)</source>
+        <extracomment>A file type; &quot;(*.html)&quot; stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+
+%1
+
+Choose another place or name.</source>
+        <extracomment>%1 is why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckupWindow</name>
+    <message>
+        <source>Calvorin checkup</source>
+        <extracomment>Window title; Calvorin is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the report…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -61,6 +650,622 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a colour: give R,G,B with each from 0 to 255, or #RRGGBB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>usage: calvorin [options] [Qt options]
+
+Fills a window, or the whole screen, with test patterns for judging and adjusting a monitor.
+F1 to F9 choose the pattern, Page Down and Page Up step through every pattern and panel test
+(the Tests menu); R, G and B switch the colour channels; A or T the texts and the tests&apos;
+legend; L the line thickness; F or a double click shows the pattern full screen, where any
+other key or a click returns (a modifier key alone never does). Custom colour, White window
+and Motion bars have keys of their own, which their legend lists. The choices are kept in
+&quot;settings.dat&quot; in the current directory; the monitor for full screen, the video levels of
+Tests &gt; Broadcast and what the keys of the tests choose in ~/.config/calvorin/calvorin.conf.
+Tests &gt; Checkup... (or --checkup) walks through the panel tests, marks defects and saves a
+report; Tests &gt; Pixel exerciser... (or --exercise) flashes a square over stuck sub-pixels;
+View &gt; Slideshow... (or --slideshow) steps through the patterns by themselves.
+
+</source>
+        <extracomment>calvorin --help, lines of at most 96 characters; &quot;settings.dat&quot;, file paths, menu names and key names as the program shows them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options, such as -platform, are accepted too.
+</source>
+        <extracomment>Last line of calvorin --help; -platform is an option&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad %1 &apos;%2&apos;: give one of %3</source>
+        <extracomment>%1 is an option, %2 the value given, %3 the values it takes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the monitors, one a line, and exit (tab-separated: connector,
+size in pixels, refresh rate in Hz, device pixel ratio, 1:1 or
+scaled, manufacturer, model, serial, bits a channel the program
+hands the display server: 8 or 10, native mode WxH or unknown)</source>
+        <extracomment>An option&apos;s help in calvorin --help; its lines hold at most 66 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>describe every monitor (or the one --screen names) from its EDID
+and exit: maker, model, serial, current and native mode and
+whether the monitor scales, size, gamma, primaries, HDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print --monitor-info as one JSON document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with --monitor-info: describe a saved EDID file instead, with no
+display needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--edid needs a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open full screen on this monitor in this run: a connector name,
+a number from 1 in --list-screens order, or all for one
+full-screen window on every monitor at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--screen needs a connector name or a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show this pattern: a name or number that calvorin-render --pattern
+takes (calvorin-render --help lists the names)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown pattern &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw the broadcast bars in full range (0-255) or limited range
+(16-235) in this run; Options &gt; Video levels sets it for good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad --range &apos;%1&apos;: give full or limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the custom colour (Tests &gt; Custom colour) in this run: three codes
+from 0 to 255, or six hex digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad --colour &apos;%1&apos;: give R,G,B (0 to 255 each) or #RRGGBB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the white window&apos;s share of the screen in this run: 1, 2, 5, 10,
+18, 25, 50 or 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the motion bars&apos; slowest speed in this run, pixels a frame: 1, 2,
+3, 4, 6, 8, 12, 16, 24 or 32 (the others move at 2S and 4S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the motion bars&apos; background in this run: 0, 64, 128 or 192</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step through the patterns by themselves, one every SECONDS
+(1 to 3600); Space pauses, a key that changes the pattern ends it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad --slideshow &apos;%1&apos;: give a whole number of seconds from 1 to 3600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open full screen once the window is up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run the guided checkup full screen instead of showing the window,
+save its report and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save the checkup&apos;s report without asking: PATH ends in .json or
+.html, and both STEM.json and STEM.html are written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report needs a path ending in .json or .html, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause a checkup step left alone for N minutes (0 to 1440, 0 never;
+3 unless given), so the panel does not hold a still picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--idle-minutes needs a whole number from 0 to 1440, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show the frame counter full screen (on --screen, else the chosen
+monitor) for --seconds, then print one line and exit
+(tab-separated: connector, measured Hz, the mode&apos;s Hz,
+frames shown, frames dropped, synchronised or not);
+a key, a click or a signal ends it early with status 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how long --measure-refresh measures: 1 to 60 seconds, 5 if not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad --seconds &apos;%1&apos;: give a whole number from 1 to 60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run the pixel exerciser full screen instead of showing the window:
+after a warning, Y flashes a square through red, green, blue,
+white and black over stuck sub-pixels; exit when it ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end the pixel exerciser after N minutes (1 to 600)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--exercise-minutes needs a whole number from 1 to 600, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print this and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calvorin: %1 (see calvorin --help)</source>
+        <extracomment>On the terminal; %1 says what is wrong with the command line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--measure-refresh takes only --screen and --seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--monitor-info takes only --screen (a monitor), --json, or --edid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with --monitor-info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--slideshow shows the patterns: not with --checkup or --exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--exercise runs alone: not with --checkup or --full-screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs on one monitor: give --screen a monitor, not all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seconds goes with --measure-refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calvorin: unknown option &apos;%1&apos; (see calvorin --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calvorin: unexpected argument &apos;%1&apos;: calvorin opens no files (see calvorin --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>%1 is an option, %2 the value given, %3 why it is refused</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such monitor; calvorin --list-screens lists them</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle ToolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle StatusBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press mouse or keyboard to return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;lideshow...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step through the patterns by themselves; Space pauses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1  Grid</source>
+        <extracomment>Menu item: the function key that selects the pattern, then two spaces and its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F2  Grid + circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid + circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F3  Testcard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testcard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F4  Colorbar 75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorbar 75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F5  Colorbar 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorbar 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F6  Colorbar + gray 75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorbar + gray 75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F7  Colorbar + red 75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorbar + red 75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F8  Saw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F9  B&amp;&amp;W Bar</source>
+        <extracomment>Menu item: B&amp;&amp;W is black and white, &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;W Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;&amp;W Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggles red on/off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggles green on/off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggles blue on/off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change text...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggles text on/off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Line thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full range (0㉕)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast bars with black at 0 and white at 255, as a computer sends them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Limited range (16㈵)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast bars with black at 16 and white at 235, as video carries them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About calvorin...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Welcome...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Checkup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk through the panel tests full screen, mark defects and save a report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pixel exerciser...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash a square through red, green, blue, white and black over stuck sub-pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu-bar titles and submenus: &quot;&amp;&quot; marks the mnemonic, unique within the menu bar or its menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Solid colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Uniformity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;RGB</source>
+        <extracomment>Menu title; RGB names the red, green and blue channels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Video levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Monitor</source>
+        <extracomment>Submenu of View; &quot;&amp;&quot; marks the mnemonic</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the monitor that full screen opens on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Where the main window is</source>
+        <extracomment>Item of the Monitor submenu; &quot;&amp;&quot; marks the mnemonic</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen opens on the monitor that shows the main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen on %1</source>
+        <extracomment>Status bar prompt of a monitor&apos;s item; %1 is the monitor&apos;s connector name (HDMI-1, DP-2...)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; its pixels show 1:1</source>
+        <extracomment>Appended to &quot;Full screen on %1&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; it scales by ×%1, so fine detail blurs</source>
+        <extracomment>Appended to &quot;Full screen on %1&quot;; %1 is the scaling factor, such as 1.5</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; whether it scales is not known</source>
+        <extracomment>Appended to &quot;Full screen on %1&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Every monitor</source>
+        <extracomment>Item of the Monitor submenu; &quot;&amp;&quot; marks the mnemonic</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen opens on every monitor at once, each in its own pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>Status bar, while no menu item or button is highlighted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataExchange</name>
+    <message numerus="yes">
+        <source>Please enter no more than %n characters.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>calvorin: cannot open a display: %1</source>
+        <extracomment>On the terminal; %1 is the display system&apos;s own reason, in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IdleInhibitor</name>
+    <message>
+        <source>A test pattern is shown full screen</source>
+        <extracomment>Why the screen saver waits, as the desktop shows it to the user</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -280,6 +1485,31 @@
     <name>MonitorMenu</name>
     <message>
         <source>, the monitor scales from its %1 × %2 panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling unknown</source>
+        <extracomment>Status bar pane, short: whether the desktop scales the monitor is not known</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <extracomment>Status bar pane, short: the monitor shows the pattern&apos;s pixels one to one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaled ×%1</source>
+        <extracomment>Status bar pane, short; %1 is the desktop&apos;s scaling factor, such as 1.5</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 Hz</source>
+        <extracomment>A monitor&apos;s item in the Monitor submenu: %1 × %2 its size in pixels, %3 its refresh rate</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, scaled</source>
+        <extracomment>Appended to a monitor&apos;s item when the desktop scales it</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -744,6 +1974,48 @@
     </message>
 </context>
 <context>
+    <name>PixelExerciserWindow</name>
+    <message>
+        <source>This flashes colours rapidly. Do not use it if you, or anyone who can see the screen, may be sensitive to flashing light.</source>
+        <extracomment>Shown before the exerciser starts, in large type on a black screen</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calvorin pixel exerciser</source>
+        <extracomment>Window title; Calvorin is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %1 at %2, %3
+%4:%5 – Escape ends</source>
+        <extracomment>A small box beside the flashing square: %1 its size in pixels, %2 and %3 its place, %4:%5 the minutes and seconds it has run</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y starts. Any other key or a click ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessExit</name>
+    <message>
+        <source>calvorin: the program had not ended %1 seconds after closing; ended with status %2</source>
+        <extracomment>On the terminal; %1 is a number of seconds, %2 the program&apos;s exit status</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RefreshMeasurement</name>
+    <message numerus="yes">
+        <source>calvorin: the display showed no frame of the measurement for %n seconds</source>
+        <extracomment>On the terminal; %n is a number of seconds</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SteeredTests</name>
     <message>
         <source>%1 % of the area: %2 x %3 pixels</source>
@@ -779,6 +2051,42 @@
     </message>
     <message>
         <source>. Up/Down change the share</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>I agree</source>
+        <extracomment>Button; must fit a narrow button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I don&apos;t agree</source>
+        <extracomment>Button; must fit a narrow button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I am not responseble for any damage this program could do to your hardware and software.
+You use this program at your own risk.</source>
+        <extracomment>Disclaimer in a small box of about three lines; &quot;responseble&quot; is a misspelling the English keeps</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calvorin fills your screen with test patterns for judging and adjusting your monitor.
+Copyright © 2026 the Calvorin developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enjoy,
+
+Sollumar</source>
+        <extracomment>A signature: Sollumar is a name and stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <extracomment>Window title</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
