@@ -97,7 +97,9 @@ constexpr std::array kOptions = {
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.listScreens = true; return {}; }},
     Option{"--monitor-info", nullptr, QT_TRANSLATE_NOOP("CommandLine", "describe every monitor (or the one --screen names) from its EDID\n"
                                       "and exit: maker, model, serial, current and native mode and\n"
-                                      "whether the monitor scales, size, gamma, primaries, HDR"),
+                                      "whether the monitor scales, size, gamma, primaries, HDR; the\n"
+                                      "EDID comes from the X server (RandR), or on Wayland from the\n"
+                                      "kernel (/sys/class/drm), else the compositor's output devices"),
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.monitorInfo = true; return {}; }},
     Option{"--json", nullptr, QT_TRANSLATE_NOOP("CommandLine", "print --monitor-info as one JSON document"),
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.json = true; return {}; }},

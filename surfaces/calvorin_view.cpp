@@ -104,8 +104,15 @@ void CCalvorinView::OnViewFullScreen()
         motion_->SetSuspended(coveringWindows_ > 0);
         return;
     }
-    for (CFullScreenWnd* window : fullScreen->Windows())
-        window->SetMonitorScaler(MonitorScalerOn(window->screen()));
+    const auto showMonitorScalers = [this, fullScreen] {
+        for (CFullScreenWnd* window : fullScreen->Windows())
+            window->SetMonitorScaler(MonitorScalerOn(window->screen()));
+    };
+    showMonitorScalers();
+    // A monitor switched to another mode while the windows are open scales differently, or no
+    // longer: the list reads it again, and the legends follow.
+    if (monitorChoice_)
+        connect(&monitorChoice_->Monitors(), &MonitorList::changed, fullScreen, showMonitorScalers);
     ++coveringWindows_;
     fullScreen_ = fullScreen;
     connect(fullScreen, &FullScreenGroup::closed, this, [this] {

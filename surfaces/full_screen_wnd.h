@@ -27,6 +27,7 @@ public:
     // The monitor's own scaler, for the legend of the still panel tests: set where the monitor is
     // known to run at a mode other than its panel's.
     void SetMonitorScaler(const std::optional<MonitorScaler>& scaler);
+    const std::optional<MonitorScaler>& ShownMonitorScaler() const { return monitorScaler_; }
 
 signals:
     // Emitted once, when the window closes; Qt does not repaint a window that is merely

@@ -123,4 +123,30 @@ TEST(SysfsConnectorEdid, ReadsAnEdidWithExtensionsWholeAndNothingWithoutAFolder)
     EXPECT_TRUE(SysfsConnectorEdid(QString(), {}, {}, sysfs.Root()).empty());
 }
 
+TEST(NamedDeviceEdid, DecodesTheBase64OfTheOneDeviceOnThatConnector)
+{
+    const auto base64 = [](const std::vector<std::uint8_t>& edid) {
+        return QByteArray(reinterpret_cast<const char*>(edid.data()), qsizetype(edid.size())).toBase64();
+    };
+    const std::vector<std::uint8_t> none;
+    struct Case {
+        const char* what;
+        std::vector<OutputDeviceEdid> devices;
+        std::vector<std::uint8_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"the device of that name", {{"HDMI-A-1", base64(kSecond)}, {"DP-1", base64(kFirst)}}, kFirst},
+        {"no device of that name", {{"DP-10", base64(kFirst)}, {"dp-1", base64(kFirst)}}, none},
+        {"an empty EDID, as virtual outputs send", {{"DP-1", ""}}, none},
+        {"text that is not base64", {{"DP-1", "AP///w==*!"}}, none},
+        {"two devices of that name: no guess", {{"DP-1", base64(kFirst)}, {"DP-1", base64(kSecond)}}, none},
+        {"no devices at all", {}, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(NamedDeviceEdid(c.devices, QStringLiteral("DP-1")), c.expected);
+    }
+    EXPECT_TRUE(NamedDeviceEdid({{"", base64(kFirst)}}, QString()).empty()) << "a nameless screen matches nothing";
+}
+
 } // namespace

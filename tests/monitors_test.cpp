@@ -4,6 +4,7 @@
 #include "surfaces/calvorin_view.h"
 #include "surfaces/device_size.h"
 #include "surfaces/full_screen_wnd.h"
+#include "surfaces/monitors/monitor_choice.h"
 #include "surfaces/monitors/monitor_list.h"
 #include "surfaces/monitors/x11_output_scaling.h"
 #include "surfaces/pattern_paint.h"
@@ -380,6 +381,41 @@ TEST_F(Monitors, FullScreenOpensOnTheChosenMonitorAtItsOwnSize)
     // Back to the default: the next full screen opens where the main window is.
     Item("&Where")->trigger();
     EXPECT_EQ(frame->FullScreenScreen(), ScreenNamed("DP-1"));
+}
+
+// The monitor is switched to another mode while full screen is open: the legend's line about its
+// scaler names the new signal, not the one full screen opened at.
+TEST_F(Monitors, TheFullScreenLegendFollowsTheMonitorIntoANewMode)
+{
+    QFile file(qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/edid/corpus/apple-xdr-6k"); // a 6016 x 3384 panel
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const std::vector<std::uint8_t> edid(bytes.begin(), bytes.end());
+    const MonitorList list(PlatformScaling, [&edid](const QScreen& screen) {
+        return screen.name() == "DP-1" ? edid : std::vector<std::uint8_t>{};
+    });
+    const MonitorChoice choice(list);
+    CCalvorinView view(settings);
+    view.SetMonitorChoice(&choice);
+    settings.pattern = Pattern::PixelGrid;
+    view.OnViewFullScreen(); // on the primary screen, DP-1, as the view is not shown
+    Settle();
+    QPointer<CFullScreenWnd> window = OpenFullScreenWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->ShownMonitorScaler(), (MonitorScaler{6016, 3384, 1280, 1024}));
+
+    QJsonArray screens = StartingScreens();
+    QJsonObject dp1 = screens[0].toObject();
+    dp1["width"] = 1920;
+    dp1["height"] = 1080;
+    screens[0] = dp1;
+    SetScreens(screens);
+    EXPECT_TRUE(WaitFor([&window] {
+        return !window || window->ShownMonitorScaler() == MonitorScaler{6016, 3384, 1920, 1080};
+    }));
+    ASSERT_TRUE(window) << "the window closed instead";
+    window->close();
+    Settle();
 }
 
 TEST_F(Monitors, TheChoiceIsRememberedByNameAndModelOnlyWhenMadeInTheMenu)

@@ -25,7 +25,8 @@ std::optional<OutputScaling> PlatformScaling(const QScreen& screen)
     return std::nullopt;
 }
 
-MonitorList::MonitorList(ScalingProbe probe, QObject* parent) : QObject(parent), probe_(std::move(probe))
+MonitorList::MonitorList(ScalingProbe probe, EdidProbe edidProbe, QObject* parent)
+    : QObject(parent), probe_(std::move(probe)), edidProbe_(std::move(edidProbe))
 {
     // Qt has taken a removed screen out of its list before it says so, and has made a new one a
     // full screen before announcing it: reading everything again is always right.
@@ -75,7 +76,8 @@ void MonitorList::Refresh()
         monitor.primary = screen == primary;
         monitor.scaling = probe_ ? probe_(*screen) : std::nullopt;
         monitor.bitsPerChannel = PresentedBitsPerChannel(screen);
-        monitor.edid = ReadScreenEdid(*screen);
+        if (edidProbe_)
+            monitor.edid = edidProbe_(*screen);
         if (const EdidResult read = ReadEdid(monitor.edid); read.info)
             TakeEdid(monitor, *read.info);
         monitors.push_back(monitor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surfaces/monitors/edid.h"
+#include "surfaces/monitors/edid_source.h"
 #include "surfaces/monitors/output_scaling.h"
 
 #include <QObject>
@@ -51,6 +52,8 @@ void TakeEdid(MonitorInfo& monitor, const EdidInfo& edid);
 
 // Tells whether a screen shows the program's pixels 1:1.
 using ScalingProbe = std::function<std::optional<OutputScaling>(const QScreen&)>;
+// Reads the EDID of the monitor on a screen; empty when there is none.
+using EdidProbe = std::function<std::vector<std::uint8_t>(const QScreen&)>;
 
 // Asks the display server the program runs on: the X server's RandR transforms, or the Wayland
 // compositor. An offscreen platform draws into plain images, which nothing scales.
@@ -60,7 +63,8 @@ std::optional<OutputScaling> PlatformScaling(const QScreen& screen);
 class MonitorList : public QObject {
     Q_OBJECT
 public:
-    explicit MonitorList(ScalingProbe probe = PlatformScaling, QObject* parent = nullptr);
+    explicit MonitorList(ScalingProbe probe = PlatformScaling, EdidProbe edidProbe = ReadScreenEdid,
+                         QObject* parent = nullptr);
 
     const std::vector<MonitorInfo>& Monitors() const { return monitors_; }
     const MonitorInfo* Find(const QScreen* screen) const;
@@ -76,6 +80,7 @@ private:
     void Follow(QScreen* screen);
 
     ScalingProbe probe_;
+    EdidProbe edidProbe_;
     std::vector<MonitorInfo> monitors_;
 };
 

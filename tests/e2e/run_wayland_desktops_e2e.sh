@@ -3,7 +3,9 @@
 #
 # KDE's KWin, a virtual output of 1920 x 1200 pixels at scale 1.5 (1280 x 800 points):
 # - --list-screens names the output, says 1920x1200, 1:1 and 10 bits (the program hands over
-#   2:10:10:10 shared-memory buffers);
+#   2:10:10:10 shared-memory buffers), and an unknown native mode;
+# - --monitor-info --json asks KWin's output device for the output's EDID, hears that it has
+#   none, and says null for it and for the native mode;
 # - full-screen pixel-grid, as KWin composed it at the output's resolution, equals calvorin-render
 #   at 1920 x 1200, 0 pixels differ, and the program ends on SIGTERM with status 0;
 # - full-screen gradient-10 goes out in 2:10:10:10 buffers of 1920 x 1200, and KWin shows it in
@@ -71,8 +73,22 @@ start_kwin calvorin-kwin 1920x1200 1.5 || fail "KWin did not start with 1920 x 1
 session_env+=(WAYLAND_DISPLAY=calvorin-kwin QT_QPA_PLATFORM=wayland)
 listing=$(run "$work/bin/calvorin" --list-screens) || fail "--list-screens failed"
 echo "$listing"
-summary=$(cut -f1,2,5,9 <<<"$listing" | tr '\t\n' ' |')
-[ "$summary" = "$kwin_output 1920x1200 1:1 10|" ] || fail "--list-screens gave $summary"
+summary=$(cut -f1,2,5,9,10 <<<"$listing" | tr '\t\n' ' |')
+[ "$summary" = "$kwin_output 1920x1200 1:1 10 unknown|" ] || fail "--list-screens gave $summary"
+
+# KWin's output device is asked for the output's EDID, which a virtual output sends empty: the
+# program hears it, and says the EDID and the native mode are unknown, without an error.
+info=$(run env QT_LOGGING_RULES=calvorin.monitors.debug=true "$work/bin/calvorin" --monitor-info --json \
+  2>"$work/monitor-info.log") || fail "--monitor-info --json failed"
+grep -F "kde_output_device_v2 $kwin_output sent an EDID of 0 base64 characters" "$work/monitor-info.log" ||
+  fail "no word of $kwin_output's EDID from KWin's output device"
+/usr/bin/python3 -c '
+import json, sys
+[monitor] = json.loads(sys.argv[1])
+wanted = {"connector": sys.argv[2], "edid": None, "nativeMode": None, "atNativeMode": None}
+sys.exit(any(monitor[key] != value for key, value in wanted.items()))' "$info" "$kwin_output" ||
+  fail "--monitor-info --json gave $info"
+echo "kwin $kwin_major: --monitor-info --json: no EDID for $kwin_output, native mode unknown"
 
 pattern=pixel-grid
 kwin_mark || fail "KWin's output buffers could not be read"
