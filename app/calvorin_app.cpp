@@ -7,7 +7,7 @@
 #include "app/video_range_preference.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/exerciser/pixel_exerciser_window.h"
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/pattern_window.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "surfaces/calvorin_view.h"
 
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/pattern_window.h"
 #include "surfaces/pattern_paint.h"
 
 #include "tests/support/answer_modal.h"

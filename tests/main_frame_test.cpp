@@ -1,7 +1,7 @@
 #include "app/main_frame.h"
 
 #include "surfaces/calvorin_view.h"
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/pattern_window.h"
 #include "tests/support/answer_modal.h"
 
 #include <QAbstractButton>

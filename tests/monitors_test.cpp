@@ -3,7 +3,7 @@
 #include "app/monitor_preference.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/device_size.h"
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/pattern_window.h"
 #include "surfaces/monitors/monitor_list.h"
 #include "surfaces/monitors/x11_output_scaling.h"
 #include "surfaces/pattern_paint.h"
@@ -32,7 +32,7 @@
 
 #include <gtest/gtest.h>
 
-// CTest runs this program on three offscreen screens (tests/monitors_screens.json) with
+// CTest runs this program on three offscreen screens (tests/three_screens.json) with
 // XDG_CONFIG_HOME pointing at a directory of its own.
 
 namespace {
@@ -168,7 +168,7 @@ void SetScreens(const QJsonArray& screens)
 
 QJsonArray StartingScreens()
 {
-    QFile file(qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/monitors_screens.json");
+    QFile file(qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/three_screens.json");
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return QJsonDocument::fromJson(file.readAll()).object()["screens"].toArray();
 }
