@@ -1,8 +1,8 @@
 #include "app/calvorin_app.h"
 
-#include "app/dialogs.h"
+#include "app/dialogs/dialogs.h"
 #include "app/monitor_preference.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
 #include "app/termination_signals.h"
 #include "app/video_range_preference.h"
 #include "surfaces/calvorin_view.h"

@@ -3,7 +3,7 @@
 #include "app/exerciser_preference.h"
 #include "app/monitor_preference.h"
 #include "app/monitor_submenu.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
 #include "app/slideshow.h"
 #include "app/test_choice_preference.h"
 #include "surfaces/calvorin_view.h"
@@ -72,7 +72,7 @@ void CMainFrame::FollowChanges()
     connect(qApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::SaveSettings);
     // The lock indicators follow every key and every return to the program.
     qApp->installEventFilter(this);
-    ShowLockStateIfKnown(ReadLockState());
+    ShowKeyboardLocksIfKnown(ReadKeyboardLocks());
     ShowScaling();
     // No menu of bars on a right click: the View menu shows and hides them, with its check marks.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -342,15 +342,15 @@ bool CMainFrame::IsStatusBarShown() const { return !statusBar()->isHidden(); }
 
 // Where the platform cannot tell, the indicators are left out: blank ones would claim every lock
 // is off.
-void CMainFrame::ShowLockStateIfKnown(const std::optional<LockState>& state)
+void CMainFrame::ShowKeyboardLocksIfKnown(const std::optional<KeyboardLocks>& state)
 {
     for (QLabel* indicator : indicators_)
         indicator->setVisible(state.has_value());
     if (state)
-        ShowLockState(*state);
+        ShowKeyboardLocks(*state);
 }
 
-void CMainFrame::ShowLockState(const LockState& state)
+void CMainFrame::ShowKeyboardLocks(const KeyboardLocks& state)
 {
     const bool on[] = {state.caps, state.num, state.scroll};
     for (std::size_t i = 0; i < indicators_.size(); ++i)
@@ -398,7 +398,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWindowType()) ||
         event->type() == QEvent::ApplicationActivate;
     if (lockMayHaveChanged)
-        ShowLockStateIfKnown(ReadLockState());
+        ShowKeyboardLocksIfKnown(ReadKeyboardLocks());
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,4 +1,4 @@
-#include "app/display_guard.h"
+#include "app/no_display.h"
 
 #include <QList>
 #include <QString>
@@ -46,9 +46,9 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 
 } // namespace
 
-DisplayGuard::DisplayGuard() { previous = qInstallMessageHandler(Hold); }
+NoDisplayGuard::NoDisplayGuard() { previous = qInstallMessageHandler(Hold); }
 
-DisplayGuard::~DisplayGuard()
+NoDisplayGuard::~NoDisplayGuard()
 {
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : held) {
