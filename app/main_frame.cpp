@@ -1,11 +1,9 @@
 #include "app/main_frame.h"
 
-#include "app/exerciser_preference.h"
-#include "app/monitor_preference.h"
 #include "app/monitor_submenu.h"
+#include "app/settings/preferences.h"
 #include "app/settings/settings_file.h"
 #include "app/slideshow.h"
-#include "app/test_choice_preference.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/display_server.h"
 #include "surfaces/monitors/panel_scaling.h"
@@ -173,10 +171,9 @@ void CMainFrame::ChooseEveryMonitor(Remember remember)
 
 void CMainFrame::ChooseRememberedMonitor()
 {
-    if (LoadEveryMonitorPreference())
-        ChooseEveryMonitor(Remember::No);
-    else
-        ChooseMonitor(LoadMonitorPreference(), Remember::No);
+    ApplyMonitorPreference(monitorChoice_);
+    if (monitorMenu_)
+        monitorMenu_->CheckChosen();
 }
 
 QScreen* CMainFrame::FullScreenScreen() const

@@ -1,6 +1,6 @@
 #include "app/command_table.h"
-#include "app/exerciser_preference.h"
 #include "app/main_frame.h"
+#include "app/settings/preferences.h"
 #include "surfaces/exerciser/exerciser_square.h"
 #include "surfaces/exerciser/pixel_exerciser_window.h"
 #include "tests/support/answer_modal.h"
