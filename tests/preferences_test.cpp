@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 // The preferences are kept in a folder of this test's own, which every test empties first.
 
 namespace {
@@ -81,6 +83,7 @@ TEST_F(PreferencesTest, EveryDeclaredKeyReadsItsDefaultTakesItsRangeAndRefusesTh
         SCOPED_TRACE(c.path);
         const PreferenceKey& key = Declared(c.path);
         tested.insert(c.path);
+        QSettings(File(), QSettings::IniFormat).remove(c.path);
         EXPECT_EQ(Preferences().Read(key), c.fallback) << "missing";
         Store(c.path, c.taken);
         EXPECT_EQ(Preferences().Read(key), c.taken) << "stored by hand";

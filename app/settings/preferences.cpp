@@ -11,11 +11,14 @@ struct Latin1 {
     QByteArray bytes;
 };
 
+// Any stored text is a flag (QVariant's reading of it) and a text; a number must be a whole one.
 bool OfType(PreferenceType type, const QString& stored)
 {
+    if (type != PreferenceType::Number)
+        return true;
     bool number = false;
     stored.toInt(&number);
-    return type != PreferenceType::Number || number;
+    return number;
 }
 
 } // namespace
