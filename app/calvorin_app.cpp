@@ -1,13 +1,12 @@
 #include "app/calvorin_app.h"
 
-#include "app/dialogs.h"
-#include "app/monitor_preference.h"
-#include "app/settings_file.h"
+#include "app/dialogs/dialogs.h"
+#include "app/settings/preferences.h"
+#include "app/settings/settings_file.h"
 #include "app/termination_signals.h"
-#include "app/video_range_preference.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/exerciser/pixel_exerciser_window.h"
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/pattern_window.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,7 +2,7 @@
 
 #include "app/checkup/checkup_session.h"
 #include "app/main_frame.h"
-#include "app/test_choice_preference.h"
+#include "app/settings/preferences.h"
 #include "surfaces/display_settings.h"
 #include "surfaces/monitors/monitor_choice.h"
 

@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/checkup/checkup_report.h"
-#include "app/video_range_preference.h"
+#include "app/settings/preferences.h"
 #include "render/pattern_catalogue.h"
 
 #include <QCoreApplication>

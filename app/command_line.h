@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/test_choice_preference.h"
+#include "app/settings/preferences.h"
 #include "render/broadcast/video_levels.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "app/command_table.h"
 
 #include "app/calvorin_app.h"
-#include "app/dialog_commands.h"
+#include "app/dialogs/dialog_commands.h"
 #include "app/main_frame.h"
-#include "app/video_range_preference.h"
+#include "app/settings/preferences.h"
 #include "render/pattern_catalogue.h"
 #include "surfaces/calvorin_view.h"
 

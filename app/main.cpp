@@ -1,11 +1,11 @@
 #include "app/calvorin_app.h"
 #include "app/command_line.h"
-#include "app/display_guard.h"
 #include "app/list_screens.h"
 #include "app/monitor_info.h"
-#include "app/monitor_preference.h"
+#include "app/no_display.h"
 #include "app/process_exit.h"
 #include "app/refresh_measurement.h"
+#include "app/settings/preferences.h"
 #include "app/termination_signals.h"
 #include "render/translations.h"
 #include "surfaces/monitors/monitor_list.h"
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     if (line.options.monitorInfo && line.options.edidFile)
         return PrintEdidFileInfo(*line.options.edidFile, line.options.json);
     {
-        DisplayGuard guard;
+        NoDisplayGuard guard;
         application = new QApplication(argc, argv); // takes Qt's own options out of argv
     }
     InstallTranslations();

@@ -1,11 +1,9 @@
 #include "app/main_frame.h"
 
-#include "app/exerciser_preference.h"
-#include "app/monitor_preference.h"
 #include "app/monitor_submenu.h"
-#include "app/settings_file.h"
+#include "app/settings/preferences.h"
+#include "app/settings/settings_file.h"
 #include "app/slideshow.h"
-#include "app/test_choice_preference.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/display_server.h"
 #include "surfaces/monitors/panel_scaling.h"
@@ -76,7 +74,7 @@ void CMainFrame::FollowChanges()
     connect(qApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::SaveSettings);
     // The lock indicators follow every key and every return to the program.
     qApp->installEventFilter(this);
-    ShowLockStateIfKnown(ReadLockState());
+    ShowKeyboardLocksIfKnown(ReadKeyboardLocks());
     ShowScaling();
     // No menu of bars on a right click: the View menu shows and hides them, with its check marks.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -176,10 +174,9 @@ void CMainFrame::ChooseEveryMonitor(Remember remember)
 
 void CMainFrame::ChooseRememberedMonitor()
 {
-    if (LoadEveryMonitorPreference())
-        ChooseEveryMonitor(Remember::No);
-    else
-        ChooseMonitor(LoadMonitorPreference(), Remember::No);
+    ApplyMonitorPreference(monitorChoice_);
+    if (monitorMenu_)
+        monitorMenu_->CheckChosen();
 }
 
 QScreen* CMainFrame::FullScreenScreen() const
@@ -344,15 +341,15 @@ bool CMainFrame::IsStatusBarShown() const { return !statusBar()->isHidden(); }
 
 // Where the platform cannot tell, the indicators are left out: blank ones would claim every lock
 // is off.
-void CMainFrame::ShowLockStateIfKnown(const std::optional<LockState>& state)
+void CMainFrame::ShowKeyboardLocksIfKnown(const std::optional<KeyboardLocks>& state)
 {
     for (QLabel* indicator : indicators_)
         indicator->setVisible(state.has_value());
     if (state)
-        ShowLockState(*state);
+        ShowKeyboardLocks(*state);
 }
 
-void CMainFrame::ShowLockState(const LockState& state)
+void CMainFrame::ShowKeyboardLocks(const KeyboardLocks& state)
 {
     const bool on[] = {state.caps, state.num, state.scroll};
     for (std::size_t i = 0; i < indicators_.size(); ++i)
@@ -400,7 +397,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWindowType()) ||
         event->type() == QEvent::ApplicationActivate;
     if (lockMayHaveChanged)
-        ShowLockStateIfKnown(ReadLockState());
+        ShowKeyboardLocksIfKnown(ReadKeyboardLocks());
     return QMainWindow::eventFilter(watched, event);
 }
 

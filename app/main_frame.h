@@ -2,7 +2,7 @@
 
 #include "app/checkup/checkup_session.h"
 #include "app/command_table.h"
-#include "app/lock_state.h"
+#include "app/keyboard_locks.h"
 #include "app/monitor_submenu.h"
 #include "app/slideshow.h"
 #include "surfaces/display_settings.h"
@@ -53,7 +53,7 @@ public:
 
     // Brings every check mark and greying up to date with the settings and the bars.
     void UpdateCommandStates();
-    void ShowLockState(const LockState& state);
+    void ShowKeyboardLocks(const KeyboardLocks& state);
 
     // The monitors and the one full screen opens on. Remember::Yes also writes the choice to the
     // preferences, as a choice from the Monitor menu does; --screen chooses for one run only.
@@ -113,7 +113,7 @@ private:
 
     void Run(const Command& command);
     void ShowPrompt(const QString& prompt);
-    void ShowLockStateIfKnown(const std::optional<LockState>& state);
+    void ShowKeyboardLocksIfKnown(const std::optional<KeyboardLocks>& state);
     void SaveSettings();
     void RememberTestChoices();
 

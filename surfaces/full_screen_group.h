@@ -1,7 +1,7 @@
 #pragma once
 
 #include "surfaces/display_settings.h"
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/pattern_window.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "app/calvorin_app.h"
 
-#include "app/change_text_dlg.h"
-#include "app/settings_file.h"
+#include "app/dialogs/change_text_dlg.h"
+#include "app/settings/settings_file.h"
 #include "app/termination_signals.h"
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/pattern_window.h"
 #include "tests/support/answer_modal.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "surfaces/calvorin_view.h"
 
-#include "surfaces/full_screen_wnd.h"
 #include "surfaces/pattern_paint.h"
+#include "surfaces/pattern_window.h"
 
 #include "tests/support/answer_modal.h"
 #include "tests/support/paint_counter.h"

@@ -24,7 +24,7 @@
 
 #include <functional>
 
-// CTest runs this program on two offscreen screens (tests/full_screen_wnd_screens.json): a
+// CTest runs this program on two offscreen screens (tests/two_screens.json): a
 // 1280 x 1024 primary and an 800 x 600 one at two device pixels per point.
 
 namespace {

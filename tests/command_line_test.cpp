@@ -81,7 +81,7 @@ bool NothingWritten(const QTemporaryDir& directory)
 // each. A German locale would write "60,0" if the numbers followed it.
 const QMap<QString, QString> kThreeScaledScreens = {
     {"QT_QPA_PLATFORM",
-     "offscreen:configfile=" + qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/monitors_screens.json"},
+     "offscreen:configfile=" + qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/three_screens.json"},
     {"QT_SCALE_FACTOR", "1.5"},
     {"QT_SCREEN_SCALE_FACTORS", "HDMI-A-1=2"},
     {"LC_ALL", "de_DE.UTF-8"},

@@ -1,4 +1,4 @@
-#include "app/dialogs.h"
+#include "app/dialogs/dialogs.h"
 #include "render/windows1252.h"
 
 #include <QApplication>

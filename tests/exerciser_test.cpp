@@ -1,6 +1,6 @@
 #include "app/command_table.h"
-#include "app/exerciser_preference.h"
 #include "app/main_frame.h"
+#include "app/settings/preferences.h"
 #include "surfaces/exerciser/exerciser_square.h"
 #include "surfaces/exerciser/pixel_exerciser_window.h"
 #include "tests/support/answer_modal.h"
@@ -20,7 +20,7 @@
 
 #include <set>
 
-// CTest runs this program on two offscreen screens (tests/full_screen_wnd_screens.json): a
+// CTest runs this program on two offscreen screens (tests/two_screens.json): a
 // 1280 x 1024 primary and an 800 x 600 one at two device pixels per point, with a configuration
 // directory of its own.
 

@@ -1,6 +1,6 @@
 #include "surfaces/display_settings.h"
 #include "surfaces/full_screen_group.h"
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/pattern_window.h"
 #include "tests/support/answer_modal.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/main_frame.h"
 
 #include "surfaces/calvorin_view.h"
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/pattern_window.h"
 #include "tests/support/answer_modal.h"
 
 #include <QAbstractButton>
@@ -429,11 +429,11 @@ TEST_F(FrameTest, LockIndicatorsShowOnlyWhileTheirLockIsOn)
     const auto text = [&](const char* name) { return frame->findChild<QLabel*>(name)->text(); };
     // The offscreen platform cannot tell: every indicator stays blank.
     EXPECT_EQ(text("CAP") + text("NUM") + text("SCRL"), "");
-    frame->ShowLockState({true, false, true});
+    frame->ShowKeyboardLocks({true, false, true});
     EXPECT_EQ(text("CAP"), "CAP");
     EXPECT_EQ(text("NUM"), "");
     EXPECT_EQ(text("SCRL"), "SCRL");
-    frame->ShowLockState({false, true, false});
+    frame->ShowKeyboardLocks({false, true, false});
     EXPECT_EQ(text("CAP") + "|" + text("NUM") + "|" + text("SCRL"), "|NUM|");
 }
 

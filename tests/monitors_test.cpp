@@ -1,13 +1,13 @@
 #include "app/list_screens.h"
 #include "app/main_frame.h"
-#include "app/monitor_preference.h"
+#include "app/settings/preferences.h"
 #include "surfaces/calvorin_view.h"
 #include "surfaces/device_size.h"
-#include "surfaces/full_screen_wnd.h"
 #include "surfaces/monitors/monitor_choice.h"
 #include "surfaces/monitors/monitor_list.h"
 #include "surfaces/monitors/x11_output_scaling.h"
 #include "surfaces/pattern_paint.h"
+#include "surfaces/pattern_window.h"
 #include "tests/support/answer_modal.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/test_config.h"
@@ -33,7 +33,7 @@
 
 #include <gtest/gtest.h>
 
-// CTest runs this program on three offscreen screens (tests/monitors_screens.json) with
+// CTest runs this program on three offscreen screens (tests/three_screens.json) with
 // XDG_CONFIG_HOME pointing at a directory of its own.
 
 namespace {
@@ -169,7 +169,7 @@ void SetScreens(const QJsonArray& screens)
 
 QJsonArray StartingScreens()
 {
-    QFile file(qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/monitors_screens.json");
+    QFile file(qEnvironmentVariable("CALVORIN_SOURCE_DIR") + "/tests/three_screens.json");
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return QJsonDocument::fromJson(file.readAll()).object()["screens"].toArray();
 }

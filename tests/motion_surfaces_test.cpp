@@ -1,5 +1,5 @@
 #include "surfaces/calvorin_view.h"
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/pattern_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>

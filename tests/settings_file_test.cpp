@@ -1,5 +1,5 @@
-#include "app/settings_file.h"
-#include "app/settings_format.h"
+#include "app/settings/settings_file.h"
+#include "app/settings/settings_format.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "app/calvorin_app.h"
 #include "app/command_table.h"
-#include "app/settings_file.h"
-#include "app/video_range_preference.h"
+#include "app/settings/preferences.h"
+#include "app/settings/settings_file.h"
 #include "surfaces/calvorin_view.h"
 #include "tests/support/test_config.h"
 

@@ -30,6 +30,6 @@ fuzz() {
   echo "$name: $(grep -E '^Done [0-9]+ runs' "$out/$name/fuzz.log")"
 }
 
-fuzz settings_reader_fuzz 4096 "$root/tests/fuzz/corpus" "$root/app/settings_format.cpp" "$root/render/windows1252.cpp"
+fuzz settings_reader_fuzz 4096 "$root/tests/fuzz/corpus" "$root/app/settings/settings_format.cpp" "$root/render/windows1252.cpp"
 # Real monitors' EDIDs are the seeds; an EDID has at most 255 extension blocks of 128 bytes.
 fuzz edid_reader_fuzz 32768 "$root/tests/edid/corpus" "$root/surfaces/monitors/edid.cpp"

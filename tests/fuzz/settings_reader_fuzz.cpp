@@ -1,6 +1,6 @@
 // libFuzzer target for the settings file reader: any bytes at all must either load completely or
 // leave the record untouched, and whatever loads must survive a save and a load unchanged.
-#include "app/settings_format.h"
+#include "app/settings/settings_format.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialog_template.h"
+#include "app/dialogs/dialog_template.h"
 
 // The first-run disclaimer. Refusing it ("I don't agree", Esc, the close box) also posts a quit
 // of the whole program: at start-up nothing reads it, later it ends the main loop without the

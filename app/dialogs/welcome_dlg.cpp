@@ -1,4 +1,4 @@
-#include "app/welcome_dlg.h"
+#include "app/dialogs/welcome_dlg.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/pattern_window.h"
 
 #include "render/pattern_catalogue.h"
 #include "surfaces/colour_code_dialog.h"

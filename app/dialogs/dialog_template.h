@@ -10,6 +10,12 @@
 
 class CDataExchange;
 
+// The dialog layer keeps the template-and-data-exchange form on purpose: each dialog is a table
+// of controls with their ids and positions, and one exchange function that copies its members to
+// the controls when it opens and validates them back on OK. Qt layouts and bindings would be the
+// usual way, but this form fixes every dialog's size and control positions in dialog units and
+// keeps all of a dialog's validation, and the order its messages come in, in one function.
+//
 // Dialogs are laid out as tables of controls in dialog units, the unit that follows the dialog
 // font: 4 x units are one average character width, 8 y units one character height. The same
 // table therefore looks right with whatever font the desktop uses.

@@ -1,6 +1,6 @@
-#include "app/dialog_commands.h"
+#include "app/dialogs/dialog_commands.h"
 
-#include "app/dialogs.h"
+#include "app/dialogs/dialogs.h"
 
 #include <QWidget>
 

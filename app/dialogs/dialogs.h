@@ -4,6 +4,6 @@
 // (when there is one) its owner, runs it and returns QDialog::Accepted (IDOK) or
 // QDialog::Rejected (IDCANCEL).
 
-#include "app/about_dlg.h"
-#include "app/change_text_dlg.h"
-#include "app/welcome_dlg.h"
+#include "app/dialogs/about_dlg.h"
+#include "app/dialogs/change_text_dlg.h"
+#include "app/dialogs/welcome_dlg.h"

@@ -1,6 +1,6 @@
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
 
-#include "app/settings_format.h"
+#include "app/settings/settings_format.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/lock_state.h"
+#include "app/keyboard_locks.h"
 
 #include "surfaces/display_server.h"
 
@@ -13,7 +13,7 @@
 namespace {
 
 #ifdef CALVORIN_HAVE_X11
-std::optional<LockState> ReadX11LockState(Display* display)
+std::optional<KeyboardLocks> ReadX11KeyboardLocks(Display* display)
 {
     // The indicators are asked for by name: their bit positions differ between keymaps.
     static const Atom names[3] = {XInternAtom(display, "Caps Lock", True), XInternAtom(display, "Num Lock", True),
@@ -22,21 +22,22 @@ std::optional<LockState> ReadX11LockState(Display* display)
         Bool lit = False;
         return name != None && XkbGetNamedIndicator(display, name, nullptr, &lit, nullptr, nullptr) && lit;
     };
-    return LockState{on(names[0]), on(names[1]), on(names[2])};
+    return KeyboardLocks{on(names[0]), on(names[1]), on(names[2])};
 }
 #endif
 
 } // namespace
 
-std::optional<LockState> ReadLockLights(const QString& ledsDir)
+std::optional<KeyboardLocks> ReadLockLights(const QString& ledsDir)
 {
     // Each keyboard has one light per lock, "input3::capslock" and the like.
     static const struct {
         const char* suffix;
-        bool LockState::*lock;
-    } kLights[] = {
-        {"::capslock", &LockState::caps}, {"::numlock", &LockState::num}, {"::scrolllock", &LockState::scroll}};
-    std::optional<LockState> state;
+        bool KeyboardLocks::*lock;
+    } kLights[] = {{"::capslock", &KeyboardLocks::caps},
+                   {"::numlock", &KeyboardLocks::num},
+                   {"::scrolllock", &KeyboardLocks::scroll}};
+    std::optional<KeyboardLocks> state;
     const QDir dir(ledsDir);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         for (const auto& light : kLights) {
@@ -54,14 +55,14 @@ std::optional<LockState> ReadLockLights(const QString& ledsDir)
     return state;
 }
 
-std::optional<LockState> ReadLockState()
+std::optional<KeyboardLocks> ReadKeyboardLocks()
 {
 #ifdef CALVORIN_HAVE_X11
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (Display* display = x11 ? x11->display() : nullptr)
-        return ReadX11LockState(display);
+        return ReadX11KeyboardLocks(display);
 #endif
     if (IsWayland())
         return ReadLockLights(QStringLiteral("/sys/class/leds"));
-    return LockState{};
+    return KeyboardLocks{};
 }

@@ -1,6 +1,6 @@
-#include "app/change_text_dlg.h"
+#include "app/dialogs/change_text_dlg.h"
 
-#include "app/data_exchange.h"
+#include "app/dialogs/data_exchange.h"
 
 #include <QPushButton>
 

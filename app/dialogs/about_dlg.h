@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialog_template.h"
+#include "app/dialogs/dialog_template.h"
 
 // The About box: the program's name, version and notices, closed with OK.
 class CAboutDlg : public CDialog {

@@ -1,4 +1,4 @@
-#include "app/settings_format.h"
+#include "app/settings/settings_format.h"
 
 #include "render/windows1252.h"
 

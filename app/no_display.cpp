@@ -1,4 +1,4 @@
-#include "app/display_guard.h"
+#include "app/no_display.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -49,9 +49,9 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 
 } // namespace
 
-DisplayGuard::DisplayGuard() { previous = qInstallMessageHandler(Hold); }
+NoDisplayGuard::NoDisplayGuard() { previous = qInstallMessageHandler(Hold); }
 
-DisplayGuard::~DisplayGuard()
+NoDisplayGuard::~NoDisplayGuard()
 {
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : held) {

@@ -1,4 +1,4 @@
-#include "app/lock_state.h"
+#include "app/keyboard_locks.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,7 @@ TEST(LockLights, ALockIsOnWhenAnyKeyboardLightsIt)
     AddLight(leds, QStringLiteral("input7::capslock"), "1\n"); // a second keyboard
     AddLight(leds, QStringLiteral("input7::scrolllock"), "0\n");
     AddLight(leds, QStringLiteral("phy0-led"), "1\n"); // not a keyboard's
-    EXPECT_EQ(ReadLockLights(leds.path()), (LockState{true, true, false}));
+    EXPECT_EQ(ReadLockLights(leds.path()), (KeyboardLocks{true, true, false}));
 }
 
 TEST(LockLights, UnknownWithoutAnyKeyboardLight)

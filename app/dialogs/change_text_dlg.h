@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialog_template.h"
+#include "app/dialogs/dialog_template.h"
 #include "surfaces/display_settings.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "surfaces/full_screen_wnd.h"
+#include "surfaces/pattern_window.h"
 #include "tests/support/paint_counter.h"
 
 #include <QAction>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// CTest runs this program on two offscreen screens (tests/full_screen_wnd_screens.json): a
+// CTest runs this program on two offscreen screens (tests/two_screens.json): a
 // 1280 x 1024 primary and an 800 x 600 one at two device pixels per point to its right.
 
 namespace {
@@ -109,7 +109,7 @@ TEST_F(FullScreenWndTest, OpensOnTheScreenOfTheWindowItCovers)
 {
     QScreen* second = ScreenNamed("second");
     if (!second)
-        GTEST_SKIP() << "needs the screens of full_screen_wnd_screens.json (run through ctest)";
+        GTEST_SKIP() << "needs the screens of two_screens.json (run through ctest)";
     Backdrop mainWindow(second, Qt::gray);
     ASSERT_TRUE(Open(&mainWindow));
     EXPECT_EQ(window_->screen(), second);
@@ -123,7 +123,7 @@ TEST_F(FullScreenWndTest, DrawsAtTheScreensDeviceResolution)
 {
     QScreen* second = ScreenNamed("second");
     if (!second)
-        GTEST_SKIP() << "needs the screens of full_screen_wnd_screens.json (run through ctest)";
+        GTEST_SKIP() << "needs the screens of two_screens.json (run through ctest)";
     Backdrop mainWindow(second, Qt::gray);
     settings_.pattern = Pattern::Grid;
     ASSERT_TRUE(Open(&mainWindow));
@@ -148,7 +148,7 @@ TEST_F(FullScreenWndTest, DrawsAtTheScreensDeviceResolution)
 TEST_F(FullScreenWndTest, StretchesTheCanvasOverTheScreenSoCirclesBecomeEllipses)
 {
     if (QGuiApplication::primaryScreen()->size() != QSize(1280, 1024))
-        GTEST_SKIP() << "needs the 1280 x 1024 primary screen of full_screen_wnd_screens.json (run through ctest)";
+        GTEST_SKIP() << "needs the 1280 x 1024 primary screen of two_screens.json (run through ctest)";
     settings_.pattern = Pattern::GridCircle;
     ASSERT_TRUE(Open());
     const QImage shown = Shown();
@@ -537,7 +537,7 @@ TEST_F(FullScreenWndTest, AResizedWindowKeepsWhatItShowedPixelForPixel)
 {
     QScreen* second = ScreenNamed("second");
     if (!second)
-        GTEST_SKIP() << "needs the screens of full_screen_wnd_screens.json (run through ctest)";
+        GTEST_SKIP() << "needs the screens of two_screens.json (run through ctest)";
     Backdrop mainWindow(second, Qt::gray);
     settings_.pattern = Pattern::Grid;
     ASSERT_TRUE(Open(&mainWindow));

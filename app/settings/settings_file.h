@@ -6,7 +6,7 @@
 
 // "settings.dat" in the current directory: pattern, text1, text2, defaultText1, defaultText2,
 // textOn, thickLines, as little-endian integers and counted strings with no header (the bytes
-// themselves: app/settings_format.h).
+// themselves: app/settings/settings_format.h).
 
 // Fills the stored fields of settings from the file. Returns false when the file cannot be
 // opened (a first run), leaving settings unchanged.

@@ -11,6 +11,9 @@
 
 #include <optional>
 
+// The pattern window. It keeps its classic class name; FullScreenWindow is the base it shares
+// with every other full-screen window.
+//
 // Shows the current pattern over one whole screen. The same keys as the view change the settings;
 // any other key or a left click closes it. Each call makes a new, independent window that deletes
 // itself after it closes; `closed` is emitted then so the view can show what changed. When its

@@ -4,10 +4,10 @@
 // While a guard lives, that becomes one line on stderr and the exit status 1; Qt's other messages
 // are held back and passed on when the guard ends, so a start that works reports them as usual
 // (all but Qt's note that it made the locale's character set UTF-8).
-class DisplayGuard {
+class NoDisplayGuard {
 public:
-    DisplayGuard();
-    ~DisplayGuard();
-    DisplayGuard(const DisplayGuard&) = delete;
-    DisplayGuard& operator=(const DisplayGuard&) = delete;
+    NoDisplayGuard();
+    ~NoDisplayGuard();
+    NoDisplayGuard(const NoDisplayGuard&) = delete;
+    NoDisplayGuard& operator=(const NoDisplayGuard&) = delete;
 };

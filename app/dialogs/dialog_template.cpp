@@ -1,6 +1,6 @@
-#include "app/dialog_template.h"
+#include "app/dialogs/dialog_template.h"
 
-#include "app/data_exchange.h"
+#include "app/dialogs/data_exchange.h"
 
 #include <QApplication>
 #include <QFontMetrics>
