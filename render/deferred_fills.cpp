@@ -129,8 +129,11 @@ void DeferredFills::BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t 
         batchLeft_ = std::min(batchLeft_, x0);
         batchRight_ = std::max(batchRight_, x1);
     }
-    std::fill(batchValues_.begin() + x0, batchValues_.begin() + x1, value);
-    std::fill(batchFlags_.begin() + x0, batchFlags_.begin() + x1, std::uint8_t{1});
+    // Most columns are a pixel or two wide: a plain loop, where a library call would cost more.
+    for (std::int64_t x = x0; x < x1; ++x) {
+        batchValues_[x] = value;
+        batchFlags_[x] = 1;
+    }
 }
 
 // The waiting columns join the list as one entry per run of flagged columns, so later fills land

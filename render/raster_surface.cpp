@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -42,6 +43,7 @@ RasterSurface::RasterSurface(int width, int height)
 {
     pixels_ = ownPixels_.data();
     fills_.SetTarget(pixels_, width_, height_, stride_);
+    ForgetMappings();
     screenWidth_ = width_;
     screenHeight_ = height_;
     // A fresh device context holds a black pen, a white brush and the system font.
@@ -104,12 +106,14 @@ void RasterSurface::SetMapMode(MapMode mode)
     if (mode == MapMode::Text) {
         windowExtX_ = windowExtY_ = viewportExtX_ = viewportExtY_ = 1;
     }
+    ForgetMappings();
 }
 
 void RasterSurface::SetViewportOrg(int x, int y)
 {
     originX_ = x;
     originY_ = y;
+    ForgetMappings();
 }
 
 void RasterSurface::SetWindowExt(int cx, int cy)
@@ -119,6 +123,7 @@ void RasterSurface::SetWindowExt(int cx, int cy)
     windowExtX_ = cx;
     windowExtY_ = cy;
     AdjustIsotropicExtent();
+    ForgetMappings();
 }
 
 void RasterSurface::SetViewportExt(int cx, int cy)
@@ -128,6 +133,16 @@ void RasterSurface::SetViewportExt(int cx, int cy)
     viewportExtX_ = cx;
     viewportExtY_ = cy;
     AdjustIsotropicExtent();
+    ForgetMappings();
+}
+
+// No coordinate a caller passes is the smallest 64-bit number: it marks an empty slot.
+constexpr std::int64_t kNoCoordinate = std::numeric_limits<std::int64_t>::min();
+
+void RasterSurface::ForgetMappings()
+{
+    mappedX_.fill({kNoCoordinate, 0});
+    mappedY_.fill({kNoCoordinate, 0});
 }
 
 // Isotropic mapping shrinks one viewport extent so both axes share the smaller scale.
@@ -148,12 +163,18 @@ void RasterSurface::AdjustIsotropicExtent()
 
 std::int64_t RasterSurface::DeviceX(std::int64_t x) const
 {
-    return originX_ + MulDivRound(Clamp(x), viewportExtX_, windowExtX_);
+    Mapped& slot = mappedX_[static_cast<std::uint64_t>(x) % kMappedSlots];
+    if (slot.logical != x || x == kNoCoordinate)
+        slot = {x, originX_ + MulDivRound(Clamp(x), viewportExtX_, windowExtX_)};
+    return slot.device;
 }
 
 std::int64_t RasterSurface::DeviceY(std::int64_t y) const
 {
-    return originY_ + MulDivRound(Clamp(y), viewportExtY_, windowExtY_);
+    Mapped& slot = mappedY_[static_cast<std::uint64_t>(y) % kMappedSlots];
+    if (slot.logical != y || y == kNoCoordinate)
+        slot = {y, originY_ + MulDivRound(Clamp(y), viewportExtY_, windowExtY_)};
+    return slot.device;
 }
 
 RasterSurface::Span RasterSurface::LogicalToDeviceX(std::int64_t begin, std::int64_t end) const
