@@ -4,6 +4,10 @@
 #include <cstring>
 #include <cwchar>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Short runs are written in place: the narrow columns of lines and outlines come by the
@@ -22,14 +26,25 @@ void FillPixels(std::uint32_t* pixels, std::int64_t count, std::uint32_t value)
     std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(value), static_cast<std::size_t>(count));
 }
 
+// The values come from a buffer of one row's width that stays in the cache. The library's copy
+// writes such a row a fifth slower than a fill on the processors measured; 16-byte loads and
+// stores of our own come within a tenth of it.
 void CopyPixels(std::uint32_t* pixels, const std::uint32_t* values, std::int64_t count)
 {
-    if (count <= kShortRun) {
-        for (std::int64_t i = 0; i < count; ++i)
-            pixels[i] = values[i];
+    std::int64_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= count; i += 16)
+        for (std::int64_t k = i; k < i + 16; k += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + k),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + k)));
+#else
+    if (count > kShortRun) {
+        std::memcpy(pixels, values, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
         return;
     }
-    std::memcpy(pixels, values, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+#endif
+    for (; i < count; ++i)
+        pixels[i] = values[i];
 }
 
 } // namespace
