@@ -59,6 +59,17 @@ template <typename Body> void RunAgainstFill(benchmark::State& state, int width,
     state.counters["vs_fill"] = seconds / static_cast<double>(state.iterations()) / FillSeconds()[{width, height}];
 }
 
+// A new image's memory reaches the process only as it is first written, page by page: at 7680 x
+// 4320 that costs far more than drawing, and a case slow enough to run once would time nothing
+// else. The buffer is written once before timing, as the fill's own buffer is and as a window's
+// backing store is between paints.
+QImage TouchedImage(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, format);
+    image.fill(Qt::white);
+    return image;
+}
+
 void BenchFill(benchmark::State& state, int width, int height)
 {
     RasterSurface surface(width, height);
@@ -91,7 +102,7 @@ void BenchPatternCase(benchmark::State& state, std::int32_t pattern, int width, 
 // buffer of the same 32-bit words.
 void BenchPanelCase(benchmark::State& state, std::int32_t pattern, int width, int height)
 {
-    QImage image(width, height, HasTenBitForm(pattern) ? QImage::Format_RGB30 : QImage::Format_RGB32);
+    QImage image = TouchedImage(width, height, HasTenBitForm(pattern) ? QImage::Format_RGB30 : QImage::Format_RGB32);
     DisplaySettings settings;
     settings.pattern = pattern;
     const PatternRequest request = RequestFromSettings(settings, nullptr);
@@ -105,7 +116,7 @@ void BenchPanelCase(benchmark::State& state, std::int32_t pattern, int width, in
 // A test that moves, at frame 100 with nothing measured, the legend as the initial settings draw it.
 void BenchMotionCase(benchmark::State& state, std::int32_t pattern, int width, int height)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = TouchedImage(width, height, QImage::Format_RGB32);
     DisplaySettings settings;
     settings.pattern = pattern;
     const PatternRequest request = RequestFromSettings(settings, nullptr);

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <cwchar>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Short runs are written in place: the narrow columns of lines and outlines come by the
@@ -22,14 +26,25 @@ void FillPixels(std::uint32_t* pixels, std::int64_t count, std::uint32_t value)
     std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(value), static_cast<std::size_t>(count));
 }
 
+// The values come from a buffer of one row's width that stays in the cache. The library's copy
+// writes such a row a fifth slower than a fill on the processors measured; 16-byte loads and
+// stores of our own come within a tenth of it.
 void CopyPixels(std::uint32_t* pixels, const std::uint32_t* values, std::int64_t count)
 {
-    if (count <= kShortRun) {
-        for (std::int64_t i = 0; i < count; ++i)
-            pixels[i] = values[i];
+    std::int64_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= count; i += 16)
+        for (std::int64_t k = i; k < i + 16; k += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + k),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + k)));
+#else
+    if (count > kShortRun) {
+        std::memcpy(pixels, values, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
         return;
     }
-    std::memcpy(pixels, values, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+#endif
+    for (; i < count; ++i)
+        pixels[i] = values[i];
 }
 
 } // namespace
@@ -129,8 +144,11 @@ void DeferredFills::BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t 
         batchLeft_ = std::min(batchLeft_, x0);
         batchRight_ = std::max(batchRight_, x1);
     }
-    std::fill(batchValues_.begin() + x0, batchValues_.begin() + x1, value);
-    std::fill(batchFlags_.begin() + x0, batchFlags_.begin() + x1, std::uint8_t{1});
+    // Most columns are a pixel or two wide: a plain loop, where a library call would cost more.
+    for (std::int64_t x = x0; x < x1; ++x) {
+        batchValues_[x] = value;
+        batchFlags_[x] = 1;
+    }
 }
 
 // The waiting columns join the list as one entry per run of flagged columns, so later fills land

@@ -41,16 +41,24 @@ void DrawSweep(PatternContext& context)
     const ColumnSampling& sampling = context.sampling;
     if (sampling.columnCount <= 0)
         return;
+    // On screens wider than 1600 pixels neighbouring columns share an x; the sine, which costs
+    // more than drawing the column, is taken once for each.
+    std::int32_t levelX = -1;
+    int level = 0;
     for (std::int32_t i = 0; i < sampling.columnCount; ++i) {
         const std::int32_t x = sampling.X(i);
-        // Evaluated in exactly this order, so every level matches to the last bit.
-        const double position = static_cast<double>(x);
-        double t = position * 0.0003125; // 1 / 3200
-        t = t * 249.0;
-        t = t + 10.0;
-        t = position * t;
-        const double phase = t * 0.001963495408493621; // pi / 1600
-        DrawColumn(context, x, static_cast<int>((std::sin(phase) + 1.0) * 127.5));
+        if (x != levelX) {
+            // Evaluated in exactly this order, so every level matches to the last bit.
+            const double position = static_cast<double>(x);
+            double t = position * 0.0003125; // 1 / 3200
+            t = t * 249.0;
+            t = t + 10.0;
+            t = position * t;
+            const double phase = t * 0.001963495408493621; // pi / 1600
+            level = static_cast<int>((std::sin(phase) + 1.0) * 127.5);
+            levelX = x;
+        }
+        DrawColumn(context, x, level);
     }
 }
 

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
+#include <limits>
+#include <string>
 #include <utility>
 
 namespace {
@@ -42,6 +45,7 @@ RasterSurface::RasterSurface(int width, int height)
 {
     pixels_ = ownPixels_.data();
     fills_.SetTarget(pixels_, width_, height_, stride_);
+    ForgetMappings();
     screenWidth_ = width_;
     screenHeight_ = height_;
     // A fresh device context holds a black pen, a white brush and the system font.
@@ -104,12 +108,14 @@ void RasterSurface::SetMapMode(MapMode mode)
     if (mode == MapMode::Text) {
         windowExtX_ = windowExtY_ = viewportExtX_ = viewportExtY_ = 1;
     }
+    ForgetMappings();
 }
 
 void RasterSurface::SetViewportOrg(int x, int y)
 {
     originX_ = x;
     originY_ = y;
+    ForgetMappings();
 }
 
 void RasterSurface::SetWindowExt(int cx, int cy)
@@ -119,6 +125,7 @@ void RasterSurface::SetWindowExt(int cx, int cy)
     windowExtX_ = cx;
     windowExtY_ = cy;
     AdjustIsotropicExtent();
+    ForgetMappings();
 }
 
 void RasterSurface::SetViewportExt(int cx, int cy)
@@ -128,6 +135,16 @@ void RasterSurface::SetViewportExt(int cx, int cy)
     viewportExtX_ = cx;
     viewportExtY_ = cy;
     AdjustIsotropicExtent();
+    ForgetMappings();
+}
+
+// No coordinate a caller passes is the smallest 64-bit number: it marks an empty slot.
+constexpr std::int64_t kNoCoordinate = std::numeric_limits<std::int64_t>::min();
+
+void RasterSurface::ForgetMappings()
+{
+    mappedX_.fill({kNoCoordinate, 0});
+    mappedY_.fill({kNoCoordinate, 0});
 }
 
 // Isotropic mapping shrinks one viewport extent so both axes share the smaller scale.
@@ -148,12 +165,18 @@ void RasterSurface::AdjustIsotropicExtent()
 
 std::int64_t RasterSurface::DeviceX(std::int64_t x) const
 {
-    return originX_ + MulDivRound(Clamp(x), viewportExtX_, windowExtX_);
+    Mapped& slot = mappedX_[static_cast<std::uint64_t>(x) % kMappedSlots];
+    if (slot.logical != x || x == kNoCoordinate)
+        slot = {x, originX_ + MulDivRound(Clamp(x), viewportExtX_, windowExtX_)};
+    return slot.device;
 }
 
 std::int64_t RasterSurface::DeviceY(std::int64_t y) const
 {
-    return originY_ + MulDivRound(Clamp(y), viewportExtY_, windowExtY_);
+    Mapped& slot = mappedY_[static_cast<std::uint64_t>(y) % kMappedSlots];
+    if (slot.logical != y || y == kNoCoordinate)
+        slot = {y, originY_ + MulDivRound(Clamp(y), viewportExtY_, windowExtY_)};
+    return slot.device;
 }
 
 RasterSurface::Span RasterSurface::LogicalToDeviceX(std::int64_t begin, std::int64_t end) const
@@ -535,35 +558,87 @@ private:
 
 } // namespace
 
+namespace {
+
+// Realising a font, measuring a text and finding its glyphs cost more than the rest of a test
+// card, and a card draws the same two texts at every paint: what they come to is kept, by the
+// font's fields, its mapped height, the colour and the bytes of the text.
+struct TextLayout {
+    QFont font;
+    double advance = 0.0;
+    double ascent = 0.0;
+    double cell = 0.0;
+    int margin = 0;
+    QImage glyphs; // null when the text is too large to keep as an image
+};
+
+class TextLayoutCache {
+public:
+    template <class Make> const TextLayout& Get(const std::string& key, Make make)
+    {
+        for (const auto& [kept, layout] : entries_)
+            if (kept == key)
+                return layout;
+        if (entries_.size() == kMostLayouts)
+            entries_.pop_front();
+        entries_.emplace_back(key, make());
+        return entries_.back().second;
+    }
+
+private:
+    static constexpr std::size_t kMostLayouts = 16;
+    std::deque<std::pair<std::string, TextLayout>> entries_;
+};
+
+} // namespace
+
 void RasterSurface::TextOut(int x, int y, std::string_view windows1252Text)
 {
     const Object* font = Find(selectedFont_);
     if (!font || windows1252Text.empty() || width_ == 0 || height_ == 0)
         return;
     Flush();
-    const QString text = Windows1252ToUnicode(windows1252Text);
-    const QFont qfont = RealiseFont(*font);
-    const QFontMetricsF metrics(qfont);
-    const double left = static_cast<double>(DeviceX(x)), top = static_cast<double>(DeviceY(y));
-    const double advance = metrics.horizontalAdvance(text);
-    const double cell = metrics.ascent() + metrics.descent();
     const QColor textColour(textColour_.red, textColour_.green, textColour_.blue);
+    // Everything RealiseFont reads, and the text.
+    std::string key = font->faceName;
+    for (const std::int64_t field :
+         {std::int64_t{font->font.height}, std::int64_t{font->font.weight}, std::int64_t{font->font.italic},
+          std::int64_t{font->font.underline}, std::int64_t{font->font.strikeOut}, viewportExtY_, windowExtY_,
+          std::int64_t{textColour.rgb()}}) {
+        key += '\x1F';
+        key += std::to_string(field);
+    }
+    key += '\x1F';
+    key.append(windows1252Text);
+    static thread_local TextLayoutCache layouts;
+    const TextLayout& layout = layouts.Get(key, [&] {
+        TextLayout made;
+        const QString text = Windows1252ToUnicode(windows1252Text);
+        made.font = RealiseFont(*font);
+        const QFontMetricsF metrics(made.font);
+        made.advance = metrics.horizontalAdvance(text);
+        made.ascent = metrics.ascent();
+        made.cell = metrics.ascent() + metrics.descent();
+        // Glyphs may reach a little past their cell; the margin keeps those pixels.
+        made.margin = made.font.pixelSize() / 4 + 2;
+        static thread_local TextImageCache cache;
+        made.glyphs = cache.Glyphs(text, made.font, metrics, textColour, made.margin);
+        return made;
+    });
+    const double left = static_cast<double>(DeviceX(x)), top = static_cast<double>(DeviceY(y));
 
     QImage image(reinterpret_cast<uchar*>(pixels_), width_, height_, stride_ * 4, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(left, top, advance, cell), QColor(bkColour_.red, bkColour_.green, bkColour_.blue));
-    // Glyphs may reach a little past their cell; the margin keeps those pixels.
-    const int margin = qfont.pixelSize() / 4 + 2;
-    static thread_local TextImageCache cache;
-    const QImage glyphs = cache.Glyphs(text, qfont, metrics, textColour, margin);
-    if (!glyphs.isNull()) {
-        painter.drawImage(QPointF(left - margin, top - margin), glyphs);
+    painter.fillRect(QRectF(left, top, layout.advance, layout.cell),
+                     QColor(bkColour_.red, bkColour_.green, bkColour_.blue));
+    if (!layout.glyphs.isNull()) {
+        painter.drawImage(QPointF(left - layout.margin, top - layout.margin), layout.glyphs);
         return;
     }
-    painter.setFont(qfont);
+    painter.setFont(layout.font);
     painter.setPen(textColour);
-    painter.drawText(QPointF(left, top + metrics.ascent()), text);
+    painter.drawText(QPointF(left, top + layout.ascent), Windows1252ToUnicode(windows1252Text));
 }
 
 int RasterSurface::GetDeviceCaps(int index) const { return index == SIZEPALETTE ? paletteSize_ : 0; }

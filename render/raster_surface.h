@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -131,6 +132,16 @@ private:
     void DrawDiagonalLine(const Object& pen, int x0, int y0, int x1, int y1);
     QFont RealiseFont(const Object& font) const;
 
+    // The patterns map the same few coordinates thousands of times a paint, and every mapping
+    // costs a division: the latest results are kept, by the coordinate's low bits, until the
+    // mapping changes.
+    struct Mapped {
+        std::int64_t logical;
+        std::int64_t device;
+    };
+    static constexpr std::size_t kMappedSlots = 64;
+    void ForgetMappings();
+
     std::vector<std::uint32_t> ownPixels_;
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
@@ -157,6 +168,9 @@ private:
     Colour bkColour_ = RGB(255, 255, 255);
     int screenWidth_ = 0, screenHeight_ = 0;
     int paletteSize_ = 0;
+
+    mutable std::array<Mapped, kMappedSlots> mappedX_;
+    mutable std::array<Mapped, kMappedSlots> mappedY_;
 
     // Mutable because reading the pixels writes what waits first.
     mutable DeferredFills fills_;

@@ -90,10 +90,17 @@ void DrawGratings(PatternContext& context)
     std::int32_t first = BoundaryColumn(kGratingBands.front().left, context.sampling.columnCount);
     for (const GratingBand& band : kGratingBands) {
         const std::int32_t end = BoundaryColumn(band.right, context.sampling.columnCount);
+        // Columns that share an x share a grey: the sine is taken once for each x of the band.
+        int levelX = -1;
+        int level = 0;
         for (std::int32_t i = first; i < end; ++i) {
             const int x = context.sampling.X(i);
-            const double a = (static_cast<double>(x) - static_cast<double>(band.left)) * band.waveNumber + band.phase;
-            const int level = static_cast<int>((std::sin(a) + 1.0) * 127.5) & 0xFF;
+            if (x != levelX) {
+                const double a =
+                    (static_cast<double>(x) - static_cast<double>(band.left)) * band.waveNumber + band.phase;
+                level = static_cast<int>((std::sin(a) + 1.0) * 127.5) & 0xFF;
+                levelX = x;
+            }
             colours.ReplaceScratchPen(surface, context.masks.Grey(level));
             // Without its own pen a column would take the colour of whatever pen is selected;
             // leaving it out is the lesser fault.
