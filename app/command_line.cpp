@@ -3,9 +3,9 @@
 #include "app/checkup/checkup_report.h"
 #include "app/video_range_preference.h"
 #include "render/pattern_catalogue.h"
+#include "render/whole_number.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -50,6 +50,17 @@ std::optional<std::string> TakeListed(std::optional<int>& into, std::string_view
     into = ParseListed(value, list);
     if (!into)
         return "bad " + std::string(option) + " '" + std::string(value) + "': give one of " + ListText(list);
+    return {};
+}
+
+// A whole number within range, or the message that refuses it.
+template <typename Target>
+std::optional<std::string> TakeNumber(Target& into, std::string_view value, WholeNumberRange range, const char* option)
+{
+    const auto number = range.Parse(value);
+    if (!number)
+        return range.Refusal(option, value);
+    into = static_cast<int>(*number);
     return {};
 }
 
@@ -130,14 +141,8 @@ constexpr std::array kOptions = {
            }},
     Option{"--slideshow", "SECONDS", "step through the patterns by themselves, one every SECONDS\n"
                                      "(1 to 3600); Space pauses, a key that changes the pattern ends it",
-           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
-               int seconds = 0;
-               const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-               if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
-                   seconds < kSlideshowMinSeconds || seconds > kSlideshowMaxSeconds)
-                   return "bad --slideshow '" + std::string(value) + "': give a whole number of seconds from 1 to 3600";
-               o.slideshowSeconds = seconds;
-               return {};
+           [](StartOptions& o, std::string_view value) {
+               return TakeNumber(o.slideshowSeconds, value, {kSlideshowMinSeconds, kSlideshowMaxSeconds}, "--slideshow");
            }},
     Option{"--full-screen", nullptr, "open full screen once the window is up",
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.fullScreen = true; return {}; }},
@@ -154,14 +159,8 @@ constexpr std::array kOptions = {
            }},
     Option{"--idle-minutes", "N", "pause a checkup step left alone for N minutes (0 to 1440, 0 never;\n"
                                   "3 unless given), so the panel does not hold a still picture",
-           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
-               int minutes = -1;
-               const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), minutes);
-               if (value.empty() || error != std::errc() || end != value.data() + value.size() || minutes < 0 ||
-                   minutes > 1440)
-                   return "--idle-minutes needs a whole number from 0 to 1440, not '" + std::string(value) + "'";
-               o.idleMinutes = minutes;
-               return {};
+           [](StartOptions& o, std::string_view value) {
+               return TakeNumber(o.idleMinutes, value, {0, 1440}, "--idle-minutes");
            }},
     Option{"--measure-refresh", nullptr, "show the frame counter full screen (on --screen, else the chosen\n"
                                          "monitor) for --seconds, then print one line and exit\n"
@@ -170,28 +169,14 @@ constexpr std::array kOptions = {
                                          "a key, a click or a signal ends it early with status 1",
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.measureRefresh = true; return {}; }},
     Option{"--seconds", "N", "how long --measure-refresh measures: 1 to 60 seconds, 5 if not given",
-           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
-               int seconds = 0;
-               const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-               if (value.empty() || error != std::errc() || end != value.data() + value.size() || seconds < 1 ||
-                   seconds > 60)
-                   return "bad --seconds '" + std::string(value) + "': give a whole number from 1 to 60";
-               o.seconds = seconds;
-               return {};
-           }},
+           [](StartOptions& o, std::string_view value) { return TakeNumber(o.seconds, value, {1, 60}, "--seconds"); }},
     Option{"--exercise", nullptr, "run the pixel exerciser full screen instead of showing the window:\n"
                                   "after a warning, Y flashes a square through red, green, blue,\n"
                                   "white and black over stuck sub-pixels; exit when it ends",
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.exercise = true; return {}; }},
     Option{"--exercise-minutes", "N", "end the pixel exerciser after N minutes (1 to 600)",
-           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
-               int minutes = 0;
-               const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), minutes);
-               if (value.empty() || error != std::errc() || end != value.data() + value.size() || minutes < 1 ||
-                   minutes > 600)
-                   return "--exercise-minutes needs a whole number from 1 to 600, not '" + std::string(value) + "'";
-               o.exerciseMinutes = minutes;
-               return {};
+           [](StartOptions& o, std::string_view value) {
+               return TakeNumber(o.exerciseMinutes, value, {1, 600}, "--exercise-minutes");
            }},
 };
 // clang-format on
