@@ -2,12 +2,13 @@
 
 #include "app/checkup/checkup_report.h"
 #include "app/settings/preferences.h"
+#include "render/translations.h"
 #include "render/pattern_catalogue.h"
+#include "render/whole_number.h"
 
 #include <QCoreApplication>
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -41,19 +42,7 @@ constexpr const char* kUsageTail =
 // a value given on the line is shown as it was typed, whatever it contains.
 std::string Say(const char* text, std::initializer_list<std::string_view> args = {})
 {
-    const std::string translated = QCoreApplication::translate("CommandLine", text).toStdString();
-    std::string said;
-    for (std::size_t i = 0; i < translated.size(); ++i) {
-        const char next = i + 1 < translated.size() ? translated[i + 1] : '\0';
-        const auto index = static_cast<std::size_t>(next - '1');
-        if (translated[i] == '%' && next >= '1' && next <= '9' && index < args.size()) {
-            said += args.begin()[index];
-            ++i;
-        } else {
-            said += translated[i];
-        }
-    }
-    return said;
+    return TranslatedWith("CommandLine", text, args);
 }
 
 // What an option does with its value (empty for an option without one); an error message for a
@@ -77,6 +66,17 @@ std::optional<std::string> TakeListed(std::optional<int>& into, std::string_view
     if (!into)
         //: %1 is an option, %2 the value given, %3 the values it takes
         return Say(QT_TRANSLATE_NOOP("CommandLine", "bad %1 '%2': give one of %3"), {option, value, ListText(list)});
+    return {};
+}
+
+// A whole number within range, or the message that refuses it.
+template <typename Target>
+std::optional<std::string> TakeNumber(Target& into, std::string_view value, WholeNumberRange range, const char* option)
+{
+    const auto number = range.Parse(value);
+    if (!number)
+        return range.Refusal(option, value);
+    into = static_cast<int>(*number);
     return {};
 }
 
@@ -160,14 +160,8 @@ constexpr std::array kOptions = {
            }},
     Option{"--slideshow", "SECONDS", QT_TRANSLATE_NOOP("CommandLine", "step through the patterns by themselves, one every SECONDS\n"
                                      "(1 to 3600); Space pauses, a key that changes the pattern ends it"),
-           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
-               int seconds = 0;
-               const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-               if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
-                   seconds < kSlideshowMinSeconds || seconds > kSlideshowMaxSeconds)
-                   return Say(QT_TRANSLATE_NOOP("CommandLine", "bad --slideshow '%1': give a whole number of seconds from 1 to 3600"), {value});
-               o.slideshowSeconds = seconds;
-               return {};
+           [](StartOptions& o, std::string_view value) {
+               return TakeNumber(o.slideshowSeconds, value, {kSlideshowMinSeconds, kSlideshowMaxSeconds}, "--slideshow");
            }},
     Option{"--full-screen", nullptr, QT_TRANSLATE_NOOP("CommandLine", "open full screen once the window is up"),
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.fullScreen = true; return {}; }},
@@ -184,14 +178,8 @@ constexpr std::array kOptions = {
            }},
     Option{"--idle-minutes", "N", QT_TRANSLATE_NOOP("CommandLine", "pause a checkup step left alone for N minutes (0 to 1440, 0 never;\n"
                                   "3 unless given), so the panel does not hold a still picture"),
-           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
-               int minutes = -1;
-               const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), minutes);
-               if (value.empty() || error != std::errc() || end != value.data() + value.size() || minutes < 0 ||
-                   minutes > 1440)
-                   return Say(QT_TRANSLATE_NOOP("CommandLine", "--idle-minutes needs a whole number from 0 to 1440, not '%1'"), {value});
-               o.idleMinutes = minutes;
-               return {};
+           [](StartOptions& o, std::string_view value) {
+               return TakeNumber(o.idleMinutes, value, {0, 1440}, "--idle-minutes");
            }},
     Option{"--measure-refresh", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show the frame counter full screen (on --screen, else the chosen\n"
                                          "monitor) for --seconds, then print one line and exit\n"
@@ -200,28 +188,14 @@ constexpr std::array kOptions = {
                                          "a key, a click or a signal ends it early with status 1"),
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.measureRefresh = true; return {}; }},
     Option{"--seconds", "N", QT_TRANSLATE_NOOP("CommandLine", "how long --measure-refresh measures: 1 to 60 seconds, 5 if not given"),
-           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
-               int seconds = 0;
-               const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-               if (value.empty() || error != std::errc() || end != value.data() + value.size() || seconds < 1 ||
-                   seconds > 60)
-                   return Say(QT_TRANSLATE_NOOP("CommandLine", "bad --seconds '%1': give a whole number from 1 to 60"), {value});
-               o.seconds = seconds;
-               return {};
-           }},
+           [](StartOptions& o, std::string_view value) { return TakeNumber(o.seconds, value, {1, 60}, "--seconds"); }},
     Option{"--exercise", nullptr, QT_TRANSLATE_NOOP("CommandLine", "run the pixel exerciser full screen instead of showing the window:\n"
                                   "after a warning, Y flashes a square through red, green, blue,\n"
                                   "white and black over stuck sub-pixels; exit when it ends"),
            [](StartOptions& o, std::string_view) -> std::optional<std::string> { o.exercise = true; return {}; }},
     Option{"--exercise-minutes", "N", QT_TRANSLATE_NOOP("CommandLine", "end the pixel exerciser after N minutes (1 to 600)"),
-           [](StartOptions& o, std::string_view value) -> std::optional<std::string> {
-               int minutes = 0;
-               const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), minutes);
-               if (value.empty() || error != std::errc() || end != value.data() + value.size() || minutes < 1 ||
-                   minutes > 600)
-                   return Say(QT_TRANSLATE_NOOP("CommandLine", "--exercise-minutes needs a whole number from 1 to 600, not '%1'"), {value});
-               o.exerciseMinutes = minutes;
-               return {};
+           [](StartOptions& o, std::string_view value) {
+               return TakeNumber(o.exerciseMinutes, value, {1, 600}, "--exercise-minutes");
            }},
 };
 // clang-format on

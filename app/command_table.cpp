@@ -22,7 +22,6 @@ void ToggleToolBar(Context& c) { c.frame.ShowToolBar(!c.frame.IsToolBarShown());
 void ToggleStatusBar(Context& c) { c.frame.ShowStatusBar(!c.frame.IsStatusBarShown()); }
 void FullScreen(Context& c) { c.view.OnViewFullScreen(); }
 void Slideshow(Context& c) { c.frame.OnViewSlideshow(); }
-template <std::int32_t pattern> void Select(Context& c) { c.view.OnSelectPattern(pattern); }
 void Red(Context& c) { c.view.OnRgbRed(); }
 void Green(Context& c) { c.view.OnRgbGreen(); }
 void Blue(Context& c) { c.view.OnRgbBlue(); }
@@ -40,6 +39,10 @@ template <VideoRange range> void SetRange(Context& c)
     c.view.OnVideoRange(range);
 }
 
+// A pattern's handler and check mark, one instance per pattern.
+template <std::int32_t pattern> void Select(Context& c) { c.view.OnSelectPattern(pattern); }
+template <std::int32_t pattern> bool Current(const Context& c) { return c.settings.pattern == pattern; }
+
 bool ToolBarShown(const Context& c) { return c.frame.IsToolBarShown(); }
 bool StatusBarShown(const Context& c) { return c.frame.IsStatusBarShown(); }
 bool RedOn(const Context& c) { return c.settings.redMask != 0; }
@@ -53,6 +56,60 @@ bool SawAllowed(const Context& c) { return !c.settings.lowColour; }
 
 constexpr bool kSep = true;
 constexpr bool kNoSep = false;
+
+// A classic pattern's texts, made from its catalogue row: the View menu's item "F1  Grid" (empty
+// for a pattern without an F key) and the tooltip carry the title with "&" doubled, so that it shows
+// as itself; the status prompt is the title as it is.
+template <std::int32_t pattern> struct ClassicTexts {
+    static constexpr const PatternInfo& row = kPatternTable[FindPatternIndex(pattern)];
+    static constexpr std::size_t kEscapedSize = [] {
+        std::size_t size = 0;
+        for (char c : row.title)
+            size += c == '&' ? 2 : 1;
+        return size;
+    }();
+    static constexpr auto tooltip = [] {
+        std::array<char, kEscapedSize + 1> escaped{};
+        std::size_t at = 0;
+        for (char c : row.title) {
+            escaped[at++] = c;
+            if (c == '&')
+                escaped[at++] = c;
+        }
+        return escaped;
+    }();
+    static constexpr auto text = [] {
+        static_assert(row.functionKey >= 0 && row.functionKey <= 9);
+        std::array<char, kEscapedSize + 5> item{};
+        if (row.functionKey == 0)
+            return item;
+        item[0] = 'F';
+        item[1] = static_cast<char>('0' + row.functionKey);
+        item[2] = item[3] = ' ';
+        for (std::size_t i = 0; i < kEscapedSize; ++i)
+            item[4 + i] = tooltip[i];
+        return item;
+    }();
+};
+
+// A classic pattern's command: its texts from the catalogue, a toolbar button, never checked.
+template <std::int32_t pattern>
+constexpr Command ClassicCommand(CommandId id, Menu menu, bool separatorBefore, int image)
+{
+    using Texts = ClassicTexts<pattern>;
+    static_assert(Texts::row.family == PatternFamily::Classic);
+    return {.id = id,
+            .menu = menu,
+            .separatorBefore = separatorBefore,
+            .text = Texts::text.data(),
+            .prompt = Texts::row.title.data(), // every title is a whole string literal
+            .tooltip = Texts::tooltip.data(),
+            .image = image,
+            .toolbarGapBefore = kNoSep,
+            .run = Select<pattern>,
+            .checked = nullptr,
+            .enabled = Texts::row.needsHighColour ? SawAllowed : nullptr};
+}
 
 // The menu each group of the pattern catalogue goes to, in the order the groups' items come, and
 // whether a separator comes before the group's first item.
@@ -82,41 +139,29 @@ constexpr bool EveryGroupHasAMenu()
 }
 static_assert(EveryGroupHasAMenu(), "a pattern group has no menu");
 
-// A catalogue row's handler and check mark, one instance per row.
-template <std::size_t row> void SelectRow(Context& c) { c.view.OnSelectPattern(kPatternTable[row].number); }
-template <std::size_t row> bool CurrentRow(const Context& c) { return c.settings.pattern == kPatternTable[row].number; }
-template <std::size_t... rows> constexpr auto RowHandlers(std::index_sequence<rows...>)
-{
-    return std::pair{std::array<void (*)(Context&), sizeof...(rows)>{SelectRow<rows>...},
-                     std::array<bool (*)(const Context&), sizeof...(rows)>{CurrentRow<rows>...}};
-}
-constexpr auto kRowHandlers = RowHandlers(std::make_index_sequence<kPatternTable.size()>{});
-
 // A catalogue row's item: its title, no toolbar button, checked while shown.
-constexpr Command PatternCommand(std::size_t row, Menu menu, bool separatorBefore)
+template <std::size_t row> constexpr Command PatternCommand(Menu menu, bool separatorBefore)
 {
-    const PatternInfo& pattern = kPatternTable[row];
-    return {PanelTestCommand(pattern.number),
-            menu,
-            separatorBefore,
-            pattern.title.data(),
-            pattern.prompt,
-            nullptr,
-            -1,
-            kNoSep,
-            kRowHandlers.first[row],
-            kRowHandlers.second[row],
-            pattern.needsHighColour ? SawAllowed : nullptr};
+    constexpr const PatternInfo& pattern = kPatternTable[row];
+    return {.id = PanelTestCommand(pattern.number),
+            .menu = menu,
+            .separatorBefore = separatorBefore,
+            .text = pattern.title.data(),
+            .prompt = pattern.prompt,
+            .tooltip = nullptr,
+            .image = -1,
+            .toolbarGapBefore = kNoSep,
+            .run = Select<pattern.number>,
+            .checked = Current<pattern.number>,
+            .enabled = pattern.needsHighColour ? SawAllowed : nullptr};
 }
 
-template <std::size_t index> constexpr void AddGroup(Command* commands, std::size_t& count)
+template <std::size_t index, std::size_t... positions>
+constexpr void AddGroup(Command* commands, std::size_t& count, std::index_sequence<positions...>)
 {
     constexpr GroupMenu entry = kGroupMenus[index];
-    bool first = true;
-    for (std::size_t row : GroupInMenuOrder<entry.group>()) {
-        commands[count++] = PatternCommand(row, entry.menu, first && entry.separatorBefore);
-        first = false;
-    }
+    constexpr auto rows = GroupInMenuOrder<entry.group>();
+    ((commands[count++] = PatternCommand<rows[positions]>(entry.menu, positions == 0 && entry.separatorBefore)), ...);
 }
 
 // The items of the pattern groups, group by group.
@@ -130,7 +175,7 @@ template <std::size_t... groups> constexpr auto PatternCommands(std::index_seque
 {
     std::array<Command, kPatternCommandCount> commands{};
     std::size_t count = 0;
-    (AddGroup<groups>(commands.data(), count), ...);
+    (AddGroup<groups>(commands.data(), count, std::make_index_sequence<GroupSize(kGroupMenus[groups].group)>{}), ...);
     return commands;
 }
 
@@ -144,17 +189,15 @@ constexpr auto kOwnCommands = std::to_array<Command>({
     {ID_VIEW_STATUS_BAR,      Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Status Bar"),                QT_TRANSLATE_NOOP("CommandTable", "Show or hide the status bar"),                                  QT_TRANSLATE_NOOP("CommandTable", "Toggle StatusBar"),      -1, kNoSep, ToggleStatusBar,          StatusBarShown, nullptr},
     {ID_VIEW_FULLSCREEN,      Menu::View,    kSep,   QT_TRANSLATE_NOOP("CommandTable", "&Full screen"),               QT_TRANSLATE_NOOP("CommandTable", "Press mouse or keyboard to return"),                            QT_TRANSLATE_NOOP("CommandTable", "View full screen"),       9, kSep,   FullScreen,               nullptr,        nullptr},
     {ID_VIEW_SLIDESHOW,       Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "S&lideshow..."),              QT_TRANSLATE_NOOP("CommandTable", "Step through the patterns by themselves; Space pauses"),         nullptr,                 -1, kNoSep, Slideshow,                nullptr,        nullptr},
-    //: Menu item: the function key that selects the pattern, then two spaces and its name
-    {ID_VIEW_GRID,            Menu::View,    kSep,   QT_TRANSLATE_NOOP("CommandTable", "F1  Grid"),                   QT_TRANSLATE_NOOP("CommandTable", "Grid"),                                                         QT_TRANSLATE_NOOP("CommandTable", "Grid"),                   0, kNoSep, Select<Pattern::Grid>,         nullptr, nullptr},
-    {ID_VIEW_GRID_CIRCLE,     Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F2  Grid + circle"),          QT_TRANSLATE_NOOP("CommandTable", "Grid + circle"),                                                QT_TRANSLATE_NOOP("CommandTable", "Grid + circle"),          1, kNoSep, Select<Pattern::GridCircle>,   nullptr, nullptr},
-    {ID_VIEW_TESTCARD,        Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F3  Testcard"),               QT_TRANSLATE_NOOP("CommandTable", "Testcard"),                                                     QT_TRANSLATE_NOOP("CommandTable", "Testcard"),               2, kNoSep, Select<Pattern::Testcard>,     nullptr, nullptr},
-    {ID_VIEW_COLORBAR75,      Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F4  Colorbar 75%"),           QT_TRANSLATE_NOOP("CommandTable", "Colorbar 75%"),                                                 QT_TRANSLATE_NOOP("CommandTable", "Colorbar 75%"),           3, kNoSep, Select<Pattern::Colorbar75>,   nullptr, nullptr},
-    {ID_VIEW_COLORBAR100,     Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F5  Colorbar 100%"),          QT_TRANSLATE_NOOP("CommandTable", "Colorbar 100%"),                                                QT_TRANSLATE_NOOP("CommandTable", "Colorbar 100%"),          4, kNoSep, Select<Pattern::Colorbar100>,  nullptr, nullptr},
-    {ID_VIEW_COLORBAR_GRAY,   Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F6  Colorbar + gray 75%"),    QT_TRANSLATE_NOOP("CommandTable", "Colorbar + gray 75%"),                                          QT_TRANSLATE_NOOP("CommandTable", "Colorbar + gray 75%"),    5, kNoSep, Select<Pattern::ColorbarGray>, nullptr, nullptr},
-    {ID_VIEW_COLORBAR_RED,    Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F7  Colorbar + red 75%"),     QT_TRANSLATE_NOOP("CommandTable", "Colorbar + red 75%"),                                           QT_TRANSLATE_NOOP("CommandTable", "Colorbar + red 75%"),     6, kNoSep, Select<Pattern::ColorbarRed>,  nullptr, nullptr},
-    {ID_VIEW_SAW,             Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F8  Saw"),                    QT_TRANSLATE_NOOP("CommandTable", "Saw"),                                                          QT_TRANSLATE_NOOP("CommandTable", "Saw"),                    7, kNoSep, Select<Pattern::Saw>,          nullptr, SawAllowed},
-    //: Menu item: B&&W is black and white, "&&" shows one "&"
-    {ID_VIEW_BW_BAR,          Menu::View,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "F9  B&&W Bar"),               QT_TRANSLATE_NOOP("CommandTable", "B&W Bar"),                                                      QT_TRANSLATE_NOOP("CommandTable", "B&&W Bar"),               8, kNoSep, Select<Pattern::BwBar>,        nullptr, nullptr},
+    ClassicCommand<Pattern::Grid>(ID_VIEW_GRID, Menu::View, kSep, 0),
+    ClassicCommand<Pattern::GridCircle>(ID_VIEW_GRID_CIRCLE, Menu::View, kNoSep, 1),
+    ClassicCommand<Pattern::Testcard>(ID_VIEW_TESTCARD, Menu::View, kNoSep, 2),
+    ClassicCommand<Pattern::Colorbar75>(ID_VIEW_COLORBAR75, Menu::View, kNoSep, 3),
+    ClassicCommand<Pattern::Colorbar100>(ID_VIEW_COLORBAR100, Menu::View, kNoSep, 4),
+    ClassicCommand<Pattern::ColorbarGray>(ID_VIEW_COLORBAR_GRAY, Menu::View, kNoSep, 5),
+    ClassicCommand<Pattern::ColorbarRed>(ID_VIEW_COLORBAR_RED, Menu::View, kNoSep, 6),
+    ClassicCommand<Pattern::Saw>(ID_VIEW_SAW, Menu::View, kNoSep, 7),
+    ClassicCommand<Pattern::BwBar>(ID_VIEW_BW_BAR, Menu::View, kNoSep, 8),
     {ID_RGB_RED,              Menu::RGB,     kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Red"),                       QT_TRANSLATE_NOOP("CommandTable", "Toggles red on/off"),                                           QT_TRANSLATE_NOOP("CommandTable", "Red"),                   11, kSep,   Red,                      RedOn,          nullptr},
     {ID_RGB_GREEN,            Menu::RGB,     kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Green"),                     QT_TRANSLATE_NOOP("CommandTable", "Toggles green on/off"),                                         QT_TRANSLATE_NOOP("CommandTable", "Green"),                 12, kNoSep, Green,                    GreenOn,        nullptr},
     {ID_RGB_BLUE,             Menu::RGB,     kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Blue"),                      QT_TRANSLATE_NOOP("CommandTable", "Toggles blue on/off"),                                          QT_TRANSLATE_NOOP("CommandTable", "Blue"),                  13, kNoSep, Blue,                     BlueOn,         nullptr},
@@ -166,8 +209,28 @@ constexpr auto kOwnCommands = std::to_array<Command>({
     {ID_APP_ABOUT,            Menu::Help,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&About calvorin..."),         QT_TRANSLATE_NOOP("CommandTable", "Display program information, version number and copyright"),   QT_TRANSLATE_NOOP("CommandTable", "About"),                 14, kSep,   About,                    nullptr,        nullptr},
     {ID_HELP_WELCOME,         Menu::Help,    kNoSep, QT_TRANSLATE_NOOP("CommandTable", "&Welcome..."),                nullptr,                                                        nullptr,                 -1, kNoSep, Welcome,                  nullptr,        nullptr},
     // Served like the other patterns, but nothing in the menus or on the toolbar issues it.
-    {ID_VIEW_SWEEP,           Menu::None,    kNoSep, "",                           QT_TRANSLATE_NOOP("CommandTable", "Sweep"),                                                        QT_TRANSLATE_NOOP("CommandTable", "Sweep"),                 -1, kNoSep, Select<Pattern::Sweep>,       nullptr, nullptr},
+    ClassicCommand<Pattern::Sweep>(ID_VIEW_SWEEP, Menu::None, kNoSep, -1),
 });
+// clang-format on
+
+// The View menu lists the F-key patterns in the order of their keys, every one of them.
+constexpr bool ClassicRowsFollowTheKeys()
+{
+    int next = 1;
+    for (const Command& command : kOwnCommands)
+        if (command.menu == Menu::View && command.text[0] == 'F' && command.text[1] >= '1' && command.text[1] <= '9') {
+            if (command.text[1] - '0' != next)
+                return false;
+            ++next;
+        }
+    int keys = 0;
+    for (const PatternInfo& row : kPatternTable)
+        keys += row.functionKey != 0 ? 1 : 0;
+    return next - 1 == keys;
+}
+static_assert(ClassicRowsFollowTheKeys(), "the View menu's pattern items are out of step with the F keys");
+
+// clang-format off
 // The Tests menu's own items, after the patterns' items.
 constexpr auto kTestsCommands = std::to_array<Command>({
     {ID_TESTS_CHECKUP,        Menu::Tests,   kSep,   QT_TRANSLATE_NOOP("CommandTable", "&Checkup..."),                QT_TRANSLATE_NOOP("CommandTable", "Walk through the panel tests full screen, mark defects and save a report"), nullptr, -1, kNoSep, Checkup, nullptr, nullptr},
@@ -219,13 +282,50 @@ const Command* FindCommand(CommandId id)
 
 std::span<const MenuTitle> MenuTitles() { return kMenuTitles; }
 
+namespace {
+
+// "&" doubled, so that a title shows as itself in a menu item or a tooltip.
+QString WithAmpersandsShown(const QString& title)
+{
+    QString shown = title;
+    return shown.replace(u'&', QStringLiteral("&&"));
+}
+
+// A classic pattern's item, tooltip or prompt, made from its catalogue title ("F1  Grid", the
+// title with "&" doubled, the title): the same made from the title's translation. Empty for a
+// text that is none of them.
+QString TranslatedClassicText(std::string_view stored)
+{
+    for (const PatternInfo& row : AllPatterns()) {
+        if (row.family != PatternFamily::Classic)
+            continue;
+        const QString title = QString::fromUtf8(row.title.data(), static_cast<qsizetype>(row.title.size()));
+        const QString translated = QCoreApplication::translate("Pattern", std::string(row.title).c_str());
+        const QString text = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));
+        if (text == title)
+            return translated;
+        if (text == WithAmpersandsShown(title))
+            return WithAmpersandsShown(translated);
+        const QString key = QStringLiteral("F%1  ").arg(row.functionKey);
+        if (row.functionKey > 0 && text == key + WithAmpersandsShown(title))
+            return key + WithAmpersandsShown(translated);
+    }
+    return {};
+}
+
+} // namespace
+
 QString TranslatedCommandText(const Command& command, const char* stored)
 {
     if (!stored)
         return {};
     // The patterns' items take their texts from the catalogue, which marks them in its own context.
     const bool fromCatalogue = command.id >= PanelTestCommand(0) && command.id < ID_TESTS_CHECKUP;
-    return QCoreApplication::translate(fromCatalogue ? "Pattern" : "CommandTable", stored);
+    if (fromCatalogue)
+        return QCoreApplication::translate("Pattern", stored);
+    if (const QString classic = TranslatedClassicText(stored); !classic.isEmpty())
+        return classic;
+    return QCoreApplication::translate("CommandTable", stored);
 }
 
 QString WithoutMnemonics(const QString& text)

@@ -90,15 +90,7 @@ GdiObject CreateEntry(DrawingSurface& surface, const Entry& entry, ChannelMasks 
     return kNoObject;
 }
 
-FontSpec TextFont()
-{
-    FontSpec spec;
-    spec.height = 155;
-    spec.weight = 400;          // FW_NORMAL
-    spec.pitchAndFamily = 0x20; // FF_SWISS, default pitch
-    spec.faceName = "Arial";
-    return spec;
-}
+FontSpec TextFont() { return {.height = 155, .weight = 400, .faceName = "Arial"}; }
 
 void DeleteEntry(DrawingSurface& surface, GdiObject& entry)
 {

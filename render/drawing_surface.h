@@ -27,20 +27,13 @@ enum class PenStyle {
     InsideFrame, // kept inside the figure's bounding box
 };
 
+// A font as the patterns ask for it; whatever face is missing, a sans-serif one stands in.
 struct FontSpec {
-    int height = 0; // positive: the cell height in logical units
-    int width = 0;
-    int escapement = 0;
-    int orientation = 0;
-    int weight = 400;
+    int height = 0;   // positive: the cell height in logical units; negative: the em height
+    int weight = 400; // 400 normal, 700 bold
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    int charSet = 0;
-    int outPrecision = 0;
-    int clipPrecision = 0;
-    int quality = 0;
-    int pitchAndFamily = 0;
     const char* faceName = "";
 };
 

@@ -1,6 +1,8 @@
 #include "render/pattern_catalogue.h"
 
-#include <charconv>
+#include "render/whole_number.h"
+
+#include <limits>
 
 namespace {
 
@@ -70,9 +72,10 @@ std::optional<std::int32_t> ParsePatternArgument(std::string_view text)
     for (const PatternInfo& entry : kPatternTable)
         if (entry.name == text)
             return entry.number;
-    std::int32_t value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    constexpr WholeNumberRange kNumbers{std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::max()};
+    const auto number = kNumbers.Parse(text);
+    if (!number)
         return std::nullopt;
-    return value;
+    return static_cast<std::int32_t>(*number);
 }

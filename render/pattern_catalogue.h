@@ -96,14 +96,14 @@ struct PatternInfo {
     std::string_view name;  // what the command line accepts
     std::string_view title; // what the menus and the legend show (without "&")
     PatternFamily family;
-    void (*drawClassic)(PatternContext&);   // the classic family only
-    void (*drawPanel)(const PanelContext&); // every other family
-    const char* hint;                       // the legend's second line; nullptr: the test draws a legend of its own
-    PatternGroup group;
-    const char* prompt;   // the status bar's text for its menu item
-    int functionKey;      // 1 to 9 for F1 to F9; 0: none
-    bool inCycle;         // Page Down and Page Up reach it
-    bool needsHighColour; // skipped by keys and greyed in menus on a 16- or 256-colour display
+    void (*drawClassic)(PatternContext&) = nullptr;   // the classic family only
+    void (*drawPanel)(const PanelContext&) = nullptr; // every other family
+    const char* hint = nullptr; // the legend's second line; nullptr: the test draws a legend of its own
+    PatternGroup group = PatternGroup::None;
+    const char* prompt = nullptr; // the status bar's text for its menu item
+    int functionKey = 0;          // 1 to 9 for F1 to F9; 0: none
+    bool inCycle = true;          // Page Down and Page Up reach it
+    bool needsHighColour = false; // skipped by keys and greyed in menus on a 16- or 256-colour display
     // In its group's menu, the item follows this pattern's item rather than coming in number
     // order; 0: number order.
     std::int32_t menuAfter = 0;
@@ -127,14 +127,33 @@ constexpr const char* kTenBitGradientHint =
 constexpr PatternInfo Classic(std::int32_t number, std::string_view name, std::string_view title,
                               void (*draw)(PatternContext&), int functionKey, bool needsHighColour = false)
 {
-    return {number,  name,    title,   F::Classic,  draw, nullptr,
-            nullptr, G::None, nullptr, functionKey, true, needsHighColour};
+    return {.number = number,
+            .name = name,
+            .title = title,
+            .family = F::Classic,
+            .drawClassic = draw,
+            .functionKey = functionKey,
+            .needsHighColour = needsHighColour};
+}
+
+// A test drawn in device pixels, with its item in its group's menu.
+constexpr PatternInfo InDevicePixels(F family, std::int32_t number, std::string_view name, std::string_view title,
+                                     void (*draw)(const PanelContext&), const char* hint, G group, const char* prompt)
+{
+    return {.number = number,
+            .name = name,
+            .title = title,
+            .family = family,
+            .drawPanel = draw,
+            .hint = hint,
+            .group = group,
+            .prompt = prompt};
 }
 
 constexpr PatternInfo Panel(std::int32_t number, std::string_view name, std::string_view title,
                             void (*draw)(const PanelContext&), const char* hint, G group, const char* prompt)
 {
-    return {number, name, title, F::Panel, nullptr, draw, hint, group, prompt, 0, true, false};
+    return InDevicePixels(F::Panel, number, name, title, draw, hint, group, prompt);
 }
 
 // A panel test whose levels are finer than 8 bits: it has no meaning on a palette display, and
@@ -143,19 +162,23 @@ constexpr PatternInfo TenBitPanel(std::int32_t number, std::string_view name, st
                                   void (*draw)(const PanelContext&), const char* hint, G group, const char* prompt,
                                   std::int32_t menuAfter)
 {
-    return {number, name, title, F::Panel, nullptr, draw, hint, group, prompt, 0, true, true, menuAfter, true};
+    PatternInfo row = InDevicePixels(F::Panel, number, name, title, draw, hint, group, prompt);
+    row.needsHighColour = true;
+    row.menuAfter = menuAfter;
+    row.tenBit = true;
+    return row;
 }
 
 constexpr PatternInfo Moving(std::int32_t number, std::string_view name, std::string_view title,
                              void (*draw)(const PanelContext&), const char* prompt)
 {
-    return {number, name, title, F::Motion, nullptr, draw, nullptr, G::Motion, prompt, 0, true, false};
+    return InDevicePixels(F::Motion, number, name, title, draw, nullptr, G::Motion, prompt);
 }
 
 constexpr PatternInfo Broadcast(std::int32_t number, std::string_view name, std::string_view title,
                                 void (*draw)(const PanelContext&), const char* hint, const char* prompt)
 {
-    return {number, name, title, F::Broadcast, nullptr, draw, hint, G::Broadcast, prompt, 0, true, false};
+    return InDevicePixels(F::Broadcast, number, name, title, draw, hint, G::Broadcast, prompt);
 }
 
 } // namespace pattern_catalogue_detail

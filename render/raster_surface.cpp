@@ -49,11 +49,10 @@ RasterSurface::RasterSurface(int width, int height)
     screenWidth_ = width_;
     screenHeight_ = height_;
     // A fresh device context holds a black pen, a white brush and the system font.
-    selectedPen_ = AddObject(Object{Kind::Pen, true, PenStyle::Solid, false, 0, RGB(0, 0, 0), {}, {}});
-    selectedBrush_ = AddObject(Object{Kind::Brush, true, PenStyle::Solid, false, 0, RGB(255, 255, 255), {}, {}});
-    FontSpec systemFont;
-    systemFont.height = -16;
-    selectedFont_ = AddObject(Object{Kind::Font, true, PenStyle::Solid, false, 0, {}, systemFont, "Sans Serif"});
+    selectedPen_ = AddObject(Object{.kind = Kind::Pen, .stock = true, .width = 0, .colour = RGB(0, 0, 0)});
+    selectedBrush_ = AddObject(Object{.kind = Kind::Brush, .stock = true, .width = 0, .colour = RGB(255, 255, 255)});
+    selectedFont_ = AddObject(
+        Object{.kind = Kind::Font, .stock = true, .width = 0, .font = {.height = -16}, .faceName = "Sans Serif"});
     liveObjects_ = 0;
 }
 
@@ -250,29 +249,29 @@ GdiObject RasterSurface::CreatePen(PenStyle style, int width, Colour colour)
 {
     if (NextCreationFails())
         return kNoObject;
-    return AddObject(Object{Kind::Pen, false, style, false, std::max(width, 1), colour, {}, {}});
+    return AddObject(Object{.kind = Kind::Pen, .penStyle = style, .width = std::max(width, 1), .colour = colour});
 }
 
 GdiObject RasterSurface::ExtCreatePen(int width, Colour colour)
 {
     if (NextCreationFails())
         return kNoObject;
-    return AddObject(Object{Kind::Pen, false, PenStyle::Solid, true, std::max(width, 1), colour, {}, {}});
+    return AddObject(Object{.kind = Kind::Pen, .geometric = true, .width = std::max(width, 1), .colour = colour});
 }
 
 GdiObject RasterSurface::CreateSolidBrush(Colour colour)
 {
     if (NextCreationFails())
         return kNoObject;
-    return AddObject(Object{Kind::Brush, false, PenStyle::Solid, false, 0, colour, {}, {}});
+    return AddObject(Object{.kind = Kind::Brush, .width = 0, .colour = colour});
 }
 
 GdiObject RasterSurface::CreateFont(const FontSpec& spec)
 {
     if (NextCreationFails())
         return kNoObject;
-    Object font{Kind::Font, false, PenStyle::Solid, false, 0, {}, spec, spec.faceName ? spec.faceName : ""};
-    return AddObject(std::move(font));
+    return AddObject(
+        Object{.kind = Kind::Font, .width = 0, .font = spec, .faceName = spec.faceName ? spec.faceName : ""});
 }
 
 bool RasterSurface::DeleteObject(GdiObject object)

@@ -104,9 +104,9 @@ private:
         PenStyle penStyle = PenStyle::Solid;
         bool geometric = false;
         int width = 1;
-        Colour colour;
-        FontSpec font;
-        std::string faceName;
+        Colour colour{};
+        FontSpec font{};
+        std::string faceName{};
     };
     struct Span { // device pixels [begin, end)
         std::int64_t begin;

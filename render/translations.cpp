@@ -88,3 +88,20 @@ QString TranslatedText(const char* context, const char* source)
     }
     return QString::fromUtf8(source);
 }
+
+std::string TranslatedWith(const char* context, const char* source, std::initializer_list<std::string_view> arguments)
+{
+    const std::string text = TranslatedText(context, source).toStdString();
+    std::string said;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (text[i] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
+            said += arguments.begin()[index];
+            ++i;
+        } else {
+            said += text[i];
+        }
+    }
+    return said;
+}

@@ -14,6 +14,10 @@
 
 #include <type_traits>
 
+#ifdef CALVORIN_HAVE_WAYLAND
+#include <wayland-client.h>
+#endif
+
 namespace {
 
 // Qt 6.4 to 6.6 answer possible keys as ints, 6.7 and later as key combinations.
@@ -41,6 +45,47 @@ wl_surface* QtWaylandSurface(QWindow* window)
 {
     return window ? static_cast<wl_surface*>(NativeResource("surface", window)) : nullptr;
 }
+
+#ifdef CALVORIN_HAVE_WAYLAND
+
+QtWaylandQueue::QtWaylandQueue(const wl_registry_listener* listener, void* data) : display_(QtWaylandDisplay())
+{
+    if (!display_)
+        return;
+    queue_ = wl_display_create_queue(display_);
+    if (!queue_)
+        return;
+    // The registry is asked through a wrapper on our queue, so that not even its first events
+    // reach Qt's.
+    auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display_));
+    if (!wrapper)
+        return;
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue_);
+    registry_ = wl_display_get_registry(wrapper);
+    wl_proxy_wrapper_destroy(wrapper);
+    wl_registry_add_listener(registry_, listener, data);
+    answered_ = RoundTrip();
+}
+
+QtWaylandQueue::~QtWaylandQueue()
+{
+    if (registry_)
+        wl_registry_destroy(registry_);
+    if (display_)
+        wl_display_flush(display_);
+    if (queue_)
+        wl_event_queue_destroy(queue_);
+}
+
+bool QtWaylandQueue::RoundTrip() { return queue_ && wl_display_roundtrip_queue(display_, queue_) >= 0; }
+
+#else
+
+QtWaylandQueue::QtWaylandQueue(const wl_registry_listener*, void*) {}
+QtWaylandQueue::~QtWaylandQueue() = default;
+bool QtWaylandQueue::RoundTrip() { return false; }
+
+#endif
 
 QList<int> QtPossibleKeys(const QKeyEvent& event)
 {

@@ -7,6 +7,9 @@ class QKeyEvent;
 class QScreen;
 class QWindow;
 struct wl_display;
+struct wl_event_queue;
+struct wl_registry;
+struct wl_registry_listener;
 struct wl_surface;
 
 // Everything this program takes from Qt's platform layer, which Qt keeps private: reached here
@@ -24,6 +27,31 @@ struct wl_surface;
 wl_display* QtWaylandDisplay();
 // The window's wl_surface; null off Wayland or before Qt has made it.
 wl_surface* QtWaylandSurface(QWindow* window);
+
+// The compositor's registry read on an event queue of the program's own on Qt's connection, so
+// that Qt's queue sees none of its events while what it binds lives where Qt's surfaces live. The
+// listener hears the globals in the first round trip, which the constructor waits for; false off
+// Wayland or when the compositor does not answer. The registry goes first, then the queue: every
+// object made on the queue must be gone, or moved to another, by then.
+class QtWaylandQueue {
+public:
+    QtWaylandQueue(const wl_registry_listener* listener, void* data);
+    ~QtWaylandQueue();
+    QtWaylandQueue(const QtWaylandQueue&) = delete;
+    QtWaylandQueue& operator=(const QtWaylandQueue&) = delete;
+
+    explicit operator bool() const { return answered_; }
+    // Waits until the compositor has answered everything asked on the queue so far.
+    bool RoundTrip();
+    wl_display* Display() const { return display_; }
+    wl_event_queue* Queue() const { return queue_; }
+
+private:
+    wl_display* display_ = nullptr;
+    wl_event_queue* queue_ = nullptr;
+    wl_registry* registry_ = nullptr;
+    bool answered_ = false;
+};
 
 // What the key could type in each of the keyboard's layouts, the first being the one in use:
 // key codes with modifiers, as QKeySequence holds them.

@@ -59,9 +59,9 @@ struct WaylandPresenter::Buffer {
 };
 
 struct WaylandPresenter::Wayland {
+    std::optional<QtWaylandQueue> connection;
     wl_display* display = nullptr;
     wl_event_queue* queue = nullptr;
-    wl_registry* registry = nullptr;
     wl_compositor* compositor = nullptr;
     wl_subcompositor* subcompositor = nullptr;
     wl_shm* shm = nullptr;
@@ -117,34 +117,18 @@ struct WaylandPresenter::Wayland {
             wl_subcompositor_destroy(subcompositor);
         if (compositor)
             wl_compositor_destroy(compositor);
-        if (registry)
-            wl_registry_destroy(registry);
-        if (display)
-            wl_display_flush(display);
-        if (queue)
-            wl_event_queue_destroy(queue);
+        connection.reset();
     }
 
     // Binds what the compositor offers, on a queue of our own on Qt's connection, and learns the
     // formats wl_shm takes. Blocks until the compositor has answered.
-    bool Connect(wl_display* qtDisplay)
+    bool Connect()
     {
-        display = qtDisplay;
-        queue = wl_display_create_queue(display);
-        if (!queue)
-            return false;
-        // The registry is asked through a wrapper on our queue, so that not even its first events
-        // reach Qt's.
-        auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-        if (!wrapper)
-            return false;
-        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
-        registry = wl_display_get_registry(wrapper);
-        wl_proxy_wrapper_destroy(wrapper);
-        wl_registry_add_listener(registry, &kRegistryListener, this);
-        // The first round trip announces the globals, the second the formats wl_shm offers.
-        return wl_display_roundtrip_queue(display, queue) >= 0 && shm &&
-               wl_display_roundtrip_queue(display, queue) >= 0;
+        connection.emplace(&kRegistryListener, this);
+        display = connection->Display();
+        queue = connection->Queue();
+        // The first round trip announced the globals, the second tells the formats wl_shm offers.
+        return *connection && shm && connection->RoundTrip();
     }
 
     // Whether the compositor offers all a presenter needs.
@@ -254,25 +238,23 @@ bool WaylandPresenter::Offers(QImage::Format format)
     // Asked once: a compositor's formats stay what they are while it runs.
     static std::optional<std::vector<std::uint32_t>> offered;
     if (!offered) {
-        wl_display* display = QtWaylandDisplay();
-        if (!display)
+        if (!QtWaylandDisplay())
             return false;
         // A compositor without what a presenter needs takes no buffers from it at all.
         Wayland wl;
-        offered = wl.Connect(display) && wl.Complete() ? wl.shmFormats : std::vector<std::uint32_t>();
+        offered = wl.Connect() && wl.Complete() ? wl.shmFormats : std::vector<std::uint32_t>();
     }
     return std::find(offered->begin(), offered->end(), ShmFormatOf(format)) != offered->end();
 }
 
 bool WaylandPresenter::SetUp(QWindow* window)
 {
-    wl_display* display = QtWaylandDisplay();
     wl_surface* parent = QtWaylandSurface(window);
-    if (!display || !parent)
+    if (!QtWaylandDisplay() || !parent)
         return false;
     Wayland& wl = *wl_;
     const std::uint32_t shmFormat = ShmFormatOf(format_);
-    if (!wl.Connect(display) || !wl.Complete() || !wl.Takes(shmFormat))
+    if (!wl.Connect() || !wl.Complete() || !wl.Takes(shmFormat))
         return false;
 
     const int stride = pixels_.width() * 4;
@@ -318,7 +300,7 @@ bool WaylandPresenter::SetUp(QWindow* window)
     wl_region_destroy(everything);
     wl.viewport = wp_viewporter_get_viewport(wl.viewporter, wl.surface);
     wp_viewport_set_destination(wl.viewport, logical_.width(), logical_.height());
-    return wl_display_flush(display) >= 0 || errno == EAGAIN;
+    return wl_display_flush(wl.display) >= 0 || errno == EAGAIN;
 }
 
 void WaylandPresenter::Present(Draw draw, const QRegion& changed)

@@ -1,6 +1,7 @@
 #include "render/broadcast/video_levels.h"
 #include "render/panel/panel_tests.h"
 #include "render/render_pattern.h"
+#include "tests/support/panel_render.h"
 
 #include <QImage>
 
@@ -12,24 +13,7 @@
 
 namespace {
 
-constexpr QRgb kUntouched = 0xFF123456;
 constexpr std::int32_t kSmpte = 141, kEbu75 = 142, kEbu100 = 143;
-
-QImage Render(std::int32_t pattern, VideoRange range, int width, int height, bool legend = false, int red = 255,
-              int green = 255, int blue = 255)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(kUntouched);
-    PanelRequest request;
-    request.pattern = pattern;
-    request.range = range;
-    request.redMask = red;
-    request.greenMask = green;
-    request.blueMask = blue;
-    request.legend = legend;
-    EXPECT_TRUE(DrawPanelTest(request, image)) << pattern;
-    return image;
-}
 
 // The levels as the definition lists them, full | limited: the model below is built from these
 // codes, not from the renderer's arithmetic.
@@ -172,7 +156,13 @@ TEST(BroadcastBars, EveryPixelFollowsTheDefinitionsAtEverySizeRangeAndMask)
     for (const Case& c : cases)
         for (const VideoRange range : {VideoRange::Full, VideoRange::Limited})
             for (const std::int32_t pattern : {kSmpte, kEbu75, kEbu100}) {
-                const QImage image = Render(pattern, range, c.width, c.height, false, c.red, c.green, c.blue);
+                const QImage image = Render({.pattern = pattern,
+                                             .width = c.width,
+                                             .height = c.height,
+                                             .red = c.red,
+                                             .green = c.green,
+                                             .blue = c.blue,
+                                             .range = range});
                 int wrong = 0;
                 std::vector<QRgb> expectedRow(c.width);
                 for (int y = 0; y < c.height && wrong < 3; ++y) {
@@ -241,8 +231,8 @@ TEST(BroadcastBars, SmpteBoundariesAtFullHdWorkedOutByHand)
         {1474, 810, qRgb(0, 0, 0), qRgb(16, 16, 16)},
         {1680, 1079, qRgb(38, 38, 38), qRgb(49, 49, 49)},
     };
-    const QImage full = Render(kSmpte, VideoRange::Full, 1920, 1080);
-    const QImage limited = Render(kSmpte, VideoRange::Limited, 1920, 1080);
+    const QImage full = Render({.pattern = kSmpte, .width = 1920, .height = 1080, .range = VideoRange::Full});
+    const QImage limited = Render({.pattern = kSmpte, .width = 1920, .height = 1080, .range = VideoRange::Limited});
     for (const Probe& p : probes) {
         EXPECT_EQ(full.pixel(p.x, p.y), p.full) << "full at (" << p.x << ", " << p.y << ")";
         EXPECT_EQ(limited.pixel(p.x, p.y), p.limited) << "limited at (" << p.x << ", " << p.y << ")";
@@ -255,9 +245,16 @@ TEST(BroadcastBars, TheLegendNamesTheRangeAndStaysInItsBox)
 {
     const int w = 1920, h = 1080;
     for (const std::int32_t pattern : {kSmpte, kEbu75, kEbu100}) {
-        const QImage bare = Render(pattern, VideoRange::Limited, w, h, false);
-        const QImage limited = Render(pattern, VideoRange::Limited, w, h, true, 0, 255, 0);
-        const QImage full = Render(pattern, VideoRange::Full, w, h, true);
+        const QImage bare = Render({.pattern = pattern, .width = w, .height = h, .range = VideoRange::Limited});
+        const QImage limited = Render({.pattern = pattern,
+                                       .width = w,
+                                       .height = h,
+                                       .legend = true,
+                                       .red = 0,
+                                       .blue = 0,
+                                       .range = VideoRange::Limited});
+        const QImage full =
+            Render({.pattern = pattern, .width = w, .height = h, .legend = true, .range = VideoRange::Full});
         int right = 0, top = h;
         bool rangesDiffer = false;
         for (int y = 0; y < h; ++y)

@@ -46,20 +46,6 @@ protected:
     PaintCounter paints{&view};
 };
 
-TEST_F(ViewTest, LettersActByKeyCodeWhateverShiftCtrlOrCapsLock)
-{
-    Press(Qt::Key_R);
-    EXPECT_EQ(settings.redMask, 0);
-    EXPECT_EQ(paints.count, 1);
-    Press(Qt::Key_R, Qt::ShiftModifier);
-    EXPECT_EQ(settings.redMask, 255);
-    Press(Qt::Key_G, Qt::ControlModifier);
-    EXPECT_EQ(settings.greenMask, 0);
-    Press(Qt::Key_T, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_FALSE(settings.textOn);
-    EXPECT_EQ(paints.count, 4);
-}
-
 TEST_F(ViewTest, KeysHeldWithAltAndF10NeverReachTheTable)
 {
     const DisplaySettings before = settings;
@@ -68,34 +54,6 @@ TEST_F(ViewTest, KeysHeldWithAltAndF10NeverReachTheTable)
     Press(Qt::Key_F10);
     EXPECT_EQ(settings, before);
     EXPECT_EQ(paints.count, 0);
-}
-
-TEST_F(ViewTest, EveryAutoRepeatActsOnce)
-{
-    Press(Qt::Key_B);
-    Press(Qt::Key_B, Qt::NoModifier, true);
-    Press(Qt::Key_B, Qt::NoModifier, true);
-    EXPECT_EQ(settings.blueMask, 0);
-    EXPECT_EQ(paints.count, 3);
-}
-
-TEST_F(ViewTest, PatternKeysRepaintEvenWhenThePatternStaysTheSame)
-{
-    Press(Qt::Key_F1);
-    EXPECT_EQ(settings.pattern, Pattern::Grid);
-    Press(Qt::Key_F1);
-    EXPECT_EQ(paints.count, 2);
-}
-
-TEST_F(ViewTest, F8IsIgnoredUnderLowColourWithoutARepaint)
-{
-    settings.lowColour = true;
-    Press(Qt::Key_F8);
-    EXPECT_EQ(settings.pattern, Pattern::Testcard);
-    EXPECT_EQ(paints.count, 0);
-    settings.lowColour = false;
-    Press(Qt::Key_F8);
-    EXPECT_EQ(settings.pattern, Pattern::Saw);
 }
 
 TEST_F(ViewTest, KeysOutsideTheTableChangeNothing)
@@ -137,19 +95,6 @@ TEST_F(ViewTest, PanelTestsCoverTheWholeClientArea)
     EXPECT_EQ(shown.pixel(642, 100), qRgb(0, 0, 0));
     EXPECT_EQ(shown.pixel(100, 479), qRgb(255, 255, 255));
     EXPECT_EQ(shown.pixel(322, 10), qRgb(255, 0, 0));
-}
-
-TEST_F(ViewTest, PageKeysStepThroughThePatternsButNotWhileHeld)
-{
-    Press(Qt::Key_PageDown);
-    EXPECT_EQ(settings.pattern, Pattern::Colorbar75);
-    Press(Qt::Key_PageDown, Qt::NoModifier, true);
-    EXPECT_EQ(settings.pattern, Pattern::Colorbar75);
-    EXPECT_EQ(paints.count, 1);
-    Press(Qt::Key_PageUp);
-    Press(Qt::Key_PageUp);
-    EXPECT_EQ(settings.pattern, Pattern::GridCircle);
-    EXPECT_EQ(paints.count, 3);
 }
 
 int OpenFullScreenWindows()

@@ -316,6 +316,26 @@ TEST(CommandLine, BadOrMissingValuesAreRefusedInOneLineWithStatus2)
     EXPECT_TRUE(NothingWritten(directory));
 }
 
+// Every option that takes a whole number refuses one outside its range in the same words.
+TEST(CommandLine, RangedNumbersAreRefusedInOneWording)
+{
+    QTemporaryDir directory;
+    const struct {
+        QStringList arguments;
+        QByteArray errors;
+    } cases[] = {
+        {{"--idle-minutes", "3m"}, "bad --idle-minutes '3m': give a whole number from 0 to 1440"},
+        {{"--slideshow", "3601"}, "bad --slideshow '3601': give a whole number from 1 to 3600"},
+        {{"--measure-refresh", "--seconds", "-2"}, "bad --seconds '-2': give a whole number from 1 to 60"},
+        {{"--exercise-minutes="}, "bad --exercise-minutes '': give a whole number from 1 to 600"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunProgram(directory, c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.errors, "calvorin: " + c.errors + " (see calvorin --help)\n");
+    }
+}
+
 // A saved EDID is described with no display at all; a file cut short of the blocks its count asks
 // for is refused like any bad value.
 TEST(CommandLine, MonitorInfoDescribesASavedEdidWithoutADisplay)

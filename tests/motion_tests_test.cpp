@@ -1,6 +1,7 @@
 #include "render/panel/motion_geometry.h"
 #include "render/panel/panel_tests.h"
 #include "render/render_pattern.h"
+#include "tests/support/panel_render.h"
 
 #include <QImage>
 
@@ -12,24 +13,6 @@ namespace {
 
 constexpr std::int32_t kBars = 131;
 constexpr std::int32_t kCounter = 132;
-constexpr QRgb kUntouched = 0xFF123456;
-
-QImage Render(std::int32_t pattern, int width, int height, std::int64_t frame, bool legend = false, int red = 255,
-              int green = 255, int blue = 255, const MotionStatus& timing = {})
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(kUntouched);
-    PanelRequest request;
-    request.pattern = pattern;
-    request.redMask = red;
-    request.greenMask = green;
-    request.blueMask = blue;
-    request.legend = legend;
-    request.motion = timing;
-    request.motion.frame = frame;
-    EXPECT_TRUE(DrawPanelTest(request, image)) << pattern;
-    return image;
-}
 
 // The definitions pixel by pixel, written for clarity rather than speed.
 int PartOf(int position, int parts, int length)
@@ -74,8 +57,13 @@ TEST(MotionTests, EveryPixelFollowsTheDefinitionsAtAwkwardSizesFramesAndMasks)
         for (const Size& size : sizes)
             for (const std::int64_t frame : frames)
                 for (const Masks& mask : masks) {
-                    const QImage image =
-                        Render(pattern, size.width, size.height, frame, false, mask.red, mask.green, mask.blue);
+                    const QImage image = Render({.pattern = pattern,
+                                                 .width = size.width,
+                                                 .height = size.height,
+                                                 .red = mask.red,
+                                                 .green = mask.green,
+                                                 .blue = mask.blue,
+                                                 .frame = frame});
                     int wrong = 0;
                     std::string first;
                     for (int y = 0; y < size.height; ++y)
@@ -128,8 +116,8 @@ TEST(MotionTests, TheChangeBetweenFramesCoversEveryPixelThatDiffers)
     for (const std::int32_t pattern : {kBars, kCounter})
         for (const auto& [w, h] : sizes)
             for (std::int64_t frame = 1; frame < 200; frame += 7) {
-                const QImage before = Render(pattern, w, h, frame - 1);
-                const QImage after = Render(pattern, w, h, frame);
+                const QImage before = Render({.pattern = pattern, .width = w, .height = h, .frame = frame - 1});
+                const QImage after = Render({.pattern = pattern, .width = w, .height = h, .frame = frame});
                 const auto change = MotionChange(pattern, w, h, frame);
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x) {
@@ -186,8 +174,15 @@ TEST(MotionTests, TheLegendKeepsToItsBoxAndMarksLateFramesInItsGraph)
     for (const Case& c : cases)
         for (const std::int32_t pattern : {kBars, kCounter}) {
             // Green off: the pattern has no red anywhere, and the legend ignores the masks.
-            const QImage with = Render(pattern, c.width, c.height, 3, true, 255, 0, 255, timing);
-            const QImage without = Render(pattern, c.width, c.height, 3, false, 255, 0, 255, timing);
+            const QImage with = Render({.pattern = pattern,
+                                        .width = c.width,
+                                        .height = c.height,
+                                        .legend = true,
+                                        .green = 0,
+                                        .frame = 3,
+                                        .timing = timing});
+            const QImage without = Render(
+                {.pattern = pattern, .width = c.width, .height = c.height, .green = 0, .frame = 3, .timing = timing});
             int right = 0, top = c.height;
             // The bars' sync tracks come and go with the texts too, in rows of their own.
             auto inTrack = [&](int y) {
@@ -216,7 +211,13 @@ TEST(MotionTests, TheLegendKeepsToItsBoxAndMarksLateFramesInItsGraph)
             // The graph needs room beside the text; where it has it, the late frame is red.
             if (c.width >= 1000) {
                 EXPECT_TRUE(HasColour(with, QRect(0, top, right, c.height - top), late)) << name;
-                const QImage calm = Render(pattern, c.width, c.height, 3, true, 255, 0, 255, onTime);
+                const QImage calm = Render({.pattern = pattern,
+                                            .width = c.width,
+                                            .height = c.height,
+                                            .legend = true,
+                                            .green = 0,
+                                            .frame = 3,
+                                            .timing = onTime});
                 EXPECT_FALSE(HasColour(calm, QRect(0, top, right, c.height - top), late)) << name;
             }
         }

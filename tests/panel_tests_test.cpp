@@ -3,6 +3,7 @@
 #include "render/panel/panel_tests.h"
 #include "render/pattern_catalogue.h"
 #include "render/render_pattern.h"
+#include "tests/support/panel_render.h"
 
 #include <QImage>
 
@@ -16,26 +17,8 @@
 
 namespace {
 
-constexpr QRgb kUntouched = 0xFF123456; // no panel test draws it
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
-
-QImage Render(std::int32_t pattern, int width, int height, bool legend = false, int red = 255, int green = 255,
-              int blue = 255, QImage::Format format = QImage::Format_RGB32,
-              DepthWording wording = DepthWording::ToTheDisplay)
-{
-    QImage image(width, height, format);
-    image.fill(kUntouched);
-    PanelRequest request;
-    request.pattern = pattern;
-    request.redMask = red;
-    request.greenMask = green;
-    request.blueMask = blue;
-    request.legend = legend;
-    request.depthWording = wording;
-    EXPECT_TRUE(DrawPanelTest(request, image)) << pattern;
-    return image;
-}
 
 // The definitions, pixel by pixel and written for clarity rather than speed: the renderer fills
 // rows and copies them, this asks for each pixel what it should be.
@@ -135,7 +118,12 @@ TEST(PanelTests, EveryPixelFollowsTheDefinitionsAtAwkwardSizesAndMasks)
     };
     for (const Case& c : cases) {
         for (const std::int32_t pattern : kExactTests) {
-            const QImage image = Render(pattern, c.width, c.height, false, c.red, c.green, c.blue);
+            const QImage image = Render({.pattern = pattern,
+                                         .width = c.width,
+                                         .height = c.height,
+                                         .red = c.red,
+                                         .green = c.green,
+                                         .blue = c.blue});
             int wrong = 0;
             for (int y = 0; y < c.height && wrong < 3; ++y)
                 for (int x = 0; x < c.width && wrong < 3; ++x) {
@@ -201,12 +189,12 @@ TEST(PanelTests, BoundariesWorkedOutByHand)
         {121, 683, 767, qRgb(255, 0, 0)},
     };
     for (const Probe& p : probes) {
-        const QImage image = Render(p.pattern, 1366, 768);
+        const QImage image = Render({.pattern = p.pattern, .width = 1366, .height = 768});
         EXPECT_EQ(image.pixel(p.x, p.y), p.colour) << p.pattern << " at (" << p.x << ", " << p.y << ")";
     }
     // At 7 x 5 the blue band is the only one two rows high, and only its 2-wide cells hold a
     // square: one pixel on the odd row, where the lines are dark.
-    const QImage tiny = Render(116, 7, 5);
+    const QImage tiny = Render({.pattern = 116, .width = 7, .height = 5});
     EXPECT_EQ(tiny.pixel(2, 3), qRgb(0, 0, 186));
     EXPECT_EQ(tiny.pixel(3, 3), kBlack);
     EXPECT_EQ(tiny.pixel(5, 3), qRgb(0, 0, 195));
@@ -216,7 +204,7 @@ TEST(PanelTests, BoundariesWorkedOutByHand)
 TEST(PanelTests, TextLinesLeaveInkOnExactHalves)
 {
     const int w = 1366, h = 768, middle = w / 2;
-    const QImage image = Render(122, w, h);
+    const QImage image = Render({.pattern = 122, .width = w, .height = h});
     const int sizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 24};
     double top = 16;
     for (int line = 0; line < 20; ++line) {
@@ -252,8 +240,8 @@ TEST(PanelTests, TheLegendStaysInItsBoxAtTheBottomLeft)
     const Case cases[] = {{1366, 768, true}, {320, 200, true}, {319, 200, false}, {320, 199, false}, {7, 5, false}};
     for (const Case& c : cases) {
         for (const std::int32_t pattern : {101, 102, 117, 121, 122}) {
-            const QImage with = Render(pattern, c.width, c.height, true);
-            const QImage without = Render(pattern, c.width, c.height, false);
+            const QImage with = Render({.pattern = pattern, .width = c.width, .height = c.height, .legend = true});
+            const QImage without = Render({.pattern = pattern, .width = c.width, .height = c.height});
             int right = 0, top = c.height;
             for (int y = 0; y < c.height; ++y)
                 for (int x = 0; x < c.width; ++x)
@@ -350,8 +338,10 @@ TEST(PanelTests, EachLevelStepHasItsCodeUnderItWhereAllFit)
     for (const Case& c : cases) {
         const std::string name =
             std::to_string(c.pattern) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height);
-        const QImage with = Render(c.pattern, c.width, c.height, true, 0, 255, 0);
-        const QImage without = Render(c.pattern, c.width, c.height, false, 0, 255, 0);
+        const QImage with =
+            Render({.pattern = c.pattern, .width = c.width, .height = c.height, .legend = true, .red = 0, .blue = 0});
+        const QImage without =
+            Render({.pattern = c.pattern, .width = c.width, .height = c.height, .red = 0, .blue = 0});
         const int legendTop = c.width >= 320 && c.height >= 200 ? c.height - 64 : c.height;
         const QRgb grey = c.pattern == 114 ? qRgb(96, 96, 96) : qRgb(160, 160, 160);
         const int bandBottom = 2 * c.height / 3;
@@ -405,9 +395,10 @@ TEST(PanelTests, EachGammaSquareHasItsGammaUnderIt)
     const QRgb bandInk[] = {kWhite, qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
     for (const Case& c : cases) {
         const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
-        const QImage masked = Render(116, c.width, c.height, true, 0, 0, 0);
-        const QImage shown = Render(116, c.width, c.height, true);
-        const QImage without = Render(116, c.width, c.height, false);
+        const QImage masked = Render(
+            {.pattern = 116, .width = c.width, .height = c.height, .legend = true, .red = 0, .green = 0, .blue = 0});
+        const QImage shown = Render({.pattern = 116, .width = c.width, .height = c.height, .legend = true});
+        const QImage without = Render({.pattern = 116, .width = c.width, .height = c.height});
         const int legendTop = c.width >= 320 && c.height >= 200 ? c.height - 64 : c.height;
         const int legendRight = c.width * 60 / 100;
         int labels = 0;
@@ -460,7 +451,7 @@ TEST(PanelTests, EachGammaSquareHasItsGammaUnderIt)
 
 TEST(PanelTests, TheLegendIgnoresTheMasksAndTheMasksNeverReachIt)
 {
-    const QImage image = Render(101, 800, 600, true, 0, 255, 0);
+    const QImage image = Render({.pattern = 101, .width = 800, .height = 600, .legend = true, .red = 0, .blue = 0});
     EXPECT_EQ(image.pixel(400, 100), qRgb(0, 255, 0));
     bool whiteText = false;
     for (int y = 536; y < 600 && !whiteText; ++y)
@@ -551,8 +542,13 @@ TEST(TenBitGradients, EveryPixelFollowsTheDefinitionInAnRgb30Buffer)
                           {1023, 9, 255, 255, 255}, {1920, 1080, 255, 0, 255}, {3840, 17, 0, 255, 0},
                           {37, 23, 0, 0, 0}};
     for (const Case& c : cases) {
-        const QImage image =
-            Render(Pattern::Gradient10, c.width, c.height, false, c.red, c.green, c.blue, QImage::Format_RGB30);
+        const QImage image = Render({.pattern = Pattern::Gradient10,
+                                     .width = c.width,
+                                     .height = c.height,
+                                     .red = c.red,
+                                     .green = c.green,
+                                     .blue = c.blue,
+                                     .format = QImage::Format_RGB30});
         int wrong = 0;
         for (int y = 0; y < c.height && wrong < 3; ++y)
             for (int x = 0; x < c.width && wrong < 3; ++x) {
@@ -569,7 +565,8 @@ TEST(TenBitGradients, EveryPixelFollowsTheDefinitionInAnRgb30Buffer)
 
 TEST(TenBitGradients, UpperHalvesHoldEveryTenBitLevelAndLowerHalvesEveryEightBitOne)
 {
-    const QImage image = Render(Pattern::Gradient10, 1920, 1080, false, 255, 255, 255, QImage::Format_RGB30);
+    const QImage image =
+        Render({.pattern = Pattern::Gradient10, .width = 1920, .height = 1080, .format = QImage::Format_RGB30});
     const int shifts[] = {0, 20, 10, 0}; // grey is read in blue
     for (int band = 0; band < 4; ++band) {
         const int top = band * 270;
@@ -621,13 +618,23 @@ TEST(TenBitGradients, TheLegendSaysHowManyBitsTheBufferCarries)
     const auto legendOf = [](QImage image) {
         return image.convertToFormat(QImage::Format_RGB32).copy(0, 1080 - 64, 1152, 64);
     };
-    const QImage tenToDisplay = Render(Pattern::Gradient10, 1920, 1080, true, 255, 255, 255, QImage::Format_RGB30);
-    const QImage tenInImage =
-        Render(Pattern::Gradient10, 1920, 1080, true, 255, 255, 255, QImage::Format_RGB30, DepthWording::InThisImage);
-    const QImage eightToDisplay = Render(Pattern::Gradient10, 1920, 1080, true);
+    const QImage tenToDisplay = Render({.pattern = Pattern::Gradient10,
+                                        .width = 1920,
+                                        .height = 1080,
+                                        .legend = true,
+                                        .format = QImage::Format_RGB30});
+    const QImage tenInImage = Render({.pattern = Pattern::Gradient10,
+                                      .width = 1920,
+                                      .height = 1080,
+                                      .legend = true,
+                                      .format = QImage::Format_RGB30,
+                                      .wording = DepthWording::InThisImage});
+    const QImage eightToDisplay =
+        Render({.pattern = Pattern::Gradient10, .width = 1920, .height = 1080, .legend = true});
     EXPECT_NE(legendOf(tenToDisplay), legendOf(tenInImage));
     EXPECT_NE(legendOf(tenToDisplay), legendOf(eightToDisplay));
-    const QImage bare = Render(Pattern::Gradient10, 1920, 1080, false, 255, 255, 255, QImage::Format_RGB30);
+    const QImage bare =
+        Render({.pattern = Pattern::Gradient10, .width = 1920, .height = 1080, .format = QImage::Format_RGB30});
     EXPECT_EQ(tenToDisplay.copy(0, 0, 1920, 1080 - 64), bare.copy(0, 0, 1920, 1080 - 64));
     EXPECT_EQ(Word(tenToDisplay, 5, 1079), 0xC0000000u) << "the legend's black, widened";
 }

@@ -9,8 +9,15 @@ namespace {
 
 constexpr PatternInfo Row(std::int32_t number, PatternGroup group, std::int32_t menuAfter = 0)
 {
-    return {number, "name", "Title",  PatternFamily::Panel, nullptr, DrawSolidField, "hint", group, "prompt", 0,
-            true,   false,  menuAfter};
+    return {.number = number,
+            .name = "name",
+            .title = "Title",
+            .family = PatternFamily::Panel,
+            .drawPanel = DrawSolidField,
+            .hint = "hint",
+            .group = group,
+            .prompt = "prompt",
+            .menuAfter = menuAfter};
 }
 
 std::vector<std::size_t> MenuOrder(std::span<const PatternInfo> table, PatternGroup group)

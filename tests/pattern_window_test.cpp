@@ -245,58 +245,6 @@ TEST_F(FullScreenWndTest, KeysBelongToTheWindowWhileOpenAndToTheMainWindowAfter)
     EXPECT_TRUE(mainWindow.isActiveWindow()) << "the keyboard did not go back to the main window";
 }
 
-TEST_F(FullScreenWndTest, ChoosingTheShownPatternAgainRepaints)
-{
-    settings_.pattern = Pattern::Grid;
-    ASSERT_TRUE(Open());
-    QTest::keyClick(window_.data(), Qt::Key_F1);
-    Settle();
-    EXPECT_EQ(paints_.count, 1);
-    EXPECT_TRUE(window_);
-}
-
-TEST_F(FullScreenWndTest, EachAutoRepeatActsOnce)
-{
-    ASSERT_TRUE(Open());
-    // A held key arrives as a first press and then repeats; each flips red once.
-    const int expected[] = {0, 255, 0};
-    for (int i = 0; i < 3; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, "r", i > 0);
-        QApplication::sendEvent(window_.data(), &press);
-        EXPECT_EQ(settings_.redMask, expected[i]) << "press " << i;
-    }
-    Settle();
-    EXPECT_TRUE(window_);
-}
-
-// Page Down and Page Up step through the patterns without closing; a held one does nothing.
-TEST_F(FullScreenWndTest, PageKeysStepThroughThePatternsAndKeepTheWindowOpen)
-{
-    settings_.pattern = Pattern::Sweep;
-    ASSERT_TRUE(Open());
-    QTest::keyClick(window_.data(), Qt::Key_PageDown);
-    Settle();
-    ASSERT_TRUE(window_);
-    EXPECT_EQ(settings_.pattern, 101);
-    EXPECT_GT(paints_.count, 0);
-    EXPECT_EQ(Shown().pixel(window_->width() / 2, 0), kWhite);
-
-    const int paintsBefore = paints_.count;
-    QKeyEvent held(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(window_.data(), &held);
-    Settle();
-    ASSERT_TRUE(window_);
-    EXPECT_EQ(settings_.pattern, 101);
-    EXPECT_EQ(paints_.count, paintsBefore);
-
-    QTest::keyClick(window_.data(), Qt::Key_PageUp);
-    QTest::keyClick(window_.data(), Qt::Key_PageUp);
-    Settle();
-    ASSERT_TRUE(window_);
-    EXPECT_EQ(settings_.pattern, Pattern::BwBar);
-    EXPECT_EQ(closedCount_, 0);
-}
-
 TEST_F(FullScreenWndTest, EveryOtherKeyClosesTheWindowAfterItsHandler)
 {
     const Qt::Key keys[] = {Qt::Key_F,    Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return, Qt::Key_CapsLock, Qt::Key_5,

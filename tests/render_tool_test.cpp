@@ -86,6 +86,16 @@ TEST_F(RenderToolTest, RefusesBadArgumentsWithOneLineAndNoFile)
     }
 }
 
+// Its whole numbers are refused in the same words as the program's own options.
+TEST_F(RenderToolTest, RefusesANumberOutOfRangeInTheProgramsWording)
+{
+    const QString file = Output("bad.png");
+    EXPECT_EQ(RenderTool({"--pattern", "motion-bars", "--frame", "-1", "--output", file}).errors,
+              "calvorin-render: bad --frame '-1': give a whole number from 0\n");
+    EXPECT_EQ(RenderTool({"--pattern", "grid", "--screen-width", "16385", "--output", file}).errors,
+              "calvorin-render: bad --screen-width '16385': give a whole number from 1 to 16384\n");
+}
+
 TEST_F(RenderToolTest, AcceptsAnyNumberAndDrawsNothingWithoutAPattern)
 {
     const QString file = Output("none.png");

@@ -3,6 +3,7 @@
 #include "render/panel/window_share.h"
 #include "render/pattern_catalogue.h"
 #include "render/test_choices.h"
+#include "tests/support/panel_render.h"
 
 #include <QImage>
 
@@ -13,28 +14,9 @@
 
 namespace {
 
-constexpr QRgb kUntouched = 0xFF123456;
-
 struct Masks {
     int red = 255, green = 255, blue = 255;
 };
-
-QImage Render(std::int32_t pattern, int width, int height, const TestChoices& choices, Masks masks = {},
-              bool legend = false, std::int64_t frame = 0)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(kUntouched);
-    PanelRequest request;
-    request.pattern = pattern;
-    request.redMask = masks.red;
-    request.greenMask = masks.green;
-    request.blueMask = masks.blue;
-    request.legend = legend;
-    request.choices = choices;
-    request.motion.frame = frame;
-    EXPECT_TRUE(DrawPanelTest(request, image)) << pattern;
-    return image;
-}
 
 // round(side * sqrt(p / 100)) with halves up, in long double: at these sizes no tie is near
 // enough to a representable boundary to be misjudged, and none of the cases is an exact tie.
@@ -70,7 +52,7 @@ TEST(WhiteWindow, EveryShareHasItsExactSizeAndPlace)
             EXPECT_EQ(WindowShareRect(w, h, percent), expected) << w << "x" << h << " at " << percent << " %";
             TestChoices choices;
             choices.windowPercent = percent;
-            const QImage image = Render(Pattern::WhiteWindow, w, h, choices);
+            const QImage image = Render({.pattern = Pattern::WhiteWindow, .width = w, .height = h, .choices = choices});
             EXPECT_EQ(Differences(image,
                                   [&](int x, int y) {
                                       const bool in =
@@ -108,7 +90,13 @@ TEST(CustomColour, FieldAndWindowFollowTheColourAndTheMasks)
                 choices.colourInWindow = inWindow;
                 choices.windowPercent = 18;
                 const PixelRect window = WindowShareRect(w, h, 18);
-                const QImage image = Render(Pattern::CustomColour, w, h, choices, mask);
+                const QImage image = Render({.pattern = Pattern::CustomColour,
+                                             .width = w,
+                                             .height = h,
+                                             .red = mask.red,
+                                             .green = mask.green,
+                                             .blue = mask.blue,
+                                             .choices = choices});
                 EXPECT_EQ(Differences(image,
                                       [&](int x, int y) {
                                           const bool in = !inWindow || (x >= window.x0 && x < window.x1 &&
@@ -125,8 +113,9 @@ TEST(CustomColour, TheLegendKeepsToItsBoxAndTextsOffLeaveOnlyTheColour)
 {
     TestChoices choices;
     choices.customColour = RGB(200, 30, 90);
-    const QImage plain = Render(Pattern::CustomColour, 800, 600, choices);
-    const QImage legend = Render(Pattern::CustomColour, 800, 600, choices, {}, true);
+    const QImage plain = Render({.pattern = Pattern::CustomColour, .width = 800, .height = 600, .choices = choices});
+    const QImage legend =
+        Render({.pattern = Pattern::CustomColour, .width = 800, .height = 600, .legend = true, .choices = choices});
     bool legendDrawn = false;
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x) {
@@ -194,7 +183,12 @@ TEST(MotionBars, EverySpeedAndBackgroundWithAndWithoutTheTrack)
                         TestChoices choices;
                         choices.motionSpeed = speed;
                         choices.motionBackground = background;
-                        const QImage image = Render(Pattern::MotionBars, w, h, choices, {}, track, frame);
+                        const QImage image = Render({.pattern = Pattern::MotionBars,
+                                                     .width = w,
+                                                     .height = h,
+                                                     .legend = track,
+                                                     .frame = frame,
+                                                     .choices = choices});
                         // The legend covers its box; the rest is the test.
                         const QImage test = track && h >= 200 ? image.copy(0, 0, w, h - 64) : image;
                         EXPECT_EQ(Differences(test,
@@ -233,8 +227,18 @@ TEST(MotionBars, TheChangeBetweenFramesCoversTheTrack)
         for (std::int64_t frame = 1; frame < 60; frame += 3) {
             TestChoices choices;
             choices.motionSpeed = speed;
-            const QImage before = Render(Pattern::MotionBars, 161, 97, choices, {}, true, frame - 1);
-            const QImage after = Render(Pattern::MotionBars, 161, 97, choices, {}, true, frame);
+            const QImage before = Render({.pattern = Pattern::MotionBars,
+                                          .width = 161,
+                                          .height = 97,
+                                          .legend = true,
+                                          .frame = frame - 1,
+                                          .choices = choices});
+            const QImage after = Render({.pattern = Pattern::MotionBars,
+                                         .width = 161,
+                                         .height = 97,
+                                         .legend = true,
+                                         .frame = frame,
+                                         .choices = choices});
             const auto change = MotionChange(Pattern::MotionBars, 161, 97, frame, MotionBarLook{speed, true});
             for (int y = 0; y < 97; ++y)
                 for (int x = 0; x < 161; ++x) {

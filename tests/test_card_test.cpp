@@ -374,11 +374,7 @@ TEST(TestCardTexts, SitInTheirBoxesAtTheirPoints)
     RasterSurface reference(3199, 2399);
     MapCanvas(reference, false);
     reference.Fill(kBlack);
-    FontSpec spec;
-    spec.height = 155;
-    spec.pitchAndFamily = 0x20;
-    spec.faceName = "Arial";
-    const GdiObject font = reference.CreateFont(spec);
+    const GdiObject font = reference.CreateFont({.height = 155, .faceName = "Arial"});
     const GdiObject systemFont = reference.SelectObject(font);
     reference.SetTextColor(kWhite);
     reference.SetBkColor(kBlack);

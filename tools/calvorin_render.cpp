@@ -3,6 +3,7 @@
 #include "render/pattern_catalogue.h"
 #include "render/render_pattern.h"
 #include "render/translations.h"
+#include "render/whole_number.h"
 #include "render/windows1252.h"
 
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QSaveFile>
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
@@ -73,18 +73,7 @@ constexpr const char* kUsageNotes = QT_TRANSLATE_NOOP(
 // (a file name or a pattern argument is shown as it was typed).
 std::string Said(const char* source, std::initializer_list<std::string_view> arguments = {})
 {
-    const std::string text = TranslatedText("calvorin-render", source).toStdString();
-    std::string said;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t index = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : arguments.size();
-        if (text[i] == '%' && index < arguments.size()) {
-            said += *(arguments.begin() + index);
-            ++i;
-        } else {
-            said += text[i];
-        }
-    }
-    return said;
+    return TranslatedWith("calvorin-render", source, arguments);
 }
 
 // A family's numbers: "first to last" for three or more without a gap, otherwise each one.
@@ -155,42 +144,40 @@ struct Options {
     TestChoices choices;
 };
 
-template <typename Number> std::optional<Number> ParseNumber(std::string_view text)
-{
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
+constexpr WholeNumberRange kSideRange{1, kMaxSide};
 
 bool ParseSize(std::string_view text, int& width, int& height)
 {
     const auto x = text.find('x');
     if (x == std::string_view::npos)
         return false;
-    const auto w = ParseNumber<int>(text.substr(0, x)), h = ParseNumber<int>(text.substr(x + 1));
-    if (!w || !h || *w <= 0 || *h <= 0 || *w > kMaxSide || *h > kMaxSide)
+    const auto w = kSideRange.Parse(text.substr(0, x)), h = kSideRange.Parse(text.substr(x + 1));
+    if (!w || !h)
         return false;
-    width = *w;
-    height = *h;
+    width = static_cast<int>(*w);
+    height = static_cast<int>(*h);
     return true;
 }
 
-bool ParseChannels(std::string_view text, Options& options)
+struct Channels {
+    bool red = false, green = false, blue = false;
+};
+
+// "none", or each of r, g and b at most once; nullopt for anything else.
+std::optional<Channels> ParseChannels(std::string_view text)
 {
-    options.red = options.green = options.blue = false;
+    Channels channels;
     if (text == "none")
-        return true;
+        return channels;
     if (text.empty())
-        return false;
+        return std::nullopt;
     for (char c : text) {
-        bool& channel = c == 'r' ? options.red : c == 'g' ? options.green : c == 'b' ? options.blue : options.thick;
-        if ((c != 'r' && c != 'g' && c != 'b') || channel)
-            return false;
-        channel = true;
+        bool* channel = c == 'r' ? &channels.red : c == 'g' ? &channels.green : c == 'b' ? &channels.blue : nullptr;
+        if (!channel || *channel)
+            return std::nullopt;
+        *channel = true;
     }
-    return true;
+    return channels;
 }
 
 std::optional<std::string> ParseText(const char* argument) { return UnicodeToWindows1252(QString::fromUtf8(argument)); }
@@ -276,15 +263,15 @@ int main(int argc, char** argv)
                     return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "bad size '%1': give WxH, each from 1 to %2"),
                                      {value, std::to_string(kMaxSide)}));
             } else if (argument == "--screen-width") {
-                options.screenWidth = ParseNumber<int>(value);
-                if (!options.screenWidth || *options.screenWidth <= 0 || *options.screenWidth > kMaxSide)
-                    return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "bad screen width '%1': give 1 to %2"),
-                                     {value, std::to_string(kMaxSide)}));
+                const auto screenWidth = kSideRange.Parse(value);
+                if (!screenWidth)
+                    return Fail(kSideRange.Refusal(argument, value));
+                options.screenWidth = static_cast<int>(*screenWidth);
             } else if (argument == "--frame") {
-                const auto frame = ParseNumber<std::int64_t>(value);
-                if (!frame || *frame < 0)
-                    return Fail(Said(QT_TRANSLATE_NOOP("calvorin-render", "bad frame '%1': give a whole number from 0"),
-                                     {value}));
+                constexpr WholeNumberRange kFrames{0};
+                const auto frame = kFrames.Parse(value);
+                if (!frame)
+                    return Fail(kFrames.Refusal(argument, value));
                 options.frame = *frame;
             } else if (argument == "--colour") {
                 const auto colour = ParseColourCode(value);
@@ -337,12 +324,14 @@ int main(int argc, char** argv)
                         Said(QT_TRANSLATE_NOOP("calvorin-render", "bad fit '%1': give stretch or keep"), {value}));
                 options.keepShape = std::string_view(value) == "keep";
             } else if (argument == "--channels") {
-                bool thick = options.thick;
-                if (!ParseChannels(value, options))
+                const auto channels = ParseChannels(value);
+                if (!channels)
                     return Fail(
                         Said(QT_TRANSLATE_NOOP("calvorin-render", "bad channels '%1': give any of r, g, b, or none"),
                              {value}));
-                options.thick = thick;
+                options.red = channels->red;
+                options.green = channels->green;
+                options.blue = channels->blue;
             } else if (argument == "--text1" || argument == "--text2") {
                 const auto text = ParseText(value);
                 if (!text)
