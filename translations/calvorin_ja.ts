@@ -1149,11 +1149,19 @@ white and black over stuck sub-pixels; exit when it ends</source>
         <translation>フルレンジ (0–255)(&amp;F)</translation>
     </message>
     <message>
+        <source>&amp;Full range (0–255)</source>
+        <translation>フルレンジ (0–255)(&amp;F)</translation>
+    </message>
+    <message>
         <source>Broadcast bars with black at 0 and white at 255, as a computer sends them</source>
         <translation>黒を 0、白を 255 とする放送用カラーバー (コンピューターが送る形式)</translation>
     </message>
     <message>
         <source>&amp;Limited range (16㈵)</source>
+        <translation>リミテッドレンジ (16–235)(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Limited range (16–235)</source>
         <translation>リミテッドレンジ (16–235)(&amp;L)</translation>
     </message>
     <message>
