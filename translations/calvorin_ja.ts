@@ -424,7 +424,7 @@ H: この説明を再表示   ·   Esc: 点検を終了してレポートを保�
     <message>
         <source>Started %1, finished %2, with calvorin %3 on the %4 platform.</source>
         <extracomment>%1 and %2 are times, %3 the program&apos;s version, %4 the display system (xcb, wayland)</extracomment>
-        <translation>開始 %1、終了 %2、calvorin %3 使用、%4 プラットフォーム。</translation>
+        <translation>開始 %1、終了 %2。calvorin %3、%4 プラットフォームで実行。</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -956,7 +956,7 @@ white and black over stuck sub-pixels; exit when it ends</source>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation>アプリケーションを終了します。ドキュメントの保存を確認します</translation>
+        <translation>アプリケーションを終了します。ドキュメントを保存するかどうか確認します</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -992,7 +992,7 @@ white and black over stuck sub-pixels; exit when it ends</source>
     </message>
     <message>
         <source>Press mouse or keyboard to return</source>
-        <translation>マウスかキーボードを押すと戻ります</translation>
+        <translation>マウスボタンかキーを押すと戻ります</translation>
     </message>
     <message>
         <source>View full screen</source>
@@ -1340,11 +1340,11 @@ white and black over stuck sub-pixels; exit when it ends</source>
     </message>
     <message>
         <source>column</source>
-        <translation>列</translation>
+        <translation>カラム</translation>
     </message>
     <message>
         <source>row</source>
-        <translation>行</translation>
+        <translation>ライン</translation>
     </message>
     <message>
         <source>2×1 dot</source>
@@ -1544,7 +1544,7 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <name>MonitorMenu</name>
     <message>
         <source>, the monitor scales from its %1 × %2 panel</source>
-        <translation>。モニターは %1 × %2 のパネルからスケーリングしています</translation>
+        <translation>、モニターが %1 × %2 のパネルからスケーリング</translation>
     </message>
     <message>
         <source>Scaling unknown</source>
