@@ -1462,7 +1462,7 @@ white and black over stuck sub-pixels; exit when it ends</source>
     </message>
     <message>
         <source>, %1 pixels per inch</source>
-        <translation>、%1 ppi</translation>
+        <translation>、%1 ピクセル/インチ</translation>
     </message>
     <message>
         <source>Physical size</source>
@@ -1849,7 +1849,7 @@ white and black over stuck sub-pixels; exit when it ends</source>
     </message>
     <message>
         <source>Look for shimmer or grey mush; Inversion shows flicker</source>
-        <translation>揺らぎや灰色のにじみを探します。ちらつきは反転駆動で</translation>
+        <translation>揺らぎや灰色のにじみを探します。ちらつきは「反転駆動」で確認</translation>
     </message>
     <message>
         <source>Single pixel checkerboard shows flicker and scaling</source>
