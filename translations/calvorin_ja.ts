@@ -1941,7 +1941,7 @@ white and black over stuck sub-pixels; exit when it ends</source>
     </message>
     <message>
         <source>A thin dark line on the right edge of red cells means RGB, on their left edge BGR; on their lower or upper edge a vertical layout; none, a panel without stripes</source>
-        <translation>赤いセルの右端に暗線なら RGB、左端なら BGR、上下端なら縦配列、なければストライプのないパネル</translation>
+        <translation>赤いセルの右端に暗線: RGB、左端: BGR、上下端: 縦配列、なし: ストライプのないパネル</translation>
     </message>
     <message>
         <source>Red and cyan cells show the order of the panel&apos;s sub-pixels</source>
