@@ -6,104 +6,105 @@
     <message>
         <source>Calvorin Version 1.0 for Win95/NT</source>
         <extracomment>About box, one short line: Calvorin is the program&apos;s name, Win95/NT the systems it was first made for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calvorin версии 1.0 для Win95/NT</translation>
     </message>
     <message>
         <source>Copyright © 2026</source>
         <extracomment>About box, one short line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Авторские права © 2026</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Button; must fit a narrow button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>the Calvorin developers</source>
         <extracomment>About box, the line under &quot;Copyright © 2026&quot;: who holds it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>разработчики Calvorin</translation>
     </message>
     <message>
         <source>Test patterns for your monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовые шаблоны для вашего монитора.</translation>
     </message>
     <message>
         <source>About calvorin</source>
         <extracomment>Window title; calvorin is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>О программе calvorin</translation>
     </message>
 </context>
 <context>
     <name>BroadcastBars</name>
     <message>
         <source>%1 · limited range (16–235)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · ограниченный диапазон (16–235)</translation>
     </message>
     <message>
         <source>%1 · full range (0–255)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · полный диапазон (0–255)</translation>
     </message>
 </context>
 <context>
     <name>CCalvorinApp</name>
     <message>
         <source>Failed to create empty document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать пустой документ.</translation>
     </message>
     <message>
         <source>calvorin: the checkup could not be opened: no screen</source>
         <extracomment>On the terminal; &quot;calvorin:&quot; is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>calvorin: не удалось открыть проверку: нет экрана</translation>
     </message>
     <message>
         <source>calvorin: the pixel exerciser could not be opened: no screen</source>
         <extracomment>On the terminal; &quot;calvorin:&quot; is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>calvorin: не удалось открыть разминку пикселей: нет экрана</translation>
     </message>
 </context>
 <context>
     <name>CCalvorinView</name>
     <message>
         <source>Just want you to know</source>
-        <translation type="unfinished"></translation>
+        <translation>К вашему сведению</translation>
     </message>
     <message>
         <source>You need at least 16 bit high color
 for proper program operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Для правильной работы программы нужна
+глубина цвета не менее 16 бит</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайд-шоу</translation>
     </message>
     <message>
         <source>Seconds for each pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунд на каждый шаблон:</translation>
     </message>
     <message>
         <source>Slideshow: every %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайд-шоу: каждые %1 с</translation>
     </message>
     <message>
         <source>CAP</source>
         <extracomment>Status bar panes that light while Caps Lock, Num Lock and Scroll Lock are on; a few letters each</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCRL</translation>
     </message>
     <message>
         <source>Untitled - calvorin</source>
         <extracomment>Window title: an unnamed document, then the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Без имени - calvorin</translation>
     </message>
 </context>
 <context>
@@ -111,47 +112,47 @@ for proper program operation</source>
     <message>
         <source>OK</source>
         <extracomment>Button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>Button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>Button that puts the built-in texts back into the fields; must fit a narrow button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Set as default</source>
         <extracomment>Button that keeps the texts as the ones new sessions start with; must fit a narrow button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запомнить</translation>
     </message>
     <message>
         <source>Change text</source>
         <extracomment>Window title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текст</translation>
     </message>
 </context>
 <context>
     <name>Checkup</name>
     <message>
         <source>Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Инверсия</translation>
     </message>
     <message>
         <source>Look at each of the six boxes, close up and from afar, for flicker, shimmer or crawling lines; each box is named at its top left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рассмотрите каждый из шести прямоугольников вблизи и издалека: нет ли мерцания, ряби или ползущих линий; название каждого — в его левом верхнем углу.</translation>
     </message>
     <message>
         <source>Every box steady. A box that flickers is the panel&apos;s inversion scheme: text and pictures with that pattern flicker too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все прямоугольники неподвижны. Мерцающий прямоугольник — это схема инверсии матрицы: текст и изображения с таким узором тоже мерцают.</translation>
     </message>
     <message>
         <source>x %1  y %2</source>
         <extracomment>The crosshair&apos;s position in a small box: %1 and %2 are pixel coordinates; x and y are the axes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x %1  y %2</translation>
     </message>
     <message>
         <source>Y: the step passes   ·   N: it fails   ·   Space or Page Down: next, verdict kept   ·   Page Up: back
@@ -159,230 +160,233 @@ Arrow keys or the mouse: move the crosshair (Shift: 10 pixels, Ctrl: 100)
 M, Enter or a click: mark a defect   ·   Backspace: remove the last mark   ·   C: hide the crosshair
 H: show this again   ·   Esc: end the checkup and save the report</source>
         <extracomment>The checkup&apos;s keys, four lines; the key names as printed on keyboards of the language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y: шаг пройден   ·   N: не пройден   ·   Пробел или Page Down: дальше, оценка сохраняется   ·   Page Up: назад
+Стрелки или мышь: двигать перекрестие (Shift: на 10 пикселей, Ctrl: на 100)
+M, Enter или щелчок: отметить дефект   ·   Backspace: убрать последнюю отметку   ·   C: скрыть перекрестие
+H: показать это снова   ·   Esc: завершить проверку и сохранить отчёт</translation>
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
         <extracomment>%1 is the step&apos;s number, %2 how many steps there are, %3 the step&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1 из %2: %3</translation>
     </message>
     <message>
         <source>Good: %1</source>
         <extracomment>%1 says what a good panel shows in this step</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Норма: %1</translation>
     </message>
     <message>
         <source>Press any key to look at the pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите любую клавишу, чтобы увидеть шаблон.</translation>
     </message>
     <message>
         <source>Checkup finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка завершена</translation>
     </message>
     <message>
         <source>Passed: %1   Failed: %2   Skipped: %3   Defects marked: %4</source>
         <extracomment>%1 to %4 are counts of steps and of defects</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пройдено: %1   Не пройдено: %2   Пропущено: %3   Отмечено дефектов: %4</translation>
     </message>
     <message>
         <source>Press any key or click to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите любую клавишу или щёлкните, чтобы закрыть.</translation>
     </message>
     <message>
         <source>Paused to protect the panel from a static picture. Press a key or click to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза, чтобы матрица не держала неподвижное изображение. Нажмите клавишу или щёлкните, чтобы продолжить.</translation>
     </message>
     <message>
         <source>Black field</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрное поле</translation>
     </message>
     <message>
         <source>Look for pixels that stay lit (stuck pixels) and for light leaking in at the edges and corners (backlight bleed). Best in a dark room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите пиксели, которые остаются светящимися (застрявшие пиксели), и свет, проникающий по краям и в углах (засветка подсветки). Лучше всего в тёмной комнате.</translation>
     </message>
     <message>
         <source>Even black everywhere; no coloured or white dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ровный чёрный цвет повсюду, без цветных или белых точек.</translation>
     </message>
     <message>
         <source>White field</source>
-        <translation type="unfinished"></translation>
+        <translation>Белое поле</translation>
     </message>
     <message>
         <source>Look for dark pixels (dead pixels), dust or marks under the surface, and for tinted or darker areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите тёмные пиксели (битые пиксели), пыль или следы под поверхностью, а также участки с оттенком или темнее остальных.</translation>
     </message>
     <message>
         <source>Even white everywhere; no black or coloured dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ровный белый цвет повсюду, без чёрных или цветных точек.</translation>
     </message>
     <message>
         <source>Red field</source>
-        <translation type="unfinished"></translation>
+        <translation>Красное поле</translation>
     </message>
     <message>
         <source>Look for pixels that are black, white, green or blue instead of red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите пиксели, которые вместо красного чёрные, белые, зелёные или синие.</translation>
     </message>
     <message>
         <source>Pure red everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистый красный повсюду.</translation>
     </message>
     <message>
         <source>Green field</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёное поле</translation>
     </message>
     <message>
         <source>Look for pixels that are black, white, red or blue instead of green.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите пиксели, которые вместо зелёного чёрные, белые, красные или синие.</translation>
     </message>
     <message>
         <source>Pure green everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистый зелёный повсюду.</translation>
     </message>
     <message>
         <source>Blue field</source>
-        <translation type="unfinished"></translation>
+        <translation>Синее поле</translation>
     </message>
     <message>
         <source>Look for pixels that are black, white, red or green instead of blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите пиксели, которые вместо синего чёрные, белые, красные или зелёные.</translation>
     </message>
     <message>
         <source>Pure blue everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистый синий повсюду.</translation>
     </message>
     <message>
         <source>Dark grey field</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмно-серое поле</translation>
     </message>
     <message>
         <source>Look for clouds, blotches, bright corners and vertical or horizontal bands (uniformity, clouding).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите облака, пятна, светлые углы и вертикальные или горизонтальные полосы (равномерность, эффект облаков).</translation>
     </message>
     <message>
         <source>The same very dark grey everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один и тот же очень тёмный серый повсюду.</translation>
     </message>
     <message>
         <source>Mid grey field</source>
-        <translation type="unfinished"></translation>
+        <translation>Средне-серое поле</translation>
     </message>
     <message>
         <source>Look for areas that are darker, brighter or tinted, often at the edges (uniformity, vignetting, dirty screen effect).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите участки темнее, светлее или с оттенком, часто у краёв (равномерность, виньетирование, эффект грязного экрана).</translation>
     </message>
     <message>
         <source>The same neutral grey everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один и тот же нейтральный серый повсюду.</translation>
     </message>
     <message>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень чёрного</translation>
     </message>
     <message>
         <source>Count the steps in the band across the middle: the darkest ones sit at the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сосчитайте ступени в полосе посередине: самые тёмные — слева.</translation>
     </message>
     <message>
         <source>Every one of the 32 steps can be told from its neighbours and from the black around it. If the first 16 vanish, the signal range is set wrong (limited instead of full).</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждую из 32 ступеней можно отличить от соседних и от чёрного фона вокруг. Если первые 16 пропадают, диапазон сигнала задан неверно (ограниченный вместо полного).</translation>
     </message>
     <message>
         <source>White level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень белого</translation>
     </message>
     <message>
         <source>Count the steps in the band across the middle: the brightest ones sit at the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сосчитайте ступени в полосе посередине: самые светлые — слева.</translation>
     </message>
     <message>
         <source>Every one of the 32 steps can be told from its neighbours and from the white around it. If the first 20 vanish, the signal range is set wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждую из 32 ступеней можно отличить от соседних и от белого фона вокруг. Если первые 20 пропадают, диапазон сигнала задан неверно.</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамма</translation>
     </message>
     <message>
         <source>The five columns stand for gamma 1.8, 2.0, 2.2, 2.4 and 2.6 from left to right. Step back and half close your eyes: in each band one square melts into the striped background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пять столбцов соответствуют гамме 1,8; 2,0; 2,2; 2,4 и 2,6 слева направо. Отойдите и прищурьтесь: в каждой полосе один квадрат сливается с полосатым фоном.</translation>
     </message>
     <message>
         <source>The middle squares (2.2, the usual target) melt in, in the same column in every band; another column means another gamma, a band that differs a colour cast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сливаются средние квадраты (2,2 — обычная цель), в одном и том же столбце в каждой полосе; другой столбец означает другую гамму, а отличающаяся полоса — цветовой оттенок.</translation>
     </message>
     <message>
         <source>Gradients</source>
-        <translation type="unfinished"></translation>
+        <translation>Градиенты</translation>
     </message>
     <message>
         <source>Look for visible bands or steps, colour tints in the grey ramp and ends that clip early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите заметные полосы или ступени, цветные оттенки в сером градиенте и концы, обрезанные раньше времени.</translation>
     </message>
     <message>
         <source>Smooth ramps from black to full level in every band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавные градиенты от чёрного до полного уровня в каждой полосе.</translation>
     </message>
     <message>
         <source>Checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Шахматная доска</translation>
     </message>
     <message>
         <source>Look for flicker, crawling patterns or moving lines (inversion artefacts) and for a grey that is not even.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите мерцание, ползущие узоры или движущиеся линии (артефакты инверсии) и неравномерный серый.</translation>
     </message>
     <message>
         <source>A steady, even, fine pattern or even grey, without flicker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподвижный, ровный, мелкий узор или ровный серый, без мерцания.</translation>
     </message>
     <message>
         <source>Vertical stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальные полосы</translation>
     </message>
     <message>
         <source>Look for shimmer, moiré, flicker and columns that look blurred or merged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите рябь, муар, мерцание и столбцы, которые выглядят размытыми или слившимися.</translation>
     </message>
     <message>
         <source>Sharp, steady single-pixel lines across the whole width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёткие, неподвижные линии в один пиксель по всей ширине.</translation>
     </message>
     <message>
         <source>Pixel grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиксельная сетка</translation>
     </message>
     <message>
         <source>Check that the outermost row and column of pixels show on every side and that the lines are straight and sharp; the red cross marks the centre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, что крайние строка и столбец пикселей видны с каждой стороны, а линии прямые и чёткие; красный крест отмечает центр.</translation>
     </message>
     <message>
         <source>All four white edge lines visible; the grid is not cut, stretched or blurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видны все четыре белые линии по краям; сетка не обрезана, не растянута и не размыта.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Read the smallest lines on both halves; look for colour fringes and blur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитайте самые мелкие строки на обеих половинах; ищите цветную кайму и размытие.</translation>
     </message>
     <message>
         <source>Small text is crisp and readable, without coloured edges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мелкий текст чёткий и читаемый, без цветных краёв.</translation>
     </message>
     <message>
         <source>Test card</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовая таблица</translation>
     </message>
     <message>
         <source>An overall look: geometry of the circle, the colour bars, the grey steps and the fine gratings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий осмотр: геометрия круга, цветные полосы, ступени серого и мелкие решётки.</translation>
     </message>
     <message>
         <source>A round circle, clean colours and greys, and gratings that can be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Круг круглый, цвета и оттенки серого чистые, решётки различимы.</translation>
     </message>
 </context>
 <context>
@@ -390,231 +394,231 @@ H: show this again   ·   Esc: end the checkup and save the report</source>
     <message>
         <source>pass</source>
         <extracomment>A step&apos;s verdict in the report&apos;s table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пройден</translation>
     </message>
     <message>
         <source>fail</source>
         <extracomment>A step&apos;s verdict in the report&apos;s table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не пройден</translation>
     </message>
     <message>
         <source>skipped</source>
         <extracomment>A step&apos;s verdict in the report&apos;s table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пропущен</translation>
     </message>
     <message>
         <source>en</source>
         <extracomment>The language code of the report page, as in the lang attribute of HTML (de, fr, es, ru, ja)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ru</translation>
     </message>
     <message>
         <source>Monitor checkup: %1, %2</source>
         <extracomment>The report page&apos;s title; %1 is the monitor&apos;s model, %2 when the checkup started</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проверка монитора: %1, %2</translation>
     </message>
     <message>
         <source>Monitor checkup: %1</source>
         <extracomment>The report&apos;s heading; %1 is the monitor&apos;s model</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проверка монитора: %1</translation>
     </message>
     <message>
         <source>Started %1, finished %2, with calvorin %3 on the %4 platform.</source>
         <extracomment>%1 and %2 are times, %3 the program&apos;s version, %4 the display system (xcb, wayland)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Начата %1, завершена %2, calvorin %3 на платформе %4.</translation>
     </message>
     <message>
         <source>Screen</source>
         <extracomment>A heading of the report</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Экран</translation>
     </message>
     <message>
         <source>Connector</source>
-        <translation type="unfinished"></translation>
+        <translation>Разъём</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Mode</source>
         <extracomment>A row of the report&apos;s Screen table: the monitor&apos;s mode</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>%1 × %2 pixels, %3 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 пикселей, %3 Hz</translation>
     </message>
     <message>
         <source>Physical size</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический размер</translation>
     </message>
     <message>
         <source>%1 × %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 мм</translation>
     </message>
     <message>
         <source>Device pixel ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Соотношение пикселей устройства</translation>
     </message>
     <message>
         <source>Pixels 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиксели 1:1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>да</translation>
     </message>
     <message>
         <source>no: the desktop scales what is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>нет: рабочий стол масштабирует изображение</translation>
     </message>
     <message>
         <source>Bits per channel sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Бит на канал при передаче</translation>
     </message>
     <message>
         <source>%1 (to the display server; the desktop, the cable and the panel may still cut to 8)</source>
         <extracomment>%1 is 8 or 10</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (дисплейному серверу; рабочий стол, кабель и матрица всё равно могут урезать до 8)</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Итоги</translation>
     </message>
     <message>
         <source>Passed: %1. Failed: %2. Skipped: %3. Defects marked: %4.</source>
         <extracomment>%1 to %4 are counts of steps and of defects</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пройдено: %1. Не пройдено: %2. Пропущено: %3. Отмечено дефектов: %4.</translation>
     </message>
     <message>
         <source>Steps</source>
         <extracomment>Heading and column heads of the report&apos;s table of steps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шаги</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценка</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунды</translation>
     </message>
     <message>
         <source>Defects (x, y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дефекты (x, y)</translation>
     </message>
     <message>
         <source>Where the defects are</source>
-        <translation type="unfinished"></translation>
+        <translation>Где находятся дефекты</translation>
     </message>
     <message>
         <source>The whole screen to scale; the numbers are those of the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь экран в масштабе; номера — те же, что в таблице.</translation>
     </message>
     <message>
         <source>Map of the screen; defects marked: %1</source>
         <extracomment>The defect map&apos;s alternative text; %1 is the number of defects</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Карта экрана; отмечено дефектов: %1</translation>
     </message>
     <message>
         <source>%1: a report&apos;s name must end in .json or .html</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: имя отчёта должно оканчиваться на .json или .html</translation>
     </message>
     <message>
         <source>%1; %2 is left without the page beside it, as it could not be removed: %3</source>
         <extracomment>%1 is the error that stopped the second file, %2 the first file&apos;s path, %3 why it stays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2 остаётся без страницы рядом, так как его не удалось удалить: %3</translation>
     </message>
     <message>
         <source>%1; %2 holds this report, as the earlier one could not be read to be put back</source>
         <extracomment>%1 is the error that stopped the second file, %2 the first file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; в %2 хранится этот отчёт, так как прежний не удалось прочитать, чтобы вернуть его</translation>
     </message>
     <message>
         <source>%1; %2 holds this report, as the earlier one could not be put back: %3</source>
         <extracomment>%1 is the error that stopped the second file, %2 the first file&apos;s path, %3 why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; в %2 хранится этот отчёт, так как прежний не удалось вернуть: %3</translation>
     </message>
     <message>
         <source>CIE 1931 xy chromaticity diagram: the monitor&apos;s primaries beside sRGB, DCI-P3 and BT.2020</source>
         <extracomment>The diagram&apos;s title for screen readers; CIE 1931, sRGB, DCI-P3 and BT.2020 are names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Диаграмма цветности CIE 1931 xy: основные цвета монитора рядом с sRGB, DCI-P3 и BT.2020</translation>
     </message>
     <message>
         <source>This monitor</source>
         <extracomment>The diagram&apos;s legend: the monitor&apos;s own triangle</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Этот монитор</translation>
     </message>
     <message>
         <source>Its white point</source>
         <extracomment>The diagram&apos;s legend: the monitor&apos;s white point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Его точка белого</translation>
     </message>
     <message>
         <source>Colours</source>
         <extracomment>A heading of the checkup&apos;s report</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>The monitor&apos;s primaries and white point as its EDID gives them, on the CIE 1931 xy chromaticity diagram. They cover %1 % of the sRGB triangle.</source>
         <extracomment>%1 is a percentage, such as 97.5; CIE 1931 and sRGB are names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Основные цвета и точка белого монитора по данным его EDID на диаграмме цветности CIE 1931 xy. Они покрывают %1 % треугольника sRGB.</translation>
     </message>
 </context>
 <context>
     <name>CheckupSession</name>
     <message>
         <source>. It resamples every picture, so single pixels are blurred and pixel tests mean little: set the panel&apos;s native mode for the checkup, or go on to judge what the monitor shows as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Он пересчитывает каждое изображение, поэтому отдельные пиксели размыты и пиксельные тесты мало что значат: для проверки установите родной режим матрицы или продолжайте, оценивая то, что монитор показывает как есть.</translation>
     </message>
     <message>
         <source>This monitor is scaled (%1): the desktop resizes what Calvorin draws, so single pixels are blurred or doubled and pixel tests mean little. Set its scale to 100 % for the checkup.</source>
         <extracomment>%1 says how the desktop scales the monitor, such as &quot;scaled ×1.5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Этот монитор масштабируется (%1): рабочий стол изменяет размер того, что рисует Calvorin, поэтому отдельные пиксели размыты или удвоены и пиксельные тесты мало что значат. Для проверки установите для него масштаб 100 %.</translation>
     </message>
     <message>
         <source>Calvorin cannot tell whether this monitor shows its pixels 1:1; if the desktop scales it, single pixels are blurred or doubled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calvorin не может определить, показывает ли этот монитор пиксели 1:1; если рабочий стол его масштабирует, отдельные пиксели размыты или удвоены.</translation>
     </message>
     <message>
         <source>Report saved: %1.html and %1.json</source>
         <extracomment>%1 is the report&apos;s path without its ending</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт сохранён: %1.html и %1.json</translation>
     </message>
     <message>
         <source>calvorin: the checkup report could not be saved: %1</source>
         <extracomment>On the terminal; %1 is why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>calvorin: не удалось сохранить отчёт о проверке: %1</translation>
     </message>
     <message>
         <source>The report could not be saved: %1</source>
         <extracomment>%1 is why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить отчёт: %1</translation>
     </message>
     <message>
         <source>Save the checkup report</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить отчёт о проверке</translation>
     </message>
     <message>
         <source>Web page, with the JSON beside it (*.html)</source>
         <extracomment>A file type; &quot;(*.html)&quot; stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Веб-страница и JSON рядом с ней (*.html)</translation>
     </message>
     <message>
         <source>The report could not be saved.
@@ -623,7 +627,11 @@ H: show this again   ·   Esc: end the checkup and save the report</source>
 
 Choose another place or name.</source>
         <extracomment>%1 is why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить отчёт.
+
+%1
+
+Выберите другое место или имя.</translation>
     </message>
 </context>
 <context>
@@ -631,26 +639,26 @@ Choose another place or name.</source>
     <message>
         <source>Calvorin checkup</source>
         <extracomment>Window title; Calvorin is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calvorin: проверка</translation>
     </message>
     <message>
         <source>Saving the report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение отчёта…</translation>
     </message>
 </context>
 <context>
     <name>ColourCodeDialog</name>
     <message>
         <source>Custom colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой цвет</translation>
     </message>
     <message>
         <source>Colour as R,G,B (each 0 to 255) or #RRGGBB:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет как R,G,B (каждый от 0 до 255) или #RRGGBB:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a colour: give R,G,B with each from 0 to 255, or #RRGGBB.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не цвет: укажите R,G,B, каждый от 0 до 255, или #RRGGBB.</translation>
     </message>
 </context>
 <context>
@@ -672,18 +680,34 @@ View &gt; Slideshow... (or --slideshow) steps through the patterns by themselves
 
 </source>
         <extracomment>calvorin --help, lines of at most 96 characters; &quot;settings.dat&quot;, file paths, menu names and key names as the program shows them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>использование: calvorin [параметры] [параметры Qt]
+
+Заполняет окно или весь экран тестовыми шаблонами для оценки и настройки монитора.
+F1–F9 выбирают шаблон, Page Down и Page Up перебирают все шаблоны и тесты матрицы
+(меню «Тесты»); R, G и B включают и выключают цветовые каналы; A или T — тексты и легенду
+тестов; L — толщину линий; F или двойной щелчок показывают шаблон в полноэкранном режиме,
+откуда возвращает любая другая клавиша или щелчок (одна клавиша-модификатор — никогда).
+У шаблонов «Свой цвет», «Белое окно» и «Движущиеся полосы» есть свои клавиши, их перечисляет
+легенда. Выбранное хранится в «settings.dat» в текущем каталоге; монитор для полноэкранного
+режима, уровни видеосигнала «Тесты &gt; Вещание» и то, что выбрано клавишами тестов, — в
+~/.config/calvorin/calvorin.conf.
+«Тесты &gt; Проверка…» (или --checkup) проводит по тестам матрицы, отмечает дефекты и сохраняет
+отчёт; «Тесты &gt; Разминка пикселей…» (или --exercise) мигает квадратом над застрявшими
+субпикселями; «Вид &gt; Слайд-шоу…» (или --slideshow) сам перебирает шаблоны.
+
+</translation>
     </message>
     <message>
         <source>Qt&apos;s standard options, such as -platform, are accepted too.
 </source>
         <extracomment>Last line of calvorin --help; -platform is an option&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Также принимаются стандартные параметры Qt, например -platform.
+</translation>
     </message>
     <message>
         <source>bad %1 &apos;%2&apos;: give one of %3</source>
         <extracomment>%1 is an option, %2 the value given, %3 the values it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>неверное значение %1 «%2»: укажите одно из %3</translation>
     </message>
     <message>
         <source>list the monitors, one a line, and exit (tab-separated: connector,
@@ -691,113 +715,136 @@ size in pixels, refresh rate in Hz, device pixel ratio, 1:1 or
 scaled, manufacturer, model, serial, bits a channel the program
 hands the display server: 8 or 10, native mode WxH or unknown)</source>
         <extracomment>An option&apos;s help in calvorin --help; its lines hold at most 66 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>вывести список мониторов, по одному в строке, и выйти (через
+табуляцию: разъём, размер в пикселях, частота обновления в Hz,
+соотношение пикселей устройства, 1:1 или scaled, производитель,
+модель, серийный номер, бит на канал, которые программа передаёт
+дисплейному серверу: 8 или 10, родной режим WxH или unknown)</translation>
     </message>
     <message>
         <source>describe every monitor (or the one --screen names) from its EDID
 and exit: maker, model, serial, current and native mode and
 whether the monitor scales, size, gamma, primaries, HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>описать каждый монитор (или тот, что указан в --screen) по его
+EDID и выйти: производитель, модель, серийный номер, текущий и
+родной режимы и масштабирует ли монитор, размер, гамма, основные
+цвета, HDR</translation>
     </message>
     <message>
         <source>print --monitor-info as one JSON document</source>
-        <translation type="unfinished"></translation>
+        <translation>вывести --monitor-info одним документом JSON</translation>
     </message>
     <message>
         <source>with --monitor-info: describe a saved EDID file instead, with no
 display needed</source>
-        <translation type="unfinished"></translation>
+        <translation>с --monitor-info: описать сохранённый файл EDID, без
+дисплея</translation>
     </message>
     <message>
         <source>--edid needs a file</source>
-        <translation type="unfinished"></translation>
+        <translation>--edid: нужен файл</translation>
     </message>
     <message>
         <source>open full screen on this monitor in this run: a connector name,
 a number from 1 in --list-screens order, or all for one
 full-screen window on every monitor at once</source>
-        <translation type="unfinished"></translation>
+        <translation>открыть полноэкранный режим на этом мониторе в этом запуске: имя
+разъёма, номер от 1 в порядке --list-screens или all — для
+полноэкранного окна на всех мониторах сразу</translation>
     </message>
     <message>
         <source>--screen needs a connector name or a number</source>
-        <translation type="unfinished"></translation>
+        <translation>--screen: нужно имя разъёма или номер</translation>
     </message>
     <message>
         <source>show this pattern: a name or number that calvorin-render --pattern
 takes (calvorin-render --help lists the names)</source>
-        <translation type="unfinished"></translation>
+        <translation>показать этот шаблон: имя или номер, который принимает
+calvorin-render --pattern (имена выводит calvorin-render --help)</translation>
     </message>
     <message>
         <source>unknown pattern &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный шаблон «%1»</translation>
     </message>
     <message>
         <source>draw the broadcast bars in full range (0-255) or limited range
 (16-235) in this run; Options &gt; Video levels sets it for good</source>
-        <translation type="unfinished"></translation>
+        <translation>рисовать вещательные полосы в полном (0-255) или ограниченном
+(16-235) диапазоне в этом запуске; «Параметры &gt; Уровни
+видеосигнала» задаёт это насовсем</translation>
     </message>
     <message>
         <source>bad --range &apos;%1&apos;: give full or limited</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный --range «%1»: укажите full или limited</translation>
     </message>
     <message>
         <source>the custom colour (Tests &gt; Custom colour) in this run: three codes
 from 0 to 255, or six hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>свой цвет («Тесты &gt; Свой цвет») в этом запуске: три кода
+от 0 до 255 или шесть шестнадцатеричных цифр</translation>
     </message>
     <message>
         <source>bad --colour &apos;%1&apos;: give R,G,B (0 to 255 each) or #RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный --colour «%1»: укажите R,G,B (каждый от 0 до 255) или #RRGGBB</translation>
     </message>
     <message>
         <source>the white window&apos;s share of the screen in this run: 1, 2, 5, 10,
 18, 25, 50 or 100</source>
-        <translation type="unfinished"></translation>
+        <translation>доля экрана под белым окном в этом запуске: 1, 2, 5, 10,
+18, 25, 50 или 100</translation>
     </message>
     <message>
         <source>the motion bars&apos; slowest speed in this run, pixels a frame: 1, 2,
 3, 4, 6, 8, 12, 16, 24 or 32 (the others move at 2S and 4S)</source>
-        <translation type="unfinished"></translation>
+        <translation>наименьшая скорость движущихся полос в этом запуске, пикселей за
+кадр: 1, 2, 3, 4, 6, 8, 12, 16, 24 или 32 (остальные движутся со
+скоростью 2S и 4S)</translation>
     </message>
     <message>
         <source>the motion bars&apos; background in this run: 0, 64, 128 or 192</source>
-        <translation type="unfinished"></translation>
+        <translation>фон движущихся полос в этом запуске: 0, 64, 128 или 192</translation>
     </message>
     <message>
         <source>step through the patterns by themselves, one every SECONDS
 (1 to 3600); Space pauses, a key that changes the pattern ends it</source>
-        <translation type="unfinished"></translation>
+        <translation>перебирать шаблоны автоматически, по одному каждые SECONDS
+(от 1 до 3600); Пробел ставит на паузу, клавиша смены шаблона
+завершает показ</translation>
     </message>
     <message>
         <source>bad --slideshow &apos;%1&apos;: give a whole number of seconds from 1 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный --slideshow «%1»: укажите целое число секунд от 1 до 3600</translation>
     </message>
     <message>
         <source>open full screen once the window is up</source>
-        <translation type="unfinished"></translation>
+        <translation>перейти в полноэкранный режим, когда откроется окно</translation>
     </message>
     <message>
         <source>run the guided checkup full screen instead of showing the window,
 save its report and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>провести пошаговую проверку в полноэкранном режиме вместо окна,
+сохранить её отчёт и выйти</translation>
     </message>
     <message>
         <source>save the checkup&apos;s report without asking: PATH ends in .json or
 .html, and both STEM.json and STEM.html are written</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранить отчёт проверки без вопросов: PATH оканчивается на .json
+или .html, записываются оба файла STEM.json и STEM.html</translation>
     </message>
     <message>
         <source>--report needs a path ending in .json or .html, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--report: нужен путь, оканчивающийся на .json или .html, а не «%1»</translation>
     </message>
     <message>
         <source>pause a checkup step left alone for N minutes (0 to 1440, 0 never;
 3 unless given), so the panel does not hold a still picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ставить шаг проверки на паузу, если его не трогают N минут (от 0
+до 1440, 0 — никогда; по умолчанию 3), чтобы матрица не держала
+неподвижное изображение</translation>
     </message>
     <message>
         <source>--idle-minutes needs a whole number from 0 to 1440, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--idle-minutes: нужно целое число от 0 до 1440, а не «%1»</translation>
     </message>
     <message>
         <source>show the frame counter full screen (on --screen, else the chosen
@@ -805,320 +852,328 @@ monitor) for --seconds, then print one line and exit
 (tab-separated: connector, measured Hz, the mode&apos;s Hz,
 frames shown, frames dropped, synchronised or not);
 a key, a click or a signal ends it early with status 1</source>
-        <translation type="unfinished"></translation>
+        <translation>показать счётчик кадров в полноэкранном режиме (на --screen, иначе
+на выбранном мониторе) в течение --seconds, затем вывести одну
+строку и выйти (через табуляцию: разъём, измеренные Hz, Hz режима,
+показано кадров, пропущено кадров, синхронизировано или нет);
+клавиша, щелчок или сигнал завершают раньше с кодом 1</translation>
     </message>
     <message>
         <source>how long --measure-refresh measures: 1 to 60 seconds, 5 if not given</source>
-        <translation type="unfinished"></translation>
+        <translation>сколько длится измерение --measure-refresh: от 1 до 60 секунд,
+по умолчанию 5</translation>
     </message>
     <message>
         <source>bad --seconds &apos;%1&apos;: give a whole number from 1 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный --seconds «%1»: укажите целое число от 1 до 60</translation>
     </message>
     <message>
         <source>run the pixel exerciser full screen instead of showing the window:
 after a warning, Y flashes a square through red, green, blue,
 white and black over stuck sub-pixels; exit when it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>запустить разминку пикселей в полноэкранном режиме вместо окна:
+после предупреждения Y запускает мигание квадрата красным,
+зелёным, синим, белым и чёрным над застрявшими субпикселями;
+выйти по её окончании</translation>
     </message>
     <message>
         <source>end the pixel exerciser after N minutes (1 to 600)</source>
-        <translation type="unfinished"></translation>
+        <translation>завершить разминку пикселей через N минут (от 1 до 600)</translation>
     </message>
     <message>
         <source>--exercise-minutes needs a whole number from 1 to 600, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--exercise-minutes: нужно целое число от 1 до 600, а не «%1»</translation>
     </message>
     <message>
         <source>print this and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>вывести эту справку и выйти</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>вывести версию и выйти</translation>
     </message>
     <message>
         <source>calvorin: %1 (see calvorin --help)</source>
         <extracomment>On the terminal; %1 says what is wrong with the command line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>calvorin: %1 (см. calvorin --help)</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не принимает значения</translation>
     </message>
     <message>
         <source>%1 needs a value: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 требует значения: %2</translation>
     </message>
     <message>
         <source>--measure-refresh takes only --screen and --seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--measure-refresh принимает только --screen и --seconds</translation>
     </message>
     <message>
         <source>--monitor-info takes only --screen (a monitor), --json, or --edid</source>
-        <translation type="unfinished"></translation>
+        <translation>--monitor-info принимает только --screen (монитор), --json или --edid</translation>
     </message>
     <message>
         <source>%1 goes with --monitor-info</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 работает только с --monitor-info</translation>
     </message>
     <message>
         <source>--slideshow shows the patterns: not with --checkup or --exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>--slideshow показывает шаблоны: не вместе с --checkup или --exercise</translation>
     </message>
     <message>
         <source>--exercise runs alone: not with --checkup or --full-screen</source>
-        <translation type="unfinished"></translation>
+        <translation>--exercise работает отдельно: не вместе с --checkup или --full-screen</translation>
     </message>
     <message>
         <source>%1 runs on one monitor: give --screen a monitor, not all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 работает на одном мониторе: укажите в --screen монитор, а не all</translation>
     </message>
     <message>
         <source>--seconds goes with --measure-refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>--seconds работает только с --measure-refresh</translation>
     </message>
     <message>
         <source>calvorin: unknown option &apos;%1&apos; (see calvorin --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>calvorin: неизвестный параметр «%1» (см. calvorin --help)</translation>
     </message>
     <message>
         <source>calvorin: unexpected argument &apos;%1&apos;: calvorin opens no files (see calvorin --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>calvorin: неожиданный аргумент «%1»: calvorin не открывает файлы (см. calvorin --help)</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
         <extracomment>%1 is an option, %2 the value given, %3 why it is refused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>no such monitor; calvorin --list-screens lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>нет такого монитора; список выводит calvorin --list-screens</translation>
     </message>
 </context>
 <context>
     <name>CommandTable</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить работу программы; предлагает сохранить документы</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель &amp;инструментов</translation>
     </message>
     <message>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть панель инструментов</translation>
     </message>
     <message>
         <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать/скрыть панель инструментов</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Строка состояния</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть строку состояния</translation>
     </message>
     <message>
         <source>Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать/скрыть строку состояния</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Полноэкранный режим</translation>
     </message>
     <message>
         <source>Press mouse or keyboard to return</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку мыши или клавишу, чтобы вернуться</translation>
     </message>
     <message>
         <source>View full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Полноэкранный режим</translation>
     </message>
     <message>
         <source>S&amp;lideshow...</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;лайд-шоу…</translation>
     </message>
     <message>
         <source>Step through the patterns by themselves; Space pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебирать шаблоны автоматически; Пробел — пауза</translation>
     </message>
     <message>
         <source>F1  Grid</source>
         <extracomment>Menu item: the function key that selects the pattern, then two spaces and its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F1  Сетка</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>F2  Grid + circle</source>
-        <translation type="unfinished"></translation>
+        <translation>F2  Сетка + круг</translation>
     </message>
     <message>
         <source>Grid + circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка + круг</translation>
     </message>
     <message>
         <source>F3  Testcard</source>
-        <translation type="unfinished"></translation>
+        <translation>F3  Тестовая таблица</translation>
     </message>
     <message>
         <source>Testcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовая таблица</translation>
     </message>
     <message>
         <source>F4  Colorbar 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>F4  Цветные полосы 75%</translation>
     </message>
     <message>
         <source>Colorbar 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветные полосы 75%</translation>
     </message>
     <message>
         <source>F5  Colorbar 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>F5  Цветные полосы 100%</translation>
     </message>
     <message>
         <source>Colorbar 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветные полосы 100%</translation>
     </message>
     <message>
         <source>F6  Colorbar + gray 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>F6  Цветные полосы + серый 75%</translation>
     </message>
     <message>
         <source>Colorbar + gray 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветные полосы + серый 75%</translation>
     </message>
     <message>
         <source>F7  Colorbar + red 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>F7  Цветные полосы + красный 75%</translation>
     </message>
     <message>
         <source>Colorbar + red 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветные полосы + красный 75%</translation>
     </message>
     <message>
         <source>F8  Saw</source>
-        <translation type="unfinished"></translation>
+        <translation>F8  Пила</translation>
     </message>
     <message>
         <source>Saw</source>
-        <translation type="unfinished"></translation>
+        <translation>Пила</translation>
     </message>
     <message>
         <source>F9  B&amp;&amp;W Bar</source>
         <extracomment>Menu item: B&amp;&amp;W is black and white, &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F9  Ч/Б полоса</translation>
     </message>
     <message>
         <source>B&amp;W Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ч/Б полоса</translation>
     </message>
     <message>
         <source>B&amp;&amp;W Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ч/Б полоса</translation>
     </message>
     <message>
         <source>&amp;Red</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Красный</translation>
     </message>
     <message>
         <source>Toggles red on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Включает и выключает красный</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>&amp;Green</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зелёный</translation>
     </message>
     <message>
         <source>Toggles green on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Включает и выключает зелёный</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Синий</translation>
     </message>
     <message>
         <source>Toggles blue on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Включает и выключает синий</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>&amp;Change text...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить текст…</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Текст</translation>
     </message>
     <message>
         <source>Toggles text on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Включает и выключает текст</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>&amp;Line thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Т&amp;олщина линий</translation>
     </message>
     <message>
         <source>Thick lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Толстые линии</translation>
     </message>
     <message>
         <source>&amp;Full range (0㉕)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Полный диапазон (0–255)</translation>
     </message>
     <message>
         <source>Broadcast bars with black at 0 and white at 255, as a computer sends them</source>
-        <translation type="unfinished"></translation>
+        <translation>Вещательные полосы с чёрным на 0 и белым на 255, как их передаёт компьютер</translation>
     </message>
     <message>
         <source>&amp;Limited range (16㈵)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ограниченный диапазон (16–235)</translation>
     </message>
     <message>
         <source>Broadcast bars with black at 16 and white at 235, as video carries them</source>
-        <translation type="unfinished"></translation>
+        <translation>Вещательные полосы с чёрным на 16 и белым на 235, как в видеосигнале</translation>
     </message>
     <message>
         <source>&amp;About calvorin...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе calvorin…</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения о программе, номер версии и авторские права</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>&amp;Welcome...</source>
