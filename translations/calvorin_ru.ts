@@ -1177,135 +1177,135 @@ white and black over stuck sub-pixels; exit when it ends</source>
     </message>
     <message>
         <source>&amp;Welcome...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Приветствие…</translation>
     </message>
     <message>
         <source>Sweep</source>
-        <translation type="unfinished"></translation>
+        <translation>Качание частоты</translation>
     </message>
     <message>
         <source>&amp;Checkup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проверка…</translation>
     </message>
     <message>
         <source>Walk through the panel tests full screen, mark defects and save a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошагово пройти тесты матрицы в полноэкранном режиме, отметить дефекты и сохранить отчёт</translation>
     </message>
     <message>
         <source>&amp;Pixel exerciser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Р&amp;азминка пикселей…</translation>
     </message>
     <message>
         <source>Flash a square through red, green, blue, white and black over stuck sub-pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Мигать квадратом красным, зелёным, синим, белым и чёрным над застрявшими субпикселями</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>Menu-bar titles and submenus: &quot;&amp;&quot; marks the mnemonic, unique within the menu bar or its menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тесты</translation>
     </message>
     <message>
         <source>&amp;Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сплошной цвет</translation>
     </message>
     <message>
         <source>&amp;Uniformity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Равномерность</translation>
     </message>
     <message>
         <source>&amp;Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Движение</translation>
     </message>
     <message>
         <source>&amp;Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вещание</translation>
     </message>
     <message>
         <source>&amp;RGB</source>
         <extracomment>Menu title; RGB names the red, green and blue channels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RGB</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
         <source>&amp;Video levels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Уровни видеосигнала</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;Monitor</source>
         <extracomment>Submenu of View; &quot;&amp;&quot; marks the mnemonic</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Монитор</translation>
     </message>
     <message>
         <source>Choose the monitor that full screen opens on</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать монитор, на котором открывается полноэкранный режим</translation>
     </message>
     <message>
         <source>&amp;Where the main window is</source>
         <extracomment>Item of the Monitor submenu; &quot;&amp;&quot; marks the mnemonic</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Там, где главное окно</translation>
     </message>
     <message>
         <source>Full screen opens on the monitor that shows the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Полноэкранный режим открывается на мониторе с главным окном</translation>
     </message>
     <message>
         <source>Full screen on %1</source>
         <extracomment>Status bar prompt of a monitor&apos;s item; %1 is the monitor&apos;s connector name (HDMI-1, DP-2...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Полноэкранный режим на %1</translation>
     </message>
     <message>
         <source>; its pixels show 1:1</source>
         <extracomment>Appended to &quot;Full screen on %1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; его пиксели показываются 1:1</translation>
     </message>
     <message>
         <source>; it scales by ×%1, so fine detail blurs</source>
         <extracomment>Appended to &quot;Full screen on %1&quot;; %1 is the scaling factor, such as 1.5</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; масштаб ×%1, поэтому мелкие детали размываются</translation>
     </message>
     <message>
         <source>; whether it scales is not known</source>
         <extracomment>Appended to &quot;Full screen on %1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; масштабирует ли он, неизвестно</translation>
     </message>
     <message>
         <source>&amp;Every monitor</source>
         <extracomment>Item of the Monitor submenu; &quot;&amp;&quot; marks the mnemonic</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Все мониторы</translation>
     </message>
     <message>
         <source>Full screen opens on every monitor at once, each in its own pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Полноэкранный режим открывается сразу на всех мониторах, на каждом в его собственных пикселях</translation>
     </message>
     <message>
         <source>Ready</source>
         <extracomment>Status bar, while no menu item or button is highlighted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>DataExchange</name>
     <message numerus="yes">
         <source>Please enter no more than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Введите не более %n символа.</numerusform>
+            <numerusform>Введите не более %n символов.</numerusform>
+            <numerusform>Введите не более %n символов.</numerusform>
         </translation>
     </message>
 </context>
@@ -1314,7 +1314,7 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <message>
         <source>calvorin: cannot open a display: %1</source>
         <extracomment>On the terminal; %1 is the display system&apos;s own reason, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>calvorin: не удалось открыть дисплей: %1</translation>
     </message>
 </context>
 <context>
@@ -1322,711 +1322,711 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <message>
         <source>A test pattern is shown full screen</source>
         <extracomment>Why the screen saver waits, as the desktop shows it to the user</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тестовый шаблон показан в полноэкранном режиме</translation>
     </message>
 </context>
 <context>
     <name>Inversion</name>
     <message>
         <source>dot</source>
-        <translation type="unfinished"></translation>
+        <translation>точка</translation>
     </message>
     <message>
         <source>sub-pixel dot</source>
-        <translation type="unfinished"></translation>
+        <translation>субпиксельная точка</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>столбец</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>строка</translation>
     </message>
     <message>
         <source>2×1 dot</source>
-        <translation type="unfinished"></translation>
+        <translation>точка 2×1</translation>
     </message>
     <message>
         <source>1×2 dot</source>
-        <translation type="unfinished"></translation>
+        <translation>точка 1×2</translation>
     </message>
 </context>
 <context>
     <name>Legend</name>
     <message>
         <source>. A hides this</source>
-        <translation type="unfinished"></translation>
+        <translation>. A — скрыть</translation>
     </message>
     <message>
         <source> A hides this</source>
-        <translation type="unfinished"></translation>
+        <translation> A — скрыть</translation>
     </message>
 </context>
 <context>
     <name>MonitorFacts</name>
     <message>
         <source>the DisplayID display parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>параметров дисплея DisplayID</translation>
     </message>
     <message>
         <source>the preferred DisplayID timing</source>
-        <translation type="unfinished"></translation>
+        <translation>предпочтительного тайминга DisplayID</translation>
     </message>
     <message>
         <source>the first detailed timing</source>
-        <translation type="unfinished"></translation>
+        <translation>первого подробного тайминга</translation>
     </message>
     <message>
         <source>the CTA-861 video format marked native</source>
-        <translation type="unfinished"></translation>
+        <translation>видеоформата CTA-861, отмеченного как родной</translation>
     </message>
     <message>
         <source>model year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>модельный год %1</translation>
     </message>
     <message>
         <source>week %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>неделя %1 %2 года</translation>
     </message>
     <message>
         <source>%1 cd/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cd/m²</translation>
     </message>
     <message>
         <source>not given</source>
-        <translation type="unfinished"></translation>
+        <translation>не указано</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Изготовлен</translation>
     </message>
     <message>
         <source>Current mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий режим</translation>
     </message>
     <message>
         <source>%1 × %2, %3 Hz, scale %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2, %3 Hz, масштаб %4</translation>
     </message>
     <message>
         <source>, %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 Hz</translation>
     </message>
     <message>
         <source>Native mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Родной режим</translation>
     </message>
     <message>
         <source>%1 × %2%3, from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2%3, по данным %4</translation>
     </message>
     <message>
         <source>native mode unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>родной режим неизвестен</translation>
     </message>
     <message>
         <source>at its native mode</source>
-        <translation type="unfinished"></translation>
+        <translation>в родном режиме</translation>
     </message>
     <message>
         <source>NOT at its native mode: the monitor scales every picture</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕ в родном режиме: монитор масштабирует каждое изображение</translation>
     </message>
     <message>
         <source>%1 × %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 мм</translation>
     </message>
     <message>
         <source>, %1 pixels per inch</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 пикселей на дюйм</translation>
     </message>
     <message>
         <source>Physical size</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический размер</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамма</translation>
     </message>
     <message>
         <source>Primaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные цвета</translation>
     </message>
     <message>
         <source>red %1; green %2; blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>красный %1; зелёный %2; синий %3</translation>
     </message>
     <message>
         <source>White point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка белого</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>EOTFs %1; maximum %2, maximum frame average %3, minimum %4</source>
-        <translation type="unfinished"></translation>
+        <translation>EOTF: %1; максимум %2, максимум среднего по кадру %3, минимум %4</translation>
     </message>
     <message>
         <source>EDID</source>
-        <translation type="unfinished"></translation>
+        <translation>EDID</translation>
     </message>
     <message>
         <source>%1 bytes, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 байт, %2</translation>
     </message>
     <message>
         <source>checksums correct</source>
-        <translation type="unfinished"></translation>
+        <translation>контрольные суммы верны</translation>
     </message>
     <message>
         <source>a checksum is WRONG</source>
-        <translation type="unfinished"></translation>
+        <translation>контрольная сумма НЕВЕРНА</translation>
     </message>
     <message>
         <source>%1 bytes that are not a whole EDID</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 байт, не составляющих целый EDID</translation>
     </message>
     <message>
         <source>none found</source>
-        <translation type="unfinished"></translation>
+        <translation>не найден</translation>
     </message>
 </context>
 <context>
     <name>MonitorInfoCommand</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать %1: %2</translation>
     </message>
     <message>
         <source>%1 is not an EDID: it is larger than any EDID</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не EDID: он больше любого EDID</translation>
     </message>
     <message>
         <source>%1 is not an EDID: %2 bytes, less than one block of 128</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не EDID: %2 байт, меньше одного блока в 128</translation>
     </message>
     <message>
         <source>%1 is not an EDID: it does not start with an EDID&apos;s header</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не EDID: он не начинается с заголовка EDID</translation>
     </message>
     <message>
         <source>%1 is a truncated EDID: %2 bytes, where its extension count asks for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — усечённый EDID: %2 байт, а счётчик расширений требует %3</translation>
     </message>
 </context>
 <context>
     <name>MonitorMenu</name>
     <message>
         <source>, the monitor scales from its %1 × %2 panel</source>
-        <translation type="unfinished"></translation>
+        <translation>, монитор масштабирует под свою матрицу %1 × %2</translation>
     </message>
     <message>
         <source>Scaling unknown</source>
         <extracomment>Status bar pane, short: whether the desktop scales the monitor is not known</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб неизвестен</translation>
     </message>
     <message>
         <source>1:1</source>
         <extracomment>Status bar pane, short: the monitor shows the pattern&apos;s pixels one to one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Scaled ×%1</source>
         <extracomment>Status bar pane, short; %1 is the desktop&apos;s scaling factor, such as 1.5</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб ×%1</translation>
     </message>
     <message>
         <source>%1 × %2, %3 Hz</source>
         <extracomment>A monitor&apos;s item in the Monitor submenu: %1 × %2 its size in pixels, %3 its refresh rate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2, %3 Hz</translation>
     </message>
     <message>
         <source>, scaled</source>
         <extracomment>Appended to a monitor&apos;s item when the desktop scales it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, с масштабированием</translation>
     </message>
 </context>
 <context>
     <name>MonitorScaler</name>
     <message>
         <source>The monitor scales: its panel is %1×%2, this signal %3×%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Монитор масштабирует: его матрица %1×%2, этот сигнал %3×%4</translation>
     </message>
 </context>
 <context>
     <name>MotionLegend</name>
     <message>
         <source>1 part/frame = %1 parts/s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 часть/кадр = %1 частей/с</translation>
     </message>
     <message>
         <source>%1 px/frame = %2 px/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px/кадр = %2 px/с</translation>
     </message>
     <message>
         <source>%1 Hz measured (mode %2 Hz), %3 dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>измерено %1 Hz (режим %2 Hz), пропущено %3</translation>
     </message>
     <message>
         <source>, not synchronised to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>, без синхронизации с дисплеем</translation>
     </message>
     <message>
         <source>Up/Down speed, Left/Right background. Edges should stay sharp: a blur or trail is slow pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх/Вниз — скорость, Влево/Вправо — фон. Размытые края или шлейф — медленные пиксели</translation>
     </message>
     <message>
         <source>Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок с выдержкой 1/10 с: пробел — пропущенный кадр, яркая часть — повтор</translation>
     </message>
 </context>
 <context>
     <name>PanelTests</name>
     <message>
         <source>%1 · 10 bits in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 10 бит в этом изображении</translation>
     </message>
     <message>
         <source>%1 · 10 bits to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 10 бит на дисплей</translation>
     </message>
     <message>
         <source>%1 · 8 bits in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 8 бит в этом изображении</translation>
     </message>
     <message>
         <source>%1 · 8 bits to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 8 бит на дисплей</translation>
     </message>
 </context>
 <context>
     <name>Pattern</name>
     <message>
         <source>Each bar should be even, its edges clean, no colour bleeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая полоса ровная, края чистые, цвета не расплываются</translation>
     </message>
     <message>
         <source>Under 1024 px levels are skipped; smoother upper halves: 10 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Менее 1024 px уровни пропускаются; верхние половины плавнее: 10 бит</translation>
     </message>
     <message>
         <source>Look for dots of another colour: stuck or dead pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите точки другого цвета: застрявшие или битые пиксели</translation>
     </message>
     <message>
         <source>Look for clouds, bright corners or a tint: it should be even</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите облака, светлые углы или оттенок: поле должно быть ровным</translation>
     </message>
     <message>
         <source>Upper halves smoother than the lower ones: 10 bits reach the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхние половины плавнее нижних: до матрицы доходят 10 бит</translation>
     </message>
     <message>
         <source>Testcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовая таблица</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Colorbar 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветные полосы 75%</translation>
     </message>
     <message>
         <source>Colorbar + red 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветные полосы + красный 75%</translation>
     </message>
     <message>
         <source>Grid + circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка + круг</translation>
     </message>
     <message>
         <source>Saw</source>
-        <translation type="unfinished"></translation>
+        <translation>Пила</translation>
     </message>
     <message>
         <source>Sweep</source>
-        <translation type="unfinished"></translation>
+        <translation>Качание частоты</translation>
     </message>
     <message>
         <source>B&amp;W Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ч/Б полоса</translation>
     </message>
     <message>
         <source>Colorbar + gray 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветные полосы + серый 75%</translation>
     </message>
     <message>
         <source>Colorbar 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветные полосы 100%</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый</translation>
     </message>
     <message>
         <source>Look for dark or coloured dots: dead or stuck pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмные или цветные точки — битые или застрявшие пиксели</translation>
     </message>
     <message>
         <source>Every pixel white; dark dots are dead pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Все пиксели белые; тёмные точки — битые пиксели</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрный</translation>
     </message>
     <message>
         <source>Look for lit dots and light bleeding in at the edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите светящиеся точки и засветку по краям</translation>
     </message>
     <message>
         <source>Every pixel black; lit dots are stuck pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Все пиксели чёрные; светящиеся точки — застрявшие пиксели</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>Every pixel red; dots of another colour are stuck subpixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Все пиксели красные; точки другого цвета — застрявшие субпиксели</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>Every pixel green; dots of another colour are stuck subpixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Все пиксели зелёные; точки другого цвета — застрявшие субпиксели</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>Every pixel blue; dots of another colour are stuck subpixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Все пиксели синие; точки другого цвета — застрявшие субпиксели</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Голубой</translation>
     </message>
     <message>
         <source>Every pixel cyan; dots of another colour are stuck subpixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Все пиксели голубые; точки другого цвета — застрявшие субпиксели</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Пурпурный</translation>
     </message>
     <message>
         <source>Every pixel magenta; dots of another colour are stuck subpixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Все пиксели пурпурные; точки другого цвета — застрявшие субпиксели</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёлтый</translation>
     </message>
     <message>
         <source>Every pixel yellow; dots of another colour are stuck subpixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Все пиксели жёлтые; точки другого цвета — застрявшие субпиксели</translation>
     </message>
     <message>
         <source>Grey 5%</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый 5%</translation>
     </message>
     <message>
         <source>Dark grey field for backlight bleed and clouding</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмно-серое поле для засветки и эффекта облаков</translation>
     </message>
     <message>
         <source>Grey 10%</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый 10%</translation>
     </message>
     <message>
         <source>Grey 25%</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый 25%</translation>
     </message>
     <message>
         <source>Grey field for clouding and tint</source>
-        <translation type="unfinished"></translation>
+        <translation>Серое поле для облаков и оттенка</translation>
     </message>
     <message>
         <source>Grey 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый 50%</translation>
     </message>
     <message>
         <source>Mid grey field for uniformity and tint</source>
-        <translation type="unfinished"></translation>
+        <translation>Средне-серое поле для равномерности и оттенка</translation>
     </message>
     <message>
         <source>Grey 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый 75%</translation>
     </message>
     <message>
         <source>Light grey field for uniformity and tint</source>
-        <translation type="unfinished"></translation>
+        <translation>Светло-серое поле для равномерности и оттенка</translation>
     </message>
     <message>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень чёрного</translation>
     </message>
     <message>
         <source>All steps should show; up to 16 all black: limited range</source>
-        <translation type="unfinished"></translation>
+        <translation>Видны все ступени; до 16 всё чёрное — ограниченный диапазон</translation>
     </message>
     <message>
         <source>Steps just above black; missing steps mean crushed blacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ступени чуть выше чёрного; пропавшие ступени — провалы в чёрном</translation>
     </message>
     <message>
         <source>White level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень белого</translation>
     </message>
     <message>
         <source>All steps should show; 235 and up all white: limited range</source>
-        <translation type="unfinished"></translation>
+        <translation>Видны все ступени; от 235 всё белое — ограниченный диапазон</translation>
     </message>
     <message>
         <source>Steps just below white; missing steps mean clipped whites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ступени чуть ниже белого; пропавшие ступени — обрезанный белый</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамма</translation>
     </message>
     <message>
         <source>From afar, the square that melts into its lines is the gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Издалека: квадрат, слившийся со своими линиями, и есть гамма</translation>
     </message>
     <message>
         <source>Squares against line patterns show the display&apos;s gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадраты на фоне линий показывают гамму дисплея</translation>
     </message>
     <message>
         <source>Gradients</source>
-        <translation type="unfinished"></translation>
+        <translation>Градиенты</translation>
     </message>
     <message>
         <source>The ramps should be smooth, without bands or steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Градиенты должны быть плавными, без полос и ступеней</translation>
     </message>
     <message>
         <source>Grey, red, green and blue ramps show banding</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый, красный, зелёный и синий градиенты показывают полосы</translation>
     </message>
     <message>
         <source>Checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Шахматная доска</translation>
     </message>
     <message>
         <source>Look for shimmer or grey mush; Inversion shows flicker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищите рябь или серую кашу; мерцание покажет «Инверсия»</translation>
     </message>
     <message>
         <source>Single pixel checkerboard shows flicker and scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Шахматка в один пиксель показывает мерцание и масштабирование</translation>
     </message>
     <message>
         <source>Vertical stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальные полосы</translation>
     </message>
     <message>
         <source>Sharp lines, no grey mush or moire: one pixel per pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёткие линии без серой каши и муара: пиксель в пиксель</translation>
     </message>
     <message>
         <source>Single pixel columns show scaling and phase errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбцы в один пиксель показывают масштабирование и ошибки фазы</translation>
     </message>
     <message>
         <source>Horizontal stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальные полосы</translation>
     </message>
     <message>
         <source>Sharp lines, no grey mush, moire or flicker</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёткие линии без серой каши, муара и мерцания</translation>
     </message>
     <message>
         <source>Single pixel rows show scaling and flicker</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки в один пиксель показывают масштабирование и мерцание</translation>
     </message>
     <message>
         <source>Pixel grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиксельная сетка</translation>
     </message>
     <message>
         <source>Every edge line must show; a missing one means cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Должны быть видны все линии по краям; нет линии — обрезка</translation>
     </message>
     <message>
         <source>A grid to the last pixel shows cropping and overscan</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка до последнего пикселя показывает обрезку и оверскан</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>The smallest text should be sharp, without coloured fringes</source>
-        <translation type="unfinished"></translation>
+        <translation>Мелкий текст должен быть чётким, без цветной каймы</translation>
     </message>
     <message>
         <source>Small text shows sharpness and scaling blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Мелкий текст показывает резкость и размытие от масштабирования</translation>
     </message>
     <message>
         <source>Gradients (10-bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Градиенты (10 бит)</translation>
     </message>
     <message>
         <source>Ramps in 10 bits above 8-bit ones; smoother upper halves mean 10 bits reach the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Градиенты в 10 бит над 8-битными; если верхние половины плавнее, до матрицы доходят 10 бит</translation>
     </message>
     <message>
         <source>Chroma 4:4:4</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветность 4:4:4</translation>
     </message>
     <message>
         <source>Coloured pairs should stay as sharp as white on black</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветные пары должны быть так же чётки, как белое на чёрном</translation>
     </message>
     <message>
         <source>Coloured text and stripes blur where colour arrives at less than full resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветной текст и полосы размываются, если цвет приходит не в полном разрешении</translation>
     </message>
     <message>
         <source>Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Инверсия</translation>
     </message>
     <message>
         <source>A box that flickers, shimmers or crawls matches the panel&apos;s inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Мерцающий, рябящий или ползущий прямоугольник — инверсия матрицы</translation>
     </message>
     <message>
         <source>Six dot patterns; the one that flickers is the panel&apos;s inversion scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Шесть точечных узоров; мерцающий — схема инверсии матрицы</translation>
     </message>
     <message>
         <source>Sub-pixel layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение субпикселей</translation>
     </message>
     <message>
         <source>A thin dark line on the right edge of red cells means RGB, on their left edge BGR; on their lower or upper edge a vertical layout; none, a panel without stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонкая тёмная линия у правого края красных ячеек — RGB, у левого — BGR; у нижнего или верхнего — вертикальное расположение; её нет — матрица без полос</translation>
     </message>
     <message>
         <source>Red and cyan cells show the order of the panel&apos;s sub-pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Красные и голубые ячейки показывают порядок субпикселей матрицы</translation>
     </message>
     <message>
         <source>Overscan and aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Оверскан и пропорции</translation>
     </message>
     <message>
         <source>The first frame you see whole gives the overscan</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая рамка, видная целиком, — величина оверскана</translation>
     </message>
     <message>
         <source>Frames 1 to 5 % in from the edges and a circle show cropping and the aspect kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамки в 1–5 % от краёв и круг показывают обрезку и сохранение пропорций</translation>
     </message>
     <message>
         <source>Black uniformity</source>
-        <translation type="unfinished"></translation>
+        <translation>Равномерность чёрного</translation>
     </message>
     <message>
         <source>In a dark room, look for clouds, bright corners and a glow around the cross</source>
-        <translation type="unfinished"></translation>
+        <translation>В тёмной комнате ищите облака, светлые углы и ореол вокруг креста</translation>
     </message>
     <message>
         <source>Black with a small white cross shows clouding and the glow around bright objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрное поле с маленьким белым крестом показывает облака и ореол вокруг ярких объектов</translation>
     </message>
     <message>
         <source>Motion bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Движущиеся полосы</translation>
     </message>
     <message>
         <source>Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадраты, движущиеся на 4, 8 и 16 пикселей за кадр, показывают размытие, шлейфы и пропуски кадров</translation>
     </message>
     <message>
         <source>Frame counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Счётчик кадров</translation>
     </message>
     <message>
         <source>A part lit in turn each frame; a photograph shows skipped and repeated frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый кадр загорается следующая часть; снимок покажет пропущенные и повторные кадры</translation>
     </message>
     <message>
         <source>Custom colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой цвет</translation>
     </message>
     <message>
         <source>Any colour, as a field or a window: arrows change it, Enter takes a code</source>
-        <translation type="unfinished"></translation>
+        <translation>Любой цвет полем или окном: стрелки меняют его, Enter — ввод кода</translation>
     </message>
     <message>
         <source>White window</source>
-        <translation type="unfinished"></translation>
+        <translation>Белое окно</translation>
     </message>
     <message>
         <source>A white window over a chosen share of the screen, for brightness and blooming</source>
-        <translation type="unfinished"></translation>
+        <translation>Белое окно на выбранной доле экрана — для яркости и ореолов</translation>
     </message>
     <message>
         <source>SMPTE HD bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Полосы SMPTE HD</translation>
     </message>
     <message>
         <source>HD colour bars with a ramp and black-level stripes, at the chosen video levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветные полосы HD с градиентом и полосками уровня чёрного, с выбранными уровнями видеосигнала</translation>
     </message>
     <message>
         <source>EBU bars 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Полосы EBU 75%</translation>
     </message>
     <message>
         <source>Eight bars, the colours at 75 %, at the chosen video levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Восемь полос, цвета на 75 %, с выбранными уровнями видеосигнала</translation>
     </message>
     <message>
         <source>EBU bars 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Полосы EBU 100%</translation>
     </message>
     <message>
         <source>Eight bars, the colours at 100 %, at the chosen video levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Восемь полос, цвета на 100 %, с выбранными уровнями видеосигнала</translation>
     </message>
     <message>
         <source>Set brightness: +4 % stripe visible, −2 % stripe not</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройте яркость: полоска +4 % видна, −2 % — нет</translation>
     </message>
 </context>
 <context>
@@ -2034,22 +2034,23 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <message>
         <source>This flashes colours rapidly. Do not use it if you, or anyone who can see the screen, may be sensitive to flashing light.</source>
         <extracomment>Shown before the exerciser starts, in large type on a black screen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Эта функция быстро мигает цветами. Не используйте её, если вы или кто-то, кто видит экран, можете быть чувствительны к мигающему свету.</translation>
     </message>
     <message>
         <source>Calvorin pixel exerciser</source>
         <extracomment>Window title; Calvorin is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calvorin: разминка пикселей</translation>
     </message>
     <message>
         <source>%1 × %1 at %2, %3
 %4:%5 – Escape ends</source>
         <extracomment>A small box beside the flashing square: %1 its size in pixels, %2 and %3 its place, %4:%5 the minutes and seconds it has run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %1 в %2, %3
+%4:%5 – Esc завершает</translation>
     </message>
     <message>
         <source>Y starts. Any other key or a click ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Y — начать. Любая другая клавиша или щелчок — завершить.</translation>
     </message>
 </context>
 <context>
@@ -2057,7 +2058,7 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <message>
         <source>calvorin: the program had not ended %1 seconds after closing; ended with status %2</source>
         <extracomment>On the terminal; %1 is a number of seconds, %2 the program&apos;s exit status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>calvorin: программа не завершилась через %1 с после закрытия; завершена с кодом %2</translation>
     </message>
 </context>
 <context>
@@ -2065,10 +2066,10 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <message numerus="yes">
         <source>calvorin: the display showed no frame of the measurement for %n seconds</source>
         <extracomment>On the terminal; %n is a number of seconds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>calvorin: дисплей не показал ни одного кадра измерения за %n секунду</numerusform>
+            <numerusform>calvorin: дисплей не показал ни одного кадра измерения за %n секунды</numerusform>
+            <numerusform>calvorin: дисплей не показал ни одного кадра измерения за %n секунд</numerusform>
         </translation>
     </message>
 </context>
@@ -2076,39 +2077,39 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <name>SteeredTests</name>
     <message>
         <source>%1 % of the area: %2 x %3 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % площади: %2 x %3 пикселей</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>красный</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>зелёный</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>синий</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>все</translation>
     </message>
     <message>
         <source>Custom colour  %1, %2, %3  %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой цвет  %1, %2, %3  %4</translation>
     </message>
     <message>
         <source>Up/Down change %1 (Shift: by 16), Left/Right the channel, Space field or window, Enter a code</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх/Вниз меняют %1 (Shift: на 16), Влево/Вправо — канал, Пробел — поле/окно, Enter — код</translation>
     </message>
     <message>
         <source>White window</source>
-        <translation type="unfinished"></translation>
+        <translation>Белое окно</translation>
     </message>
     <message>
         <source>. Up/Down change the share</source>
-        <translation type="unfinished"></translation>
+        <translation>. Вверх/Вниз меняют долю</translation>
     </message>
 </context>
 <context>
@@ -2116,35 +2117,39 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <message>
         <source>I agree</source>
         <extracomment>Button; must fit a narrow button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Согласен</translation>
     </message>
     <message>
         <source>I don&apos;t agree</source>
         <extracomment>Button; must fit a narrow button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не согласен</translation>
     </message>
     <message>
         <source>I am not responseble for any damage this program could do to your hardware and software.
 You use this program at your own risk.</source>
         <extracomment>Disclaimer in a small box of about three lines; &quot;responseble&quot; is a misspelling the English keeps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Я не несу ответственности за ущерб, который эта программа может нанести вашему оборудованию и программам.
+Вы используете эту программу на свой страх и риск.</translation>
     </message>
     <message>
         <source>Calvorin fills your screen with test patterns for judging and adjusting your monitor.
 Copyright © 2026 the Calvorin developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Calvorin заполняет экран тестовыми шаблонами для оценки и настройки вашего монитора.
+© 2026 разработчики Calvorin</translation>
     </message>
     <message>
         <source>Enjoy,
 
 Sollumar</source>
         <extracomment>A signature: Sollumar is a name and stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Приятной работы,
+
+Sollumar</translation>
     </message>
     <message>
         <source>Welcome</source>
         <extracomment>Window title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать</translation>
     </message>
 </context>
 <context>
@@ -2159,7 +2164,15 @@ Sollumar</source>
 
   --pattern P        a pattern number or name (--list-patterns shows them all):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>использование: calvorin-render --pattern P [--size WxH] [--screen-width PX]
+                              [--fit stretch|keep] [--channels CH] [--thick] [--no-text]
+                              [--text1 T] [--text2 T] [--frame N] [--range full|limited]
+                              [--bits 8|10] [--native WxH] [--colour C] [--window-percent P]
+                              [--speed S] [--background L] --output FILE.png
+               calvorin-render --list-patterns
+
+  --pattern P        номер или имя шаблона (все их показывает --list-patterns):
+</translation>
     </message>
     <message>
         <source>  --size WxH         output size in pixels (default 3199x2399, one pixel per logical unit)
@@ -2190,7 +2203,40 @@ Sollumar</source>
   --list-patterns    print every pattern as number, name and title, tab-separated
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --size WxH         размер результата в пикселях (по умолчанию 3199x2399, один пиксель
+                     на логическую единицу)
+  --screen-width PX  ширина экрана, задающая выборку столбцов (по умолчанию: ширина
+                     результата)
+  --fit stretch|keep растянуть на всё изображение, как в полноэкранном режиме (по умолчанию),
+                     или сохранить форму 4:3, как в окне, заполнив остальное белым
+  --channels CH      включённые каналы: любые из r, g, b или none (по умолчанию rgb)
+  --thick            толстые линии
+  --no-text          без текстов тестовой таблицы и без легенды тестов матрицы
+  --text1 T, --text2 T  тексты тестовой таблицы (UTF-8, только символы Windows-1252)
+  --frame N          кадр движущегося теста, целое число от 0 (по умолчанию 0);
+                     остальные шаблоны его не учитывают
+  --range full|limited  коды вещательных полос: полный диапазон 0-255
+                     (по умолчанию) или ограниченный 16-235; остальные шаблоны его
+                     не учитывают
+  --bits 8|10        бит на канал в файле: 8 (по умолчанию) или 10 для 16-битного PNG,
+                     отсчёты которого — десятибитные коды, масштабированные до 16 бит;
+                     десятибитные уровни есть только у gradient-10, остальные шаблоны
+                     сохраняют свои 8-битные
+  --native WxH       родной режим монитора, для которого изображение: если он не равен
+                     --size (в любой ориентации), легенда тестов матрицы сообщает,
+                     что монитор масштабирует
+  --colour C         цвет для custom-colour: R,G,B (каждый от 0 до 255) или #RRGGBB
+                     (по умолчанию 128,128,128)
+  --window-percent P доля площади под белым окном: 1, 2, 5, 10, 18, 25, 50 или 100
+                     (по умолчанию 10); с custom-colour цвет рисуется в этом окне
+  --speed S          самый медленный квадрат motion-bars в пикселях за кадр: 1, 2, 3, 4,
+                     6, 8, 12, 16, 24 или 32 (по умолчанию 4; остальные движутся со
+                     скоростью 2S и 4S)
+  --background L     фон motion-bars: 0, 64 (по умолчанию), 128 или 192
+  --output FILE.png  файл для записи
+  --list-patterns    вывести все шаблоны: номер, имя и название через табуляцию
+
+</translation>
     </message>
     <message>
         <source>The panel tests (%1), the tests that move (%2) and the broadcast bars (%3)
@@ -2198,91 +2244,95 @@ are drawn one pixel per pixel over the whole --size; --fit, --screen-width and -
 change them. The broadcast bars are drawn in full range unless --range says. Nothing is
 measured here, so the legend of a test that moves gives its speeds at 60 Hz.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Тесты матрицы (%1), движущиеся тесты (%2) и вещательные полосы (%3)
+рисуются пиксель в пиксель на весь --size; --fit, --screen-width и --thick их
+не меняют. Вещательные полосы рисуются в полном диапазоне, если --range не указывает
+иное. Здесь ничего не измеряется, поэтому легенда движущегося теста даёт скорости при 60 Hz.
+</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>от %1 до %2</translation>
     </message>
     <message>
         <source>%1 needs a value (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: нужно значение (см. --help)</translation>
     </message>
     <message>
         <source>unknown pattern &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный шаблон «%1»</translation>
     </message>
     <message>
         <source>bad size &apos;%1&apos;: give WxH, each from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный размер «%1»: укажите WxH, каждое от 1 до %2</translation>
     </message>
     <message>
         <source>bad screen width &apos;%1&apos;: give 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>неверная ширина экрана «%1»: укажите от 1 до %2</translation>
     </message>
     <message>
         <source>bad frame &apos;%1&apos;: give a whole number from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный кадр «%1»: укажите целое число от 0</translation>
     </message>
     <message>
         <source>bad colour &apos;%1&apos;: give R,G,B (0 to 255 each) or #RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный цвет «%1»: укажите R,G,B (каждый от 0 до 255) или #RRGGBB</translation>
     </message>
     <message>
         <source>bad window percent &apos;%1&apos;: give 1, 2, 5, 10, 18, 25, 50 or 100</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный процент окна «%1»: укажите 1, 2, 5, 10, 18, 25, 50 или 100</translation>
     </message>
     <message>
         <source>bad speed &apos;%1&apos;: give 1, 2, 3, 4, 6, 8, 12, 16, 24 or 32</source>
-        <translation type="unfinished"></translation>
+        <translation>неверная скорость «%1»: укажите 1, 2, 3, 4, 6, 8, 12, 16, 24 или 32</translation>
     </message>
     <message>
         <source>bad background &apos;%1&apos;: give 0, 64, 128 or 192</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный фон «%1»: укажите 0, 64, 128 или 192</translation>
     </message>
     <message>
         <source>bad range &apos;%1&apos;: give full or limited</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный диапазон «%1»: укажите full или limited</translation>
     </message>
     <message>
         <source>bad bits &apos;%1&apos;: give 8 or 10</source>
-        <translation type="unfinished"></translation>
+        <translation>неверная разрядность «%1»: укажите 8 или 10</translation>
     </message>
     <message>
         <source>bad native mode &apos;%1&apos;: give WxH, each from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный родной режим «%1»: укажите WxH, каждое от 1 до %2</translation>
     </message>
     <message>
         <source>bad fit &apos;%1&apos;: give stretch or keep</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный режим вписывания «%1»: укажите stretch или keep</translation>
     </message>
     <message>
         <source>bad channels &apos;%1&apos;: give any of r, g, b, or none</source>
-        <translation type="unfinished"></translation>
+        <translation>неверные каналы «%1»: укажите любые из r, g, b или none</translation>
     </message>
     <message>
         <source>%1 holds a character that Windows-1252 cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит символ, которого нет в Windows-1252</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр «%1» (см. --help)</translation>
     </message>
     <message>
         <source>--pattern is missing (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>не указан --pattern (см. --help)</translation>
     </message>
     <message>
         <source>--output is missing (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>не указан --output (см. --help)</translation>
     </message>
     <message>
         <source>not enough memory for a %1x%2 image</source>
-        <translation type="unfinished"></translation>
+        <translation>недостаточно памяти для изображения %1x%2</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать «%1»</translation>
     </message>
 </context>
 </TS>
