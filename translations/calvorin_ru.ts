@@ -1850,7 +1850,7 @@ white and black over stuck sub-pixels; exit when it ends</source>
     </message>
     <message>
         <source>Single pixel checkerboard shows flicker and scaling</source>
-        <translation>Шахматка в один пиксель показывает мерцание и масштабирование</translation>
+        <translation>Шахматная доска в один пиксель показывает мерцание и масштабирование</translation>
     </message>
     <message>
         <source>Vertical stripes</source>
