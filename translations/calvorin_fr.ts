@@ -70,7 +70,7 @@
     <message>
         <source>You need at least 16 bit high color
 for proper program operation</source>
-        <translation>Il faut au moins 16 bits de couleurs (High Color)
+        <translation>Il faut au moins des couleurs 16 bits
 pour que le programme fonctionne correctement</translation>
     </message>
 </context>
@@ -173,7 +173,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     <message>
         <source>Good: %1</source>
         <extracomment>%1 says what a good panel shows in this step</extracomment>
-        <translation>Bon : %1</translation>
+        <translation>Attendu : %1</translation>
     </message>
     <message>
         <source>Press any key to look at the pattern.</source>
@@ -186,7 +186,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     <message>
         <source>Passed: %1   Failed: %2   Skipped: %3   Defects marked: %4</source>
         <extracomment>%1 to %4 are counts of steps and of defects</extracomment>
-        <translation>Réussies : %1   Échouées : %2   Passées : %3   Défauts marqués : %4</translation>
+        <translation>Réussies : %1   Échouées : %2   Ignorées : %3   Défauts marqués : %4</translation>
     </message>
     <message>
         <source>Press any key or click to close.</source>
@@ -198,7 +198,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>Black field</source>
-        <translation>Plage noire</translation>
+        <translation>Aplat noir</translation>
     </message>
     <message>
         <source>Look for pixels that stay lit (stuck pixels) and for light leaking in at the edges and corners (backlight bleed). Best in a dark room.</source>
@@ -210,7 +210,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>White field</source>
-        <translation>Plage blanche</translation>
+        <translation>Aplat blanc</translation>
     </message>
     <message>
         <source>Look for dark pixels (dead pixels), dust or marks under the surface, and for tinted or darker areas.</source>
@@ -222,7 +222,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>Red field</source>
-        <translation>Plage rouge</translation>
+        <translation>Aplat rouge</translation>
     </message>
     <message>
         <source>Look for pixels that are black, white, green or blue instead of red.</source>
@@ -234,7 +234,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>Green field</source>
-        <translation>Plage verte</translation>
+        <translation>Aplat vert</translation>
     </message>
     <message>
         <source>Look for pixels that are black, white, red or blue instead of green.</source>
@@ -246,7 +246,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>Blue field</source>
-        <translation>Plage bleue</translation>
+        <translation>Aplat bleu</translation>
     </message>
     <message>
         <source>Look for pixels that are black, white, red or green instead of blue.</source>
@@ -258,7 +258,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>Dark grey field</source>
-        <translation>Plage gris foncé</translation>
+        <translation>Aplat gris foncé</translation>
     </message>
     <message>
         <source>Look for clouds, blotches, bright corners and vertical or horizontal bands (uniformity, clouding).</source>
@@ -270,7 +270,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>Mid grey field</source>
-        <translation>Plage gris moyen</translation>
+        <translation>Aplat gris moyen</translation>
     </message>
     <message>
         <source>Look for areas that are darker, brighter or tinted, often at the edges (uniformity, vignetting, dirty screen effect).</source>
@@ -394,17 +394,17 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     <message>
         <source>pass</source>
         <extracomment>A step&apos;s verdict in the report&apos;s table</extracomment>
-        <translation>réussi</translation>
+        <translation>réussie</translation>
     </message>
     <message>
         <source>fail</source>
         <extracomment>A step&apos;s verdict in the report&apos;s table</extracomment>
-        <translation>échoué</translation>
+        <translation>échouée</translation>
     </message>
     <message>
         <source>skipped</source>
         <extracomment>A step&apos;s verdict in the report&apos;s table</extracomment>
-        <translation>passé</translation>
+        <translation>ignorée</translation>
     </message>
     <message>
         <source>en</source>
@@ -424,7 +424,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     <message>
         <source>Started %1, finished %2, with calvorin %3 on the %4 platform.</source>
         <extracomment>%1 and %2 are times, %3 the program&apos;s version, %4 the display system (xcb, wayland)</extracomment>
-        <translation>Commencé le %1, terminé le %2, avec calvorin %3 sur la plateforme %4.</translation>
+        <translation>Début %1, fin %2, avec calvorin %3 sur la plateforme %4.</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -496,7 +496,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     <message>
         <source>Passed: %1. Failed: %2. Skipped: %3. Defects marked: %4.</source>
         <extracomment>%1 to %4 are counts of steps and of defects</extracomment>
-        <translation>Réussies : %1. Échouées : %2. Passées : %3. Défauts marqués : %4.</translation>
+        <translation>Réussies : %1. Échouées : %2. Ignorées : %3. Défauts marqués : %4.</translation>
     </message>
     <message>
         <source>Steps</source>
@@ -1490,7 +1490,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>EOTFs %1; maximum %2, maximum frame average %3, minimum %4</source>
-        <translation>EOTF %1 ; maximum %2, maximum moyen par image %3, minimum %4</translation>
+        <translation>EOTF %1 ; maximum %2, moyenne maximale par image %3, minimum %4</translation>
     </message>
     <message>
         <source>EDID</source>
@@ -1765,7 +1765,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Dark grey field for backlight bleed and clouding</source>
-        <translation>Plage gris foncé pour les fuites de rétroéclairage et les nuages</translation>
+        <translation>Aplat gris foncé pour les fuites de rétroéclairage et les nuages</translation>
     </message>
     <message>
         <source>Grey 10%</source>
@@ -1777,7 +1777,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Grey field for clouding and tint</source>
-        <translation>Plage grise pour les nuages et les dominantes</translation>
+        <translation>Aplat gris pour les nuages et les dominantes</translation>
     </message>
     <message>
         <source>Grey 50%</source>
@@ -1785,7 +1785,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Mid grey field for uniformity and tint</source>
-        <translation>Plage gris moyen pour l&apos;uniformité et les dominantes</translation>
+        <translation>Aplat gris moyen pour l&apos;uniformité et les dominantes</translation>
     </message>
     <message>
         <source>Grey 75%</source>
@@ -1793,7 +1793,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Light grey field for uniformity and tint</source>
-        <translation>Plage gris clair pour l&apos;uniformité et les dominantes</translation>
+        <translation>Aplat gris clair pour l&apos;uniformité et les dominantes</translation>
     </message>
     <message>
         <source>Black level</source>
@@ -1993,7 +1993,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Any colour, as a field or a window: arrows change it, Enter takes a code</source>
-        <translation>Toute couleur, en plage ou fenêtre : flèches pour changer, Entrée pour un code</translation>
+        <translation>Toute couleur, en aplat ou en fenêtre : flèches pour changer, Entrée pour un code</translation>
     </message>
     <message>
         <source>White window</source>
@@ -2103,7 +2103,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Up/Down change %1 (Shift: by 16), Left/Right the channel, Space field or window, Enter a code</source>
-        <translation>Haut/Bas : %1 (Maj : par 16), Gauche/Droite : canal, Espace : plage/fenêtre, Entrée : code</translation>
+        <translation>Haut/Bas : %1 (Maj : par 16), Gauche/Droite : canal, Espace : aplat/fenêtre, Entrée : code</translation>
     </message>
     <message>
         <source>White window</source>
@@ -2136,7 +2136,7 @@ Vous utilisez ce programme à vos propres risques.</translation>
     <message>
         <source>Calvorin fills your screen with test patterns for judging and adjusting your monitor.
 Copyright © 2026 the Calvorin developers</source>
-        <translation>Calvorin remplit votre écran de mires de test pour juger et régler votre écran.
+        <translation>Calvorin couvre votre écran de mires de test pour le juger et le régler.
 Copyright © 2026 les développeurs de Calvorin</translation>
     </message>
     <message>
@@ -2167,11 +2167,11 @@ Sollumar</translation>
   --pattern P        a pattern number or name (--list-patterns shows them all):
 </source>
         <translation>utilisation : calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]
-                      [--channels CH] [--thick] [--no-text] [--text1 T] [--text2 T]
-                      [--frame N] [--range full|limited] [--bits 8|10] [--native WxH]
-                      [--colour C] [--window-percent P] [--speed S] [--background L]
-                      --output FILE.png
-       calvorin-render --list-patterns
+                             [--channels CH] [--thick] [--no-text] [--text1 T] [--text2 T]
+                             [--frame N] [--range full|limited] [--bits 8|10] [--native WxH]
+                             [--colour C] [--window-percent P] [--speed S] [--background L]
+                             --output FILE.png
+              calvorin-render --list-patterns
 
   --pattern P        un numéro ou un nom de mire (--list-patterns les affiche tous) :
 </translation>
