@@ -1156,11 +1156,19 @@ quitte à la fin</translation>
         <translation>&amp;Plage complète (0–255)</translation>
     </message>
     <message>
+        <source>&amp;Full range (0–255)</source>
+        <translation>&amp;Plage complète (0–255)</translation>
+    </message>
+    <message>
         <source>Broadcast bars with black at 0 and white at 255, as a computer sends them</source>
         <translation>Barres de télédiffusion avec le noir à 0 et le blanc à 255, comme les envoie un ordinateur</translation>
     </message>
     <message>
         <source>&amp;Limited range (16㈵)</source>
+        <translation>Plage &amp;limitée (16–235)</translation>
+    </message>
+    <message>
+        <source>&amp;Limited range (16–235)</source>
         <translation>Plage &amp;limitée (16–235)</translation>
     </message>
     <message>
