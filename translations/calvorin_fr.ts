@@ -1949,7 +1949,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>A thin dark line on the right edge of red cells means RGB, on their left edge BGR; on their lower or upper edge a vertical layout; none, a panel without stripes</source>
-        <translation>Une fine ligne sombre au bord droit des cases rouges : RGB, au bord gauche : BGR ; en bas ou en haut : disposition verticale ; aucune : dalle sans bandes</translation>
+        <translation>Trait sombre à droite du rouge : RGB, à gauche : BGR ; dessous/dessus : vertical ; aucun : sans bandes</translation>
     </message>
     <message>
         <source>Red and cyan cells show the order of the panel&apos;s sub-pixels</source>
