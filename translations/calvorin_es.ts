@@ -719,7 +719,7 @@ hands the display server: 8 or 10, native mode WxH or unknown)</source>
 tabuladores: conector, tamaño en píxeles, frecuencia de
 actualización en Hz, relación de píxeles del dispositivo, 1:1 o
 escalado, fabricante, modelo, número de serie, bits por canal que
-el programa entrega al servidor gráfico: 8 o 10, modo nativo AxA
+el programa entrega al servidor gráfico: 8 o 10, modo nativo WxH
 o unknown)</translation>
     </message>
     <message>
@@ -997,7 +997,7 @@ cuando termina</translation>
     </message>
     <message>
         <source>Press mouse or keyboard to return</source>
-        <translation>Pulse el ratón o el teclado para volver</translation>
+        <translation>Haga clic o pulse una tecla para volver</translation>
     </message>
     <message>
         <source>View full screen</source>
@@ -1162,6 +1162,14 @@ cuando termina</translation>
         <translation>Rango &amp;limitado (16–235)</translation>
     </message>
     <message>
+        <source>&amp;Full range (0–255)</source>
+        <translation>&amp;Rango completo (0–255)</translation>
+    </message>
+    <message>
+        <source>&amp;Limited range (16–235)</source>
+        <translation>Rango &amp;limitado (16–235)</translation>
+    </message>
+    <message>
         <source>Broadcast bars with black at 16 and white at 235, as video carries them</source>
         <translation>Barras de televisión con el negro en 16 y el blanco en 235, como las transporta el vídeo</translation>
     </message>
@@ -1254,7 +1262,7 @@ cuando termina</translation>
     </message>
     <message>
         <source>Choose the monitor that full screen opens on</source>
-        <translation>Elija el monitor en el que se abre la pantalla completa</translation>
+        <translation>Elige el monitor en el que se abre la pantalla completa</translation>
     </message>
     <message>
         <source>&amp;Where the main window is</source>
@@ -1597,7 +1605,7 @@ cuando termina</translation>
     </message>
     <message>
         <source>Up/Down speed, Left/Right background. Edges should stay sharp: a blur or trail is slow pixels</source>
-        <translation>Arriba/Abajo velocidad, Izquierda/Derecha fondo. Bordes nítidos: una estela son píxeles lentos</translation>
+        <translation>Arriba/Abajo velocidad, Izq./Der. fondo. Bordes nítidos: desenfoque o estela, píxeles lentos</translation>
     </message>
     <message>
         <source>Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat</source>
@@ -1975,7 +1983,7 @@ cuando termina</translation>
     </message>
     <message>
         <source>Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames</source>
-        <translation>Cuadrados que se mueven 4, 8 y 16 píxeles por fotograma muestran desenfoque, estelas y fotogramas perdidos</translation>
+        <translation>Cuadrados a 4, 8 y 16 píxeles por fotograma muestran desenfoque, estelas y fotogramas perdidos</translation>
     </message>
     <message>
         <source>Frame counter</source>
@@ -1983,7 +1991,7 @@ cuando termina</translation>
     </message>
     <message>
         <source>A part lit in turn each frame; a photograph shows skipped and repeated frames</source>
-        <translation>Una parte encendida por turno en cada fotograma; una foto muestra fotogramas perdidos y repetidos</translation>
+        <translation>Una parte encendida por turno cada fotograma; una foto muestra fotogramas perdidos y repetidos</translation>
     </message>
     <message>
         <source>Custom colour</source>
@@ -2101,7 +2109,7 @@ cuando termina</translation>
     </message>
     <message>
         <source>Up/Down change %1 (Shift: by 16), Left/Right the channel, Space field or window, Enter a code</source>
-        <translation>Arriba/Abajo cambian %1 (Mayús: de 16 en 16), Izquierda/Derecha el canal, Espacio campo o ventana, Intro un código</translation>
+        <translation>Arriba/Abajo cambian %1 (Mayús: de 16 en 16), Izq./Der. el canal, Espacio campo o ventana, Intro un código</translation>
     </message>
     <message>
         <source>White window</source>
