@@ -2109,7 +2109,7 @@ cuando termina</translation>
     </message>
     <message>
         <source>Up/Down change %1 (Shift: by 16), Left/Right the channel, Space field or window, Enter a code</source>
-        <translation>Arriba/Abajo cambian %1 (Mayús: de 16 en 16), Izq./Der. el canal, Espacio campo o ventana, Intro un código</translation>
+        <translation>Arriba/Abajo: %1 (Mayús: de 16 en 16), Izq./Der.: canal, Espacio: campo o ventana, Intro: código</translation>
     </message>
     <message>
         <source>White window</source>
@@ -2117,7 +2117,7 @@ cuando termina</translation>
     </message>
     <message>
         <source>. Up/Down change the share</source>
-        <translation>. Arriba/Abajo cambian la parte</translation>
+        <translation>. Arriba/Abajo: cambiar la parte</translation>
     </message>
 </context>
 <context>
