@@ -2238,11 +2238,12 @@ Sollumar</translation>
   --window-percent P la parte del área que ocupa la ventana blanca: 1, 2, 5, 10, 18, 25,
                      50 o 100
                      (predeterminado 10); con custom-colour, el color se dibuja en esa ventana
-  --speed S          el cuadrado más lento de motion-bars, en píxeles por fotograma: 1, 2, 3, 4,
-                     6, 8, 12, 16, 24 o 32 (predeterminado 4; los demás se mueven a 2S y 4S)
+  --speed S          el cuadrado más lento de motion-bars, en píxeles por fotograma: 1, 2, 3,
+                     4, 6, 8, 12, 16, 24 o 32 (predeterminado 4; los demás se mueven a 2S y 4S)
   --background L     el fondo de motion-bars: 0, 64 (predeterminado), 128 o 192
   --output FILE.png  el archivo que se escribe
-  --list-patterns    imprime cada patrón como número, nombre y título, separados por tabuladores
+  --list-patterns    imprime cada patrón como número, nombre y título, separados por
+                     tabuladores
 
 </translation>
     </message>
