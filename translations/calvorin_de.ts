@@ -160,9 +160,9 @@ Arrow keys or the mouse: move the crosshair (Shift: 10 pixels, Ctrl: 100)
 M, Enter or a click: mark a defect   ·   Backspace: remove the last mark   ·   C: hide the crosshair
 H: show this again   ·   Esc: end the checkup and save the report</source>
         <extracomment>The checkup&apos;s keys, four lines; the key names as printed on keyboards of the language</extracomment>
-        <translation>J: Schritt bestanden   ·   N: nicht bestanden   ·   Leertaste oder Bild ab: weiter, Urteil bleibt   ·   Bild auf: zurück
+        <translation>Y: bestanden   ·   N: nicht bestanden   ·   Leertaste oder Bild ab: weiter, Urteil bleibt   ·   Bild auf: zurück
 Pfeiltasten oder Maus: Fadenkreuz bewegen (Umschalt: 10 Pixel, Strg: 100)
-M, Eingabe oder Klick: Fehler markieren   ·   Rücktaste: letzte Markierung entfernen   ·   C: Fadenkreuz ausblenden
+M, Eingabe oder Klick: Fehler markieren   ·   Rücktaste: letzte Marke löschen   ·   C: Fadenkreuz ausblenden
 H: diese Hilfe erneut zeigen   ·   Esc: Prüfung beenden und Bericht speichern</translation>
     </message>
     <message>
@@ -682,11 +682,11 @@ View &gt; Slideshow... (or --slideshow) steps through the patterns by themselves
         <extracomment>calvorin --help, lines of at most 96 characters; &quot;settings.dat&quot;, file paths, menu names and key names as the program shows them</extracomment>
         <translation>Aufruf: calvorin [Optionen] [Qt-Optionen]
 
-Füllt ein Fenster oder den ganzen Bildschirm mit Testbildern, um einen Monitor zu beurteilen und
+Füllt ein Fenster oder den ganzen Bildschirm mit Testmustern, um einen Monitor zu beurteilen und
 einzustellen. F1 bis F9 wählen das Muster, Bild ab und Bild auf gehen durch alle Muster und
 Prüfbilder (Menü Prüfbilder); R, G und B schalten die Farbkanäle; A oder T die Texte und die
 Legende der Prüfbilder; L die Linienstärke; F oder ein Doppelklick zeigt das Muster im Vollbild,
-wo jede andere Taste oder ein Klick zurückkehrt (eine Umschalttaste allein nie). Eigene Farbe,
+wo jede andere Taste oder ein Klick zurückkehrt (eine Sondertaste allein nie). Eigene Farbe,
 Weißes Fenster und Bewegungsbalken haben eigene Tasten, die ihre Legende nennt. Die Auswahl wird
 in „settings.dat“ im aktuellen Verzeichnis gespeichert; der Monitor für das Vollbild, die
 Videopegel von Prüfbilder &gt; Fernsehnormen und was die Tasten der Prüfbilder wählen in
@@ -701,13 +701,13 @@ Prüfbilder durch, markiert Fehler und speichert einen Bericht; Prüfbilder &gt;
         <source>Qt&apos;s standard options, such as -platform, are accepted too.
 </source>
         <extracomment>Last line of calvorin --help; -platform is an option&apos;s name</extracomment>
-        <translation>Qts Standardoptionen wie -platform werden ebenfalls akzeptiert.
+        <translation>Die Standardoptionen von Qt, wie -platform, werden ebenfalls akzeptiert.
 </translation>
     </message>
     <message>
         <source>bad %1 &apos;%2&apos;: give one of %3</source>
         <extracomment>%1 is an option, %2 the value given, %3 the values it takes</extracomment>
-        <translation>Ungültig: %1 &apos;%2&apos;: Geben Sie einen dieser Werte an: %3</translation>
+        <translation>Ungültiger Wert für %1 &apos;%2&apos;: Geben Sie einen dieser Werte an: %3</translation>
     </message>
     <message>
         <source>list the monitors, one a line, and exit (tab-separated: connector,
@@ -777,7 +777,7 @@ es dauerhaft fest</translation>
     </message>
     <message>
         <source>bad --range &apos;%1&apos;: give full or limited</source>
-        <translation>Ungültig: --range &apos;%1&apos;: Geben Sie full oder limited an</translation>
+        <translation>Ungültiger Wert für --range &apos;%1&apos;: Geben Sie full oder limited an</translation>
     </message>
     <message>
         <source>the custom colour (Tests &gt; Custom colour) in this run: three codes
@@ -787,7 +787,7 @@ Werte von 0 bis 255 oder sechs Hex-Ziffern</translation>
     </message>
     <message>
         <source>bad --colour &apos;%1&apos;: give R,G,B (0 to 255 each) or #RRGGBB</source>
-        <translation>Ungültig: --colour &apos;%1&apos;: Geben Sie R,G,B (je 0 bis 255) oder #RRGGBB an</translation>
+        <translation>Ungültiger Wert für --colour &apos;%1&apos;: Geben Sie R,G,B (je 0 bis 255) oder #RRGGBB an</translation>
     </message>
     <message>
         <source>the white window&apos;s share of the screen in this run: 1, 2, 5, 10,
@@ -816,7 +816,7 @@ wechselt, beendet es</translation>
     </message>
     <message>
         <source>bad --slideshow &apos;%1&apos;: give a whole number of seconds from 1 to 3600</source>
-        <translation>Ungültig: --slideshow &apos;%1&apos;: Geben Sie eine ganze Zahl von Sekunden von 1 bis 3600 an</translation>
+        <translation>Ungültiger Wert für --slideshow &apos;%1&apos;: Geben Sie eine ganze Zahl von Sekunden von 1 bis 3600 an</translation>
     </message>
     <message>
         <source>open full screen once the window is up</source>
@@ -868,14 +868,14 @@ vorzeitig mit Status 1</translation>
     </message>
     <message>
         <source>bad --seconds &apos;%1&apos;: give a whole number from 1 to 60</source>
-        <translation>Ungültig: --seconds &apos;%1&apos;: Geben Sie eine ganze Zahl von 1 bis 60 an</translation>
+        <translation>Ungültiger Wert für --seconds &apos;%1&apos;: Geben Sie eine ganze Zahl von 1 bis 60 an</translation>
     </message>
     <message>
         <source>run the pixel exerciser full screen instead of showing the window:
 after a warning, Y flashes a square through red, green, blue,
 white and black over stuck sub-pixels; exit when it ends</source>
         <translation>statt das Fenster zu zeigen, die Pixelauffrischung im Vollbild
-ausführen: nach einer Warnung lässt J ein Quadrat über hängenden
+ausführen: nach einer Warnung lässt Y ein Quadrat über hängenden
 Subpixeln rot, grün, blau, weiß und schwarz blinken; beenden,
 wenn sie endet</translation>
     </message>
@@ -998,7 +998,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Press mouse or keyboard to return</source>
-        <translation>Maus oder Tastatur drücken, um zurückzukehren</translation>
+        <translation>Zum Zurückkehren Maustaste oder eine Taste drücken</translation>
     </message>
     <message>
         <source>View full screen</source>
@@ -1255,7 +1255,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Choose the monitor that full screen opens on</source>
-        <translation>Den Monitor wählen, auf dem das Vollbild öffnet</translation>
+        <translation>Wählt den Monitor, auf dem das Vollbild geöffnet wird</translation>
     </message>
     <message>
         <source>&amp;Where the main window is</source>
@@ -1264,7 +1264,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Full screen opens on the monitor that shows the main window</source>
-        <translation>Das Vollbild öffnet auf dem Monitor, der das Hauptfenster zeigt</translation>
+        <translation>Das Vollbild wird auf dem Monitor geöffnet, der das Hauptfenster zeigt</translation>
     </message>
     <message>
         <source>Full screen on %1</source>
@@ -1293,7 +1293,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Full screen opens on every monitor at once, each in its own pixels</source>
-        <translation>Das Vollbild öffnet auf allen Monitoren zugleich, jeder in seinen eigenen Pixeln</translation>
+        <translation>Das Vollbild wird auf allen Monitoren zugleich geöffnet, jeder in seinen eigenen Pixeln</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1389,7 +1389,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>week %1 of %2</source>
-        <translation>Woche %1 von %2</translation>
+        <translation>Woche %1 im Jahr %2</translation>
     </message>
     <message>
         <source>%1 cd/m²</source>
@@ -1441,7 +1441,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>%1 × %2%3, from %4</source>
-        <translation>%1 × %2%3, aus %4</translation>
+        <translation>%1 × %2%3, Quelle: %4</translation>
     </message>
     <message>
         <source>native mode unknown</source>
@@ -1543,7 +1543,7 @@ wenn sie endet</translation>
     <name>MonitorMenu</name>
     <message>
         <source>, the monitor scales from its %1 × %2 panel</source>
-        <translation>, der Monitor skaliert von seinem Panel mit %1 × %2</translation>
+        <translation>, der Monitor skaliert auf sein Panel mit %1 × %2</translation>
     </message>
     <message>
         <source>Scaling unknown</source>
@@ -1598,7 +1598,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Up/Down speed, Left/Right background. Edges should stay sharp: a blur or trail is slow pixels</source>
-        <translation>Auf/Ab Tempo, Links/Rechts Hintergrund. Kanten bleiben scharf: Schlieren zeigen träge Pixel</translation>
+        <translation>Auf/Ab Tempo, Links/Rechts Hintergrund. Kanten sollten scharf bleiben: Schlieren sind träge Pixel</translation>
     </message>
     <message>
         <source>Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat</source>
@@ -1640,7 +1640,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Look for clouds, bright corners or a tint: it should be even</source>
-        <translation>Achten Sie auf Wolken, helle Ecken oder Tönung: gleichmäßig?</translation>
+        <translation>Auf Wolken, helle Ecken oder Tönung achten: alles gleichmäßig</translation>
     </message>
     <message>
         <source>Upper halves smoother than the lower ones: 10 bits reach the panel</source>
@@ -1824,7 +1824,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>From afar, the square that melts into its lines is the gamma</source>
-        <translation>Von fern: Das Quadrat, das mit seinen Linien verschmilzt, ist das Gamma</translation>
+        <translation>Von fern: Das Quadrat, das mit seinen Linien verschmilzt, zeigt das Gamma</translation>
     </message>
     <message>
         <source>Squares against line patterns show the display&apos;s gamma</source>
@@ -1940,7 +1940,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>A thin dark line on the right edge of red cells means RGB, on their left edge BGR; on their lower or upper edge a vertical layout; none, a panel without stripes</source>
-        <translation>Dünne dunkle Linie am rechten Rand roter Zellen: RGB, am linken: BGR; am unteren oder oberen: vertikale Anordnung; keine: Panel ohne Streifen</translation>
+        <translation>Dünne dunkle Linie rechts an roten Zellen: RGB, links: BGR; unten oder oben: vertikal; keine: Panel ohne Streifen</translation>
     </message>
     <message>
         <source>Red and cyan cells show the order of the panel&apos;s sub-pixels</source>
@@ -2052,7 +2052,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Y starts. Any other key or a click ends.</source>
-        <translation>J startet. Jede andere Taste oder ein Klick beendet.</translation>
+        <translation>Y startet. Jede andere Taste oder ein Klick beendet.</translation>
     </message>
 </context>
 <context>
@@ -2129,7 +2129,7 @@ wenn sie endet</translation>
         <source>I am not responseble for any damage this program could do to your hardware and software.
 You use this program at your own risk.</source>
         <extracomment>Disclaimer in a small box of about three lines; &quot;responseble&quot; is a misspelling the English keeps</extracomment>
-        <translation>Ich bin nicht verantwortlich für Schäden, die dieses Programm an Ihrer Hard- und Software anrichten könnte.
+        <translation>Ich hafte nicht für Schäden, die dieses Programm an Ihrer Hard- und Software anrichten könnte.
 Sie benutzen dieses Programm auf eigene Gefahr.</translation>
     </message>
     <message>
