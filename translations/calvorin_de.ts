@@ -132,14 +132,14 @@ mindestens 16 Bit Farbtiefe (High Color)</translation>
     <message>
         <source>Change text</source>
         <extracomment>Window title</extracomment>
-        <translation>Text ändern</translation>
+        <translation>Texte ändern</translation>
     </message>
 </context>
 <context>
     <name>Checkup</name>
     <message>
         <source>Inversion</source>
-        <translation>Inversion</translation>
+        <translation>Pixelinversion</translation>
     </message>
     <message>
         <source>Look at each of the six boxes, close up and from afar, for flicker, shimmer or crawling lines; each box is named at its top left.</source>
@@ -306,7 +306,7 @@ H: diese Hilfe erneut zeigen   ·   Esc: Prüfung beenden und Bericht speichern<
     </message>
     <message>
         <source>Gamma</source>
-        <translation>Gamma</translation>
+        <translation>Gammawert</translation>
     </message>
     <message>
         <source>The five columns stand for gamma 1.8, 2.0, 2.2, 2.4 and 2.6 from left to right. Step back and half close your eyes: in each band one square melts into the striped background.</source>
@@ -366,7 +366,7 @@ H: diese Hilfe erneut zeigen   ·   Esc: Prüfung beenden und Bericht speichern<
     </message>
     <message>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation>Textdarstellung</translation>
     </message>
     <message>
         <source>Read the smallest lines on both halves; look for colour fringes and blur.</source>
@@ -1128,19 +1128,19 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>&amp;Change text...</source>
-        <translation>Text ä&amp;ndern...</translation>
+        <translation>Texte ä&amp;ndern...</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation>&amp;Text</translation>
+        <translation>&amp;Texte anzeigen</translation>
     </message>
     <message>
         <source>Toggles text on/off</source>
-        <translation>Schaltet den Text ein/aus</translation>
+        <translation>Schaltet die Texte ein/aus</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>&amp;Line thickness</source>
@@ -1251,7 +1251,7 @@ wenn sie endet</translation>
     <message>
         <source>&amp;Monitor</source>
         <extracomment>Submenu of View; &quot;&amp;&quot; marks the mnemonic</extracomment>
-        <translation>&amp;Monitor</translation>
+        <translation>&amp;Monitor für Vollbild</translation>
     </message>
     <message>
         <source>Choose the monitor that full screen opens on</source>
@@ -1736,7 +1736,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation>Cyan</translation>
+        <translation>Cyanblau</translation>
     </message>
     <message>
         <source>Every pixel cyan; dots of another colour are stuck subpixels</source>
@@ -1744,7 +1744,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation>Magenta</translation>
+        <translation>Magentarot</translation>
     </message>
     <message>
         <source>Every pixel magenta; dots of another colour are stuck subpixels</source>
@@ -1820,7 +1820,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation>Gamma</translation>
+        <translation>Gammawert</translation>
     </message>
     <message>
         <source>From afar, the square that melts into its lines is the gamma</source>
@@ -1848,7 +1848,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Look for shimmer or grey mush; Inversion shows flicker</source>
-        <translation>Achten Sie auf Schimmern oder Graubrei; Inversion zeigt Flimmern</translation>
+        <translation>Achten Sie auf Schimmern oder Graubrei; Pixelinversion zeigt Flimmern</translation>
     </message>
     <message>
         <source>Single pixel checkerboard shows flicker and scaling</source>
@@ -1892,7 +1892,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation>Textdarstellung</translation>
     </message>
     <message>
         <source>The smallest text should be sharp, without coloured fringes</source>
@@ -1912,7 +1912,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Chroma 4:4:4</source>
-        <translation>Chroma 4:4:4</translation>
+        <translation>Farbauflösung 4:4:4</translation>
     </message>
     <message>
         <source>Coloured pairs should stay as sharp as white on black</source>
@@ -1924,7 +1924,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Inversion</source>
-        <translation>Inversion</translation>
+        <translation>Pixelinversion</translation>
     </message>
     <message>
         <source>A box that flickers, shimmers or crawls matches the panel&apos;s inversion</source>
