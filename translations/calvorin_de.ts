@@ -2170,7 +2170,7 @@ Sollumar</translation>
                        [--frame N] [--range full|limited] [--bits 8|10] [--native WxH]
                        [--colour C] [--window-percent P] [--speed S] [--background L]
                        --output FILE.png
-       calvorin-render --list-patterns
+        calvorin-render --list-patterns
 
   --pattern P        eine Musternummer oder ein Mustername (--list-patterns zeigt alle):
 </translation>
@@ -2205,7 +2205,7 @@ Sollumar</translation>
 
 </source>
         <translation>  --size WxH         Ausgabegröße in Pixeln (Standard 3199x2399, ein Pixel je logischer Einheit)
-  --screen-width PX  die Bildschirmbreite, die die Spaltenabtastung festlegt (Standard: Ausgabebreite)
+  --screen-width PX  die Bildschirmbreite für die Spaltenabtastung (Standard: Ausgabebreite)
   --fit stretch|keep über das ganze Bild strecken wie im Vollbild (Standard), oder die
                      4:3-Form behalten wie im Fenster, der Rest weiß
   --channels CH      die eingeschalteten Kanäle: beliebige aus r, g, b, oder none (Standard rgb)
