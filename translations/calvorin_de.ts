@@ -1598,7 +1598,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Up/Down speed, Left/Right background. Edges should stay sharp: a blur or trail is slow pixels</source>
-        <translation>Auf/Ab Tempo, Links/Rechts Hintergrund. Kanten sollten scharf bleiben: Schlieren sind träge Pixel</translation>
+        <translation>Auf/Ab Tempo, Links/Rechts Hintergrund. Kanten sollen scharf sein: Schlieren zeigen träge Pixel</translation>
     </message>
     <message>
         <source>Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat</source>
@@ -1940,7 +1940,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>A thin dark line on the right edge of red cells means RGB, on their left edge BGR; on their lower or upper edge a vertical layout; none, a panel without stripes</source>
-        <translation>Dünne dunkle Linie rechts an roten Zellen: RGB, links: BGR; unten oder oben: vertikal; keine: Panel ohne Streifen</translation>
+        <translation>Dunkle Linie rechts an roten Zellen: RGB, links: BGR; unten oder oben: vertikal; keine: ohne Streifen</translation>
     </message>
     <message>
         <source>Red and cyan cells show the order of the panel&apos;s sub-pixels</source>
