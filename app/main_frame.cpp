@@ -238,7 +238,8 @@ void CMainFrame::ShowScaling()
 
 void CMainFrame::CreateToolBar(const QPixmap& images)
 {
-    toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    //: The toolbar's name, shown in the menu a right click on it opens
+    toolBar_ = new QToolBar(tr("Toolbar"), this);
     toolBar_->setObjectName(QStringLiteral("AFX_IDW_TOOLBAR"));
     toolBar_->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);

@@ -86,6 +86,20 @@ bool ReadsAsEnglish(const QString& words)
     return false;
 }
 
+// Items a language writes exactly as English does: its own words, not texts left untranslated.
+bool SpelledAlike(const QString& language, const QString& words)
+{
+    static const std::map<QString, QStringList> alike{
+        {QStringLiteral("de"), {QStringLiteral("Cyan"), QStringLiteral("Magenta")}},
+        {QStringLiteral("fr"), {QStringLiteral("Cyan"), QStringLiteral("Magenta"), QStringLiteral("Tests"),
+                                QStringLiteral("Options"), QStringLiteral("Inversion"), QStringLiteral("Gamma")}},
+        {QStringLiteral("es"), {QStringLiteral("Cyan"), QStringLiteral("Magenta"), QStringLiteral("Monitor"),
+                                QStringLiteral("Gamma")}},
+    };
+    const auto found = alike.find(language);
+    return found != alike.end() && found->second.contains(words);
+}
+
 // The letter after a single '&', lower-cased, or none.
 QChar Accelerator(const QString& text)
 {
@@ -116,13 +130,14 @@ TEST_P(TranslatedMenus, NoItemLeftInEnglishAndNoAcceleratorShared)
     // The monitors' own names are no text of the program.
     const auto monitorName = [](const QString& text) {
         for (const QScreen* screen : QGuiApplication::screens())
-            if (text.contains(screen->name()) || (!screen->model().isEmpty() && text.contains(screen->model())))
+            if ((!screen->name().isEmpty() && text.contains(screen->name())) ||
+                (!screen->model().isEmpty() && text.contains(screen->model())))
                 return true;
         return false;
     };
     for (std::size_t i = 0; i < english.size(); ++i)
         if (translated[i].text == english[i].text && ReadsAsEnglish(Words(english[i].text)) &&
-            !monitorName(english[i].text))
+            !SpelledAlike(language, Words(english[i].text)) && !monitorName(english[i].text))
             ADD_FAILURE() << language.toStdString() << ": \"" << english[i].text.toStdString() << "\" in "
                           << english[i].menu.toStdString() << " is left in English";
 

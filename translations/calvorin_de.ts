@@ -106,6 +106,11 @@ mindestens 16 Bit Farbtiefe (High Color)</translation>
         <extracomment>Window title: an unnamed document, then the program&apos;s name</extracomment>
         <translation>Unbenannt - calvorin</translation>
     </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>The toolbar&apos;s name, shown in the menu a right click on it opens</extracomment>
+        <translation>Werkzeugleiste</translation>
+    </message>
 </context>
 <context>
     <name>ChangeTextDialog</name>
@@ -722,15 +727,6 @@ Seriennummer, Bits pro Kanal an den Displayserver: 8 oder 10,
 nativer Modus WxH oder unknown)</translation>
     </message>
     <message>
-        <source>describe every monitor (or the one --screen names) from its EDID
-and exit: maker, model, serial, current and native mode and
-whether the monitor scales, size, gamma, primaries, HDR</source>
-        <translation>jeden Monitor (oder den mit --screen genannten) anhand seiner
-EDID beschreiben und beenden: Hersteller, Modell, Seriennummer,
-aktueller und nativer Modus und ob der Monitor skaliert, Größe,
-Gamma, Primärfarben, HDR</translation>
-    </message>
-    <message>
         <source>print --monitor-info as one JSON document</source>
         <translation>--monitor-info als ein JSON-Dokument ausgeben</translation>
     </message>
@@ -815,10 +811,6 @@ oder 192</translation>
 wechselt, beendet es</translation>
     </message>
     <message>
-        <source>bad --slideshow &apos;%1&apos;: give a whole number of seconds from 1 to 3600</source>
-        <translation>Ungültiger Wert für --slideshow &apos;%1&apos;: Geben Sie eine ganze Zahl von Sekunden von 1 bis 3600 an</translation>
-    </message>
-    <message>
         <source>open full screen once the window is up</source>
         <translation>im Vollbild öffnen, sobald das Fenster da ist</translation>
     </message>
@@ -846,10 +838,6 @@ geschrieben</translation>
 0 nie; ohne Angabe 3), damit das Panel kein Standbild hält</translation>
     </message>
     <message>
-        <source>--idle-minutes needs a whole number from 0 to 1440, not &apos;%1&apos;</source>
-        <translation>--idle-minutes benötigt eine ganze Zahl von 0 bis 1440, nicht &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>show the frame counter full screen (on --screen, else the chosen
 monitor) for --seconds, then print one line and exit
 (tab-separated: connector, measured Hz, the mode&apos;s Hz,
@@ -867,10 +855,6 @@ vorzeitig mit Status 1</translation>
         <translation>wie lange --measure-refresh misst: 1 bis 60 Sekunden, sonst 5</translation>
     </message>
     <message>
-        <source>bad --seconds &apos;%1&apos;: give a whole number from 1 to 60</source>
-        <translation>Ungültiger Wert für --seconds &apos;%1&apos;: Geben Sie eine ganze Zahl von 1 bis 60 an</translation>
-    </message>
-    <message>
         <source>run the pixel exerciser full screen instead of showing the window:
 after a warning, Y flashes a square through red, green, blue,
 white and black over stuck sub-pixels; exit when it ends</source>
@@ -882,10 +866,6 @@ wenn sie endet</translation>
     <message>
         <source>end the pixel exerciser after N minutes (1 to 600)</source>
         <translation>die Pixelauffrischung nach N Minuten beenden (1 bis 600)</translation>
-    </message>
-    <message>
-        <source>--exercise-minutes needs a whole number from 1 to 600, not &apos;%1&apos;</source>
-        <translation>--exercise-minutes benötigt eine ganze Zahl von 1 bis 600, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>print this and exit</source>
@@ -953,6 +933,19 @@ wenn sie endet</translation>
         <source>no such monitor; calvorin --list-screens lists them</source>
         <translation>kein solcher Monitor; calvorin --list-screens listet sie auf</translation>
     </message>
+    <message>
+        <source>describe every monitor (or the one --screen names) from its EDID
+and exit: maker, model, serial, current and native mode and
+whether the monitor scales, size, gamma, primaries, HDR; the
+EDID comes from the X server (RandR), or on Wayland from the
+kernel (/sys/class/drm), else the compositor&apos;s output devices</source>
+        <translation>jeden Monitor (oder den mit --screen genannten) anhand seiner
+EDID beschreiben und beenden: Hersteller, Modell, Seriennummer,
+aktueller und nativer Modus und ob der Monitor skaliert, Größe,
+Gamma, Primärfarben, HDR; die EDID kommt vom X-Server (RandR),
+unter Wayland vom Kernel (/sys/class/drm), sonst von den
+Ausgabegeräten des Compositors</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -1011,84 +1004,6 @@ wenn sie endet</translation>
     <message>
         <source>Step through the patterns by themselves; Space pauses</source>
         <translation>Geht die Muster selbsttätig durch; Leertaste hält an</translation>
-    </message>
-    <message>
-        <source>F1  Grid</source>
-        <extracomment>Menu item: the function key that selects the pattern, then two spaces and its name</extracomment>
-        <translation>F1  Gitter</translation>
-    </message>
-    <message>
-        <source>Grid</source>
-        <translation>Gitter</translation>
-    </message>
-    <message>
-        <source>F2  Grid + circle</source>
-        <translation>F2  Gitter + Kreis</translation>
-    </message>
-    <message>
-        <source>Grid + circle</source>
-        <translation>Gitter + Kreis</translation>
-    </message>
-    <message>
-        <source>F3  Testcard</source>
-        <translation>F3  Testbild</translation>
-    </message>
-    <message>
-        <source>Testcard</source>
-        <translation>Testbild</translation>
-    </message>
-    <message>
-        <source>F4  Colorbar 75%</source>
-        <translation>F4  Farbbalken 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar 75%</source>
-        <translation>Farbbalken 75%</translation>
-    </message>
-    <message>
-        <source>F5  Colorbar 100%</source>
-        <translation>F5  Farbbalken 100%</translation>
-    </message>
-    <message>
-        <source>Colorbar 100%</source>
-        <translation>Farbbalken 100%</translation>
-    </message>
-    <message>
-        <source>F6  Colorbar + gray 75%</source>
-        <translation>F6  Farbbalken + Grau 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar + gray 75%</source>
-        <translation>Farbbalken + Grau 75%</translation>
-    </message>
-    <message>
-        <source>F7  Colorbar + red 75%</source>
-        <translation>F7  Farbbalken + Rot 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar + red 75%</source>
-        <translation>Farbbalken + Rot 75%</translation>
-    </message>
-    <message>
-        <source>F8  Saw</source>
-        <translation>F8  Sägezahn</translation>
-    </message>
-    <message>
-        <source>Saw</source>
-        <translation>Sägezahn</translation>
-    </message>
-    <message>
-        <source>F9  B&amp;&amp;W Bar</source>
-        <extracomment>Menu item: B&amp;&amp;W is black and white, &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;</extracomment>
-        <translation>F9  S&amp;&amp;W-Balken</translation>
-    </message>
-    <message>
-        <source>B&amp;W Bar</source>
-        <translation>S&amp;W-Balken</translation>
-    </message>
-    <message>
-        <source>B&amp;&amp;W Bar</source>
-        <translation>S&amp;&amp;W-Balken</translation>
     </message>
     <message>
         <source>&amp;Red</source>
@@ -1151,16 +1066,8 @@ wenn sie endet</translation>
         <translation>Dicke Linien</translation>
     </message>
     <message>
-        <source>&amp;Full range (0㉕)</source>
-        <translation>&amp;Voller Bereich (0–255)</translation>
-    </message>
-    <message>
         <source>Broadcast bars with black at 0 and white at 255, as a computer sends them</source>
         <translation>Fernsehbalken mit Schwarz bei 0 und Weiß bei 255, wie ein Computer sie sendet</translation>
-    </message>
-    <message>
-        <source>&amp;Limited range (16㈵)</source>
-        <translation>&amp;Begrenzter Bereich (16–235)</translation>
     </message>
     <message>
         <source>Broadcast bars with black at 16 and white at 235, as video carries them</source>
@@ -1181,10 +1088,6 @@ wenn sie endet</translation>
     <message>
         <source>&amp;Welcome...</source>
         <translation>&amp;Willkommen...</translation>
-    </message>
-    <message>
-        <source>Sweep</source>
-        <translation>Wobbel</translation>
     </message>
     <message>
         <source>&amp;Checkup...</source>
@@ -1299,6 +1202,14 @@ wenn sie endet</translation>
         <source>Ready</source>
         <extracomment>Status bar, while no menu item or button is highlighted</extracomment>
         <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>&amp;Full range (0–255)</source>
+        <translation>&amp;Voller Bereich (0–255)</translation>
+    </message>
+    <message>
+        <source>&amp;Limited range (16–235)</source>
+        <translation>&amp;Begrenzter Bereich (16–235)</translation>
     </message>
 </context>
 <context>
@@ -1736,7 +1647,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation>Cyanblau</translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Every pixel cyan; dots of another colour are stuck subpixels</source>
@@ -1744,7 +1655,7 @@ wenn sie endet</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation>Magentarot</translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Every pixel magenta; dots of another colour are stuck subpixels</source>
@@ -2154,6 +2065,17 @@ Sollumar</translation>
     </message>
 </context>
 <context>
+    <name>WholeNumber</name>
+    <message>
+        <source>bad %1 &apos;%2&apos;: give a whole number from %3</source>
+        <translation>ungültiger Wert für %1: „%2“ – eine ganze Zahl ab %3 angeben</translation>
+    </message>
+    <message>
+        <source>bad %1 &apos;%2&apos;: give a whole number from %3 to %4</source>
+        <translation>ungültiger Wert für %1: „%2“ – eine ganze Zahl von %3 bis %4 angeben</translation>
+    </message>
+</context>
+<context>
     <name>calvorin-render</name>
     <message>
         <source>usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]
@@ -2263,14 +2185,6 @@ Geschwindigkeiten bei 60 Hz.
     <message>
         <source>bad size &apos;%1&apos;: give WxH, each from 1 to %2</source>
         <translation>Ungültige Größe &apos;%1&apos;: Geben Sie WxH an, jeweils von 1 bis %2</translation>
-    </message>
-    <message>
-        <source>bad screen width &apos;%1&apos;: give 1 to %2</source>
-        <translation>Ungültige Bildschirmbreite &apos;%1&apos;: Geben Sie 1 bis %2 an</translation>
-    </message>
-    <message>
-        <source>bad frame &apos;%1&apos;: give a whole number from 0</source>
-        <translation>Ungültiges Bild &apos;%1&apos;: Geben Sie eine ganze Zahl ab 0 an</translation>
     </message>
     <message>
         <source>bad colour &apos;%1&apos;: give R,G,B (0 to 255 each) or #RRGGBB</source>

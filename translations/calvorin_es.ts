@@ -106,6 +106,11 @@ para que el programa funcione correctamente</translation>
         <extracomment>Window title: an unnamed document, then the program&apos;s name</extracomment>
         <translation>Sin título - calvorin</translation>
     </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>The toolbar&apos;s name, shown in the menu a right click on it opens</extracomment>
+        <translation>Barra de herramientas</translation>
+    </message>
 </context>
 <context>
     <name>ChangeTextDialog</name>
@@ -723,14 +728,6 @@ el programa entrega al servidor gráfico: 8 o 10, modo nativo WxH
 o unknown)</translation>
     </message>
     <message>
-        <source>describe every monitor (or the one --screen names) from its EDID
-and exit: maker, model, serial, current and native mode and
-whether the monitor scales, size, gamma, primaries, HDR</source>
-        <translation>describe cada monitor (o el que indique --screen) a partir de su
-EDID y sale: fabricante, modelo, número de serie, modo actual y
-nativo y si el monitor escala, tamaño, gamma, primarios, HDR</translation>
-    </message>
-    <message>
         <source>print --monitor-info as one JSON document</source>
         <translation>imprime --monitor-info como un único documento JSON</translation>
     </message>
@@ -813,10 +810,6 @@ o 32 (las demás se mueven a 2S y 4S)</translation>
 Espacio pausa, una tecla que cambia el patrón lo termina</translation>
     </message>
     <message>
-        <source>bad --slideshow &apos;%1&apos;: give a whole number of seconds from 1 to 3600</source>
-        <translation>--slideshow «%1» no válido: indique un número entero de segundos de 1 a 3600</translation>
-    </message>
-    <message>
         <source>open full screen once the window is up</source>
         <translation>abre a pantalla completa en cuanto aparece la ventana</translation>
     </message>
@@ -844,10 +837,6 @@ la ventana, guarda su informe y sale</translation>
 una imagen fija</translation>
     </message>
     <message>
-        <source>--idle-minutes needs a whole number from 0 to 1440, not &apos;%1&apos;</source>
-        <translation>--idle-minutes necesita un número entero de 0 a 1440, no «%1»</translation>
-    </message>
-    <message>
         <source>show the frame counter full screen (on --screen, else the chosen
 monitor) for --seconds, then print one line and exit
 (tab-separated: connector, measured Hz, the mode&apos;s Hz,
@@ -866,10 +855,6 @@ antes con estado 1</translation>
 se indica</translation>
     </message>
     <message>
-        <source>bad --seconds &apos;%1&apos;: give a whole number from 1 to 60</source>
-        <translation>--seconds «%1» no válido: indique un número entero de 1 a 60</translation>
-    </message>
-    <message>
         <source>run the pixel exerciser full screen instead of showing the window:
 after a warning, Y flashes a square through red, green, blue,
 white and black over stuck sub-pixels; exit when it ends</source>
@@ -881,10 +866,6 @@ cuando termina</translation>
     <message>
         <source>end the pixel exerciser after N minutes (1 to 600)</source>
         <translation>termina el ejercitador de píxeles tras N minutos (1 a 600)</translation>
-    </message>
-    <message>
-        <source>--exercise-minutes needs a whole number from 1 to 600, not &apos;%1&apos;</source>
-        <translation>--exercise-minutes necesita un número entero de 1 a 600, no «%1»</translation>
     </message>
     <message>
         <source>print this and exit</source>
@@ -952,6 +933,19 @@ cuando termina</translation>
         <source>no such monitor; calvorin --list-screens lists them</source>
         <translation>no existe ese monitor; calvorin --list-screens los enumera</translation>
     </message>
+    <message>
+        <source>describe every monitor (or the one --screen names) from its EDID
+and exit: maker, model, serial, current and native mode and
+whether the monitor scales, size, gamma, primaries, HDR; the
+EDID comes from the X server (RandR), or on Wayland from the
+kernel (/sys/class/drm), else the compositor&apos;s output devices</source>
+        <translation>describe cada monitor (o el que indique --screen) a partir de su
+EDID y sale: fabricante, modelo, número de serie, modo actual y
+nativo y si el monitor escala, tamaño, gamma, primarios, HDR; el
+EDID viene del servidor X (RandR), o en Wayland del núcleo
+(/sys/class/drm) o, si no, de los dispositivos de salida
+del compositor</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -1010,84 +1004,6 @@ cuando termina</translation>
     <message>
         <source>Step through the patterns by themselves; Space pauses</source>
         <translation>Recorre los patrones automáticamente; Espacio pausa</translation>
-    </message>
-    <message>
-        <source>F1  Grid</source>
-        <extracomment>Menu item: the function key that selects the pattern, then two spaces and its name</extracomment>
-        <translation>F1  Cuadrícula</translation>
-    </message>
-    <message>
-        <source>Grid</source>
-        <translation>Cuadrícula</translation>
-    </message>
-    <message>
-        <source>F2  Grid + circle</source>
-        <translation>F2  Cuadrícula + círculo</translation>
-    </message>
-    <message>
-        <source>Grid + circle</source>
-        <translation>Cuadrícula + círculo</translation>
-    </message>
-    <message>
-        <source>F3  Testcard</source>
-        <translation>F3  Carta de ajuste</translation>
-    </message>
-    <message>
-        <source>Testcard</source>
-        <translation>Carta de ajuste</translation>
-    </message>
-    <message>
-        <source>F4  Colorbar 75%</source>
-        <translation>F4  Barras de color 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar 75%</source>
-        <translation>Barras de color 75%</translation>
-    </message>
-    <message>
-        <source>F5  Colorbar 100%</source>
-        <translation>F5  Barras de color 100%</translation>
-    </message>
-    <message>
-        <source>Colorbar 100%</source>
-        <translation>Barras de color 100%</translation>
-    </message>
-    <message>
-        <source>F6  Colorbar + gray 75%</source>
-        <translation>F6  Barras de color + gris 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar + gray 75%</source>
-        <translation>Barras de color + gris 75%</translation>
-    </message>
-    <message>
-        <source>F7  Colorbar + red 75%</source>
-        <translation>F7  Barras de color + rojo 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar + red 75%</source>
-        <translation>Barras de color + rojo 75%</translation>
-    </message>
-    <message>
-        <source>F8  Saw</source>
-        <translation>F8  Diente de sierra</translation>
-    </message>
-    <message>
-        <source>Saw</source>
-        <translation>Diente de sierra</translation>
-    </message>
-    <message>
-        <source>F9  B&amp;&amp;W Bar</source>
-        <extracomment>Menu item: B&amp;&amp;W is black and white, &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;</extracomment>
-        <translation>F9  Barra B&amp;&amp;N</translation>
-    </message>
-    <message>
-        <source>B&amp;W Bar</source>
-        <translation>Barra B&amp;N</translation>
-    </message>
-    <message>
-        <source>B&amp;&amp;W Bar</source>
-        <translation>Barra B&amp;&amp;N</translation>
     </message>
     <message>
         <source>&amp;Red</source>
@@ -1150,16 +1066,8 @@ cuando termina</translation>
         <translation>Líneas gruesas</translation>
     </message>
     <message>
-        <source>&amp;Full range (0㉕)</source>
-        <translation>&amp;Rango completo (0–255)</translation>
-    </message>
-    <message>
         <source>Broadcast bars with black at 0 and white at 255, as a computer sends them</source>
         <translation>Barras de televisión con el negro en 0 y el blanco en 255, como las envía un ordenador</translation>
-    </message>
-    <message>
-        <source>&amp;Limited range (16㈵)</source>
-        <translation>Rango &amp;limitado (16–235)</translation>
     </message>
     <message>
         <source>&amp;Full range (0–255)</source>
@@ -1188,10 +1096,6 @@ cuando termina</translation>
     <message>
         <source>&amp;Welcome...</source>
         <translation>&amp;Bienvenida...</translation>
-    </message>
-    <message>
-        <source>Sweep</source>
-        <translation>Barrido</translation>
     </message>
     <message>
         <source>&amp;Checkup...</source>
@@ -2161,6 +2065,17 @@ Sollumar</translation>
     </message>
 </context>
 <context>
+    <name>WholeNumber</name>
+    <message>
+        <source>bad %1 &apos;%2&apos;: give a whole number from %3</source>
+        <translation>%1 «%2» no válido: indique un número entero desde %3</translation>
+    </message>
+    <message>
+        <source>bad %1 &apos;%2&apos;: give a whole number from %3 to %4</source>
+        <translation>%1 «%2» no válido: indique un número entero de %3 a %4</translation>
+    </message>
+</context>
+<context>
     <name>calvorin-render</name>
     <message>
         <source>usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]
@@ -2275,14 +2190,6 @@ a 60 Hz.
     <message>
         <source>bad size &apos;%1&apos;: give WxH, each from 1 to %2</source>
         <translation>tamaño «%1» no válido: indique WxH, cada uno de 1 a %2</translation>
-    </message>
-    <message>
-        <source>bad screen width &apos;%1&apos;: give 1 to %2</source>
-        <translation>ancho de pantalla «%1» no válido: indique de 1 a %2</translation>
-    </message>
-    <message>
-        <source>bad frame &apos;%1&apos;: give a whole number from 0</source>
-        <translation>fotograma «%1» no válido: indique un número entero desde 0</translation>
     </message>
     <message>
         <source>bad colour &apos;%1&apos;: give R,G,B (0 to 255 each) or #RRGGBB</source>

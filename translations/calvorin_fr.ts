@@ -53,12 +53,12 @@
     <message>
         <source>calvorin: the checkup could not be opened: no screen</source>
         <extracomment>On the terminal; &quot;calvorin:&quot; is the program&apos;s name</extracomment>
-        <translation>calvorin : impossible d&apos;ouvrir le bilan : aucun écran</translation>
+        <translation>calvorin&#xa0;: impossible d&apos;ouvrir le bilan&#xa0;: aucun écran</translation>
     </message>
     <message>
         <source>calvorin: the pixel exerciser could not be opened: no screen</source>
         <extracomment>On the terminal; &quot;calvorin:&quot; is the program&apos;s name</extracomment>
-        <translation>calvorin : impossible d&apos;ouvrir le stimulateur de pixels : aucun écran</translation>
+        <translation>calvorin&#xa0;: impossible d&apos;ouvrir le stimulateur de pixels&#xa0;: aucun écran</translation>
     </message>
 </context>
 <context>
@@ -82,11 +82,11 @@ pour que le programme fonctionne correctement</translation>
     </message>
     <message>
         <source>Seconds for each pattern:</source>
-        <translation>Secondes par mire :</translation>
+        <translation>Secondes par mire&#xa0;:</translation>
     </message>
     <message>
         <source>Slideshow: every %1 s</source>
-        <translation>Diaporama : toutes les %1 s</translation>
+        <translation>Diaporama&#xa0;: toutes les %1 s</translation>
     </message>
     <message>
         <source>CAP</source>
@@ -105,6 +105,11 @@ pour que le programme fonctionne correctement</translation>
         <source>Untitled - calvorin</source>
         <extracomment>Window title: an unnamed document, then the program&apos;s name</extracomment>
         <translation>Sans titre - calvorin</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>The toolbar&apos;s name, shown in the menu a right click on it opens</extracomment>
+        <translation>Barre d&apos;outils</translation>
     </message>
 </context>
 <context>
@@ -143,11 +148,11 @@ pour que le programme fonctionne correctement</translation>
     </message>
     <message>
         <source>Look at each of the six boxes, close up and from afar, for flicker, shimmer or crawling lines; each box is named at its top left.</source>
-        <translation>Observez chacune des six cases, de près et de loin : scintillement, miroitement ou lignes qui rampent ? Chaque case est nommée en haut à gauche.</translation>
+        <translation>Observez chacune des six cases, de près et de loin&#xa0;: scintillement, miroitement ou lignes qui rampent&#xa0;? Chaque case est nommée en haut à gauche.</translation>
     </message>
     <message>
         <source>Every box steady. A box that flickers is the panel&apos;s inversion scheme: text and pictures with that pattern flicker too.</source>
-        <translation>Toutes les cases sont stables. Une case qui scintille révèle le schéma d&apos;inversion de la dalle : textes et images avec ce motif scintillent aussi.</translation>
+        <translation>Toutes les cases sont stables. Une case qui scintille révèle le schéma d&apos;inversion de la dalle&#xa0;: textes et images avec ce motif scintillent aussi.</translation>
     </message>
     <message>
         <source>x %1  y %2</source>
@@ -160,20 +165,20 @@ Arrow keys or the mouse: move the crosshair (Shift: 10 pixels, Ctrl: 100)
 M, Enter or a click: mark a defect   ·   Backspace: remove the last mark   ·   C: hide the crosshair
 H: show this again   ·   Esc: end the checkup and save the report</source>
         <extracomment>The checkup&apos;s keys, four lines; the key names as printed on keyboards of the language</extracomment>
-        <translation>Y : l&apos;étape réussit   ·   N : elle échoue   ·   Espace ou Pg suiv : suivante, verdict gardé   ·   Pg préc : retour
-Flèches ou souris : déplacer le réticule (Maj : 10 pixels, Ctrl : 100)
-M, Entrée ou un clic : marquer un défaut   ·   Retour arrière : ôter la dernière marque   ·   C : masquer le réticule
-H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le rapport</translation>
+        <translation>Y&#xa0;: l&apos;étape réussit   ·   N&#xa0;: elle échoue   ·   Espace ou Pg suiv&#xa0;: suivante, verdict gardé   ·   Pg préc&#xa0;: retour
+Flèches ou souris&#xa0;: déplacer le réticule (Maj&#xa0;: 10 pixels, Ctrl&#xa0;: 100)
+M, Entrée ou un clic&#xa0;: marquer un défaut   ·   Retour arrière&#xa0;: ôter la dernière marque   ·   C&#xa0;: masquer le réticule
+H&#xa0;: réafficher cette aide   ·   Échap&#xa0;: terminer le bilan et enregistrer le rapport</translation>
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
         <extracomment>%1 is the step&apos;s number, %2 how many steps there are, %3 the step&apos;s title</extracomment>
-        <translation>Étape %1 sur %2 : %3</translation>
+        <translation>Étape %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Good: %1</source>
         <extracomment>%1 says what a good panel shows in this step</extracomment>
-        <translation>Attendu : %1</translation>
+        <translation>Attendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Press any key to look at the pattern.</source>
@@ -186,7 +191,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     <message>
         <source>Passed: %1   Failed: %2   Skipped: %3   Defects marked: %4</source>
         <extracomment>%1 to %4 are counts of steps and of defects</extracomment>
-        <translation>Réussies : %1   Échouées : %2   Ignorées : %3   Défauts marqués : %4</translation>
+        <translation>Réussies&#xa0;: %1   Échouées&#xa0;: %2   Ignorées&#xa0;: %3   Défauts marqués&#xa0;: %4</translation>
     </message>
     <message>
         <source>Press any key or click to close.</source>
@@ -206,7 +211,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>Even black everywhere; no coloured or white dots.</source>
-        <translation>Noir uniforme partout ; aucun point coloré ou blanc.</translation>
+        <translation>Noir uniforme partout&#xa0;; aucun point coloré ou blanc.</translation>
     </message>
     <message>
         <source>White field</source>
@@ -218,7 +223,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>Even white everywhere; no black or coloured dots.</source>
-        <translation>Blanc uniforme partout ; aucun point noir ou coloré.</translation>
+        <translation>Blanc uniforme partout&#xa0;; aucun point noir ou coloré.</translation>
     </message>
     <message>
         <source>Red field</source>
@@ -286,7 +291,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>Count the steps in the band across the middle: the darkest ones sit at the left.</source>
-        <translation>Comptez les paliers de la bande au milieu : les plus sombres sont à gauche.</translation>
+        <translation>Comptez les paliers de la bande au milieu&#xa0;: les plus sombres sont à gauche.</translation>
     </message>
     <message>
         <source>Every one of the 32 steps can be told from its neighbours and from the black around it. If the first 16 vanish, the signal range is set wrong (limited instead of full).</source>
@@ -298,7 +303,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>Count the steps in the band across the middle: the brightest ones sit at the left.</source>
-        <translation>Comptez les paliers de la bande au milieu : les plus clairs sont à gauche.</translation>
+        <translation>Comptez les paliers de la bande au milieu&#xa0;: les plus clairs sont à gauche.</translation>
     </message>
     <message>
         <source>Every one of the 32 steps can be told from its neighbours and from the white around it. If the first 20 vanish, the signal range is set wrong.</source>
@@ -310,11 +315,11 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>The five columns stand for gamma 1.8, 2.0, 2.2, 2.4 and 2.6 from left to right. Step back and half close your eyes: in each band one square melts into the striped background.</source>
-        <translation>Les cinq colonnes correspondent aux gammas 1,8, 2,0, 2,2, 2,4 et 2,6 de gauche à droite. Reculez et plissez les yeux : dans chaque bande, un carré se fond dans le fond rayé.</translation>
+        <translation>Les cinq colonnes correspondent aux gammas 1,8, 2,0, 2,2, 2,4 et 2,6 de gauche à droite. Reculez et plissez les yeux&#xa0;: dans chaque bande, un carré se fond dans le fond rayé.</translation>
     </message>
     <message>
         <source>The middle squares (2.2, the usual target) melt in, in the same column in every band; another column means another gamma, a band that differs a colour cast.</source>
-        <translation>Les carrés du milieu (2,2, la cible habituelle) se fondent, dans la même colonne pour chaque bande ; une autre colonne signifie un autre gamma, une bande différente une dominante de couleur.</translation>
+        <translation>Les carrés du milieu (2,2, la cible habituelle) se fondent, dans la même colonne pour chaque bande&#xa0;; une autre colonne signifie un autre gamma, une bande différente une dominante de couleur.</translation>
     </message>
     <message>
         <source>Gradients</source>
@@ -358,11 +363,11 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>Check that the outermost row and column of pixels show on every side and that the lines are straight and sharp; the red cross marks the centre.</source>
-        <translation>Vérifiez que la dernière ligne et la dernière colonne de pixels apparaissent de chaque côté et que les lignes sont droites et nettes ; la croix rouge marque le centre.</translation>
+        <translation>Vérifiez que la dernière ligne et la dernière colonne de pixels apparaissent de chaque côté et que les lignes sont droites et nettes&#xa0;; la croix rouge marque le centre.</translation>
     </message>
     <message>
         <source>All four white edge lines visible; the grid is not cut, stretched or blurred.</source>
-        <translation>Les quatre lignes blanches des bords sont visibles ; la grille n&apos;est ni coupée, ni étirée, ni floue.</translation>
+        <translation>Les quatre lignes blanches des bords sont visibles&#xa0;; la grille n&apos;est ni coupée, ni étirée, ni floue.</translation>
     </message>
     <message>
         <source>Text</source>
@@ -370,7 +375,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>Read the smallest lines on both halves; look for colour fringes and blur.</source>
-        <translation>Lisez les plus petites lignes des deux moitiés ; cherchez franges colorées et flou.</translation>
+        <translation>Lisez les plus petites lignes des deux moitiés&#xa0;; cherchez franges colorées et flou.</translation>
     </message>
     <message>
         <source>Small text is crisp and readable, without coloured edges.</source>
@@ -382,7 +387,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>An overall look: geometry of the circle, the colour bars, the grey steps and the fine gratings.</source>
-        <translation>Un coup d&apos;œil d&apos;ensemble : géométrie du cercle, barres de couleur, paliers de gris et réseaux fins.</translation>
+        <translation>Un coup d&apos;œil d&apos;ensemble&#xa0;: géométrie du cercle, barres de couleur, paliers de gris et réseaux fins.</translation>
     </message>
     <message>
         <source>A round circle, clean colours and greys, and gratings that can be told apart.</source>
@@ -414,12 +419,12 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     <message>
         <source>Monitor checkup: %1, %2</source>
         <extracomment>The report page&apos;s title; %1 is the monitor&apos;s model, %2 when the checkup started</extracomment>
-        <translation>Bilan de l&apos;écran : %1, %2</translation>
+        <translation>Bilan de l&apos;écran&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>Monitor checkup: %1</source>
         <extracomment>The report&apos;s heading; %1 is the monitor&apos;s model</extracomment>
-        <translation>Bilan de l&apos;écran : %1</translation>
+        <translation>Bilan de l&apos;écran&#xa0;: %1</translation>
     </message>
     <message>
         <source>Started %1, finished %2, with calvorin %3 on the %4 platform.</source>
@@ -478,7 +483,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>no: the desktop scales what is drawn</source>
-        <translation>non : le bureau met à l&apos;échelle ce qui est dessiné</translation>
+        <translation>non&#xa0;: le bureau met à l&apos;échelle ce qui est dessiné</translation>
     </message>
     <message>
         <source>Bits per channel sent</source>
@@ -487,7 +492,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     <message>
         <source>%1 (to the display server; the desktop, the cable and the panel may still cut to 8)</source>
         <extracomment>%1 is 8 or 10</extracomment>
-        <translation>%1 (au serveur d&apos;affichage ; le bureau, le câble et la dalle peuvent encore réduire à 8)</translation>
+        <translation>%1 (au serveur d&apos;affichage&#xa0;; le bureau, le câble et la dalle peuvent encore réduire à 8)</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -496,7 +501,7 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     <message>
         <source>Passed: %1. Failed: %2. Skipped: %3. Defects marked: %4.</source>
         <extracomment>%1 to %4 are counts of steps and of defects</extracomment>
-        <translation>Réussies : %1. Échouées : %2. Ignorées : %3. Défauts marqués : %4.</translation>
+        <translation>Réussies&#xa0;: %1. Échouées&#xa0;: %2. Ignorées&#xa0;: %3. Défauts marqués&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Steps</source>
@@ -529,36 +534,36 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     </message>
     <message>
         <source>The whole screen to scale; the numbers are those of the table.</source>
-        <translation>L&apos;écran entier à l&apos;échelle ; les numéros sont ceux du tableau.</translation>
+        <translation>L&apos;écran entier à l&apos;échelle&#xa0;; les numéros sont ceux du tableau.</translation>
     </message>
     <message>
         <source>Map of the screen; defects marked: %1</source>
         <extracomment>The defect map&apos;s alternative text; %1 is the number of defects</extracomment>
-        <translation>Plan de l&apos;écran ; défauts marqués : %1</translation>
+        <translation>Plan de l&apos;écran&#xa0;; défauts marqués&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: a report&apos;s name must end in .json or .html</source>
-        <translation>%1 : le nom d&apos;un rapport doit se terminer par .json ou .html</translation>
+        <translation>%1&#xa0;: le nom d&apos;un rapport doit se terminer par .json ou .html</translation>
     </message>
     <message>
         <source>%1; %2 is left without the page beside it, as it could not be removed: %3</source>
         <extracomment>%1 is the error that stopped the second file, %2 the first file&apos;s path, %3 why it stays</extracomment>
-        <translation>%1 ; %2 reste sans la page qui l&apos;accompagne, car il n&apos;a pas pu être supprimé : %3</translation>
+        <translation>%1&#xa0;; %2 reste sans la page qui l&apos;accompagne, car il n&apos;a pas pu être supprimé&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1; %2 holds this report, as the earlier one could not be read to be put back</source>
         <extracomment>%1 is the error that stopped the second file, %2 the first file&apos;s path</extracomment>
-        <translation>%1 ; %2 contient ce rapport, car le précédent n&apos;a pas pu être lu pour être rétabli</translation>
+        <translation>%1&#xa0;; %2 contient ce rapport, car le précédent n&apos;a pas pu être lu pour être rétabli</translation>
     </message>
     <message>
         <source>%1; %2 holds this report, as the earlier one could not be put back: %3</source>
         <extracomment>%1 is the error that stopped the second file, %2 the first file&apos;s path, %3 why</extracomment>
-        <translation>%1 ; %2 contient ce rapport, car le précédent n&apos;a pas pu être rétabli : %3</translation>
+        <translation>%1&#xa0;; %2 contient ce rapport, car le précédent n&apos;a pas pu être rétabli&#xa0;: %3</translation>
     </message>
     <message>
         <source>CIE 1931 xy chromaticity diagram: the monitor&apos;s primaries beside sRGB, DCI-P3 and BT.2020</source>
         <extracomment>The diagram&apos;s title for screen readers; CIE 1931, sRGB, DCI-P3 and BT.2020 are names</extracomment>
-        <translation>Diagramme de chromaticité CIE 1931 xy : les primaires de l&apos;écran à côté de sRGB, DCI-P3 et BT.2020</translation>
+        <translation>Diagramme de chromaticité CIE 1931 xy&#xa0;: les primaires de l&apos;écran à côté de sRGB, DCI-P3 et BT.2020</translation>
     </message>
     <message>
         <source>This monitor</source>
@@ -585,31 +590,31 @@ H : réafficher cette aide   ·   Échap : terminer le bilan et enregistrer le
     <name>CheckupSession</name>
     <message>
         <source>. It resamples every picture, so single pixels are blurred and pixel tests mean little: set the panel&apos;s native mode for the checkup, or go on to judge what the monitor shows as it is.</source>
-        <translation>. Il rééchantillonne chaque image : les pixels isolés sont flous et les tests de pixels ne veulent pas dire grand-chose. Réglez la dalle sur son mode natif pour le bilan, ou continuez pour juger ce que l&apos;écran montre tel quel.</translation>
+        <translation>. Il rééchantillonne chaque image&#xa0;: les pixels isolés sont flous et les tests de pixels ne veulent pas dire grand-chose. Réglez la dalle sur son mode natif pour le bilan, ou continuez pour juger ce que l&apos;écran montre tel quel.</translation>
     </message>
     <message>
         <source>This monitor is scaled (%1): the desktop resizes what Calvorin draws, so single pixels are blurred or doubled and pixel tests mean little. Set its scale to 100 % for the checkup.</source>
         <extracomment>%1 says how the desktop scales the monitor, such as &quot;scaled ×1.5&quot;</extracomment>
-        <translation>Cet écran est mis à l&apos;échelle (%1) : le bureau redimensionne ce que dessine Calvorin, les pixels isolés sont flous ou doublés et les tests de pixels ne veulent pas dire grand-chose. Réglez son échelle à 100 % pour le bilan.</translation>
+        <translation>Cet écran est mis à l&apos;échelle (%1)&#xa0;: le bureau redimensionne ce que dessine Calvorin, les pixels isolés sont flous ou doublés et les tests de pixels ne veulent pas dire grand-chose. Réglez son échelle à 100 % pour le bilan.</translation>
     </message>
     <message>
         <source>Calvorin cannot tell whether this monitor shows its pixels 1:1; if the desktop scales it, single pixels are blurred or doubled.</source>
-        <translation>Calvorin ne peut pas savoir si cet écran affiche ses pixels en 1:1 ; si le bureau le met à l&apos;échelle, les pixels isolés sont flous ou doublés.</translation>
+        <translation>Calvorin ne peut pas savoir si cet écran affiche ses pixels en 1:1&#xa0;; si le bureau le met à l&apos;échelle, les pixels isolés sont flous ou doublés.</translation>
     </message>
     <message>
         <source>Report saved: %1.html and %1.json</source>
         <extracomment>%1 is the report&apos;s path without its ending</extracomment>
-        <translation>Rapport enregistré : %1.html et %1.json</translation>
+        <translation>Rapport enregistré&#xa0;: %1.html et %1.json</translation>
     </message>
     <message>
         <source>calvorin: the checkup report could not be saved: %1</source>
         <extracomment>On the terminal; %1 is why</extracomment>
-        <translation>calvorin : impossible d&apos;enregistrer le rapport du bilan : %1</translation>
+        <translation>calvorin&#xa0;: impossible d&apos;enregistrer le rapport du bilan&#xa0;: %1</translation>
     </message>
     <message>
         <source>The report could not be saved: %1</source>
         <extracomment>%1 is why</extracomment>
-        <translation>Impossible d&apos;enregistrer le rapport : %1</translation>
+        <translation>Impossible d&apos;enregistrer le rapport&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save the checkup report</source>
@@ -654,11 +659,11 @@ Choisissez un autre emplacement ou un autre nom.</translation>
     </message>
     <message>
         <source>Colour as R,G,B (each 0 to 255) or #RRGGBB:</source>
-        <translation>Couleur en R,G,B (chacun de 0 à 255) ou #RRGGBB :</translation>
+        <translation>Couleur en R,G,B (chacun de 0 à 255) ou #RRGGBB&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a colour: give R,G,B with each from 0 to 255, or #RRGGBB.</source>
-        <translation>« %1 » n&apos;est pas une couleur : donnez R,G,B, chacun de 0 à 255, ou #RRGGBB.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une couleur&#xa0;: donnez R,G,B, chacun de 0 à 255, ou #RRGGBB.</translation>
     </message>
 </context>
 <context>
@@ -721,14 +726,6 @@ rafraîchissement en Hz, rapport de pixels de l&apos;appareil, 1:1 ou
 mis à l&apos;échelle, fabricant, modèle, numéro de série, bits par
 canal transmis au serveur d&apos;affichage : 8 ou 10, mode natif WxH
 ou inconnu)</translation>
-    </message>
-    <message>
-        <source>describe every monitor (or the one --screen names) from its EDID
-and exit: maker, model, serial, current and native mode and
-whether the monitor scales, size, gamma, primaries, HDR</source>
-        <translation>décrit chaque écran (ou celui que nomme --screen) d&apos;après son
-EDID puis quitte : fabricant, modèle, numéro de série, mode actuel
-et natif, mise à l&apos;échelle ou non, taille, gamma, primaires, HDR</translation>
     </message>
     <message>
         <source>print --monitor-info as one JSON document</source>
@@ -815,10 +812,6 @@ ou 192</translation>
 l&apos;arrête</translation>
     </message>
     <message>
-        <source>bad --slideshow &apos;%1&apos;: give a whole number of seconds from 1 to 3600</source>
-        <translation>--slideshow « %1 » incorrect : indiquez un nombre entier de secondes de 1 à 3600</translation>
-    </message>
-    <message>
         <source>open full screen once the window is up</source>
         <translation>passe en plein écran dès que la fenêtre est ouverte</translation>
     </message>
@@ -847,10 +840,6 @@ minutes (0 à 1440, 0 jamais ; 3 par défaut), pour que la dalle
 ne garde pas une image fixe</translation>
     </message>
     <message>
-        <source>--idle-minutes needs a whole number from 0 to 1440, not &apos;%1&apos;</source>
-        <translation>--idle-minutes demande un nombre entier de 0 à 1440, pas « %1 »</translation>
-    </message>
-    <message>
         <source>show the frame counter full screen (on --screen, else the chosen
 monitor) for --seconds, then print one line and exit
 (tab-separated: connector, measured Hz, the mode&apos;s Hz,
@@ -868,10 +857,6 @@ une touche, un clic ou un signal l&apos;arrête plus tôt avec le code 1</transl
 défaut</translation>
     </message>
     <message>
-        <source>bad --seconds &apos;%1&apos;: give a whole number from 1 to 60</source>
-        <translation>--seconds « %1 » incorrect : indiquez un nombre entier de 1 à 60</translation>
-    </message>
-    <message>
         <source>run the pixel exerciser full screen instead of showing the window:
 after a warning, Y flashes a square through red, green, blue,
 white and black over stuck sub-pixels; exit when it ends</source>
@@ -883,10 +868,6 @@ quitte à la fin</translation>
     <message>
         <source>end the pixel exerciser after N minutes (1 to 600)</source>
         <translation>arrête le stimulateur de pixels après N minutes (1 à 600)</translation>
-    </message>
-    <message>
-        <source>--exercise-minutes needs a whole number from 1 to 600, not &apos;%1&apos;</source>
-        <translation>--exercise-minutes demande un nombre entier de 1 à 600, pas « %1 »</translation>
     </message>
     <message>
         <source>print this and exit</source>
@@ -954,6 +935,19 @@ quitte à la fin</translation>
         <source>no such monitor; calvorin --list-screens lists them</source>
         <translation>aucun écran de ce nom ; calvorin --list-screens les liste</translation>
     </message>
+    <message>
+        <source>describe every monitor (or the one --screen names) from its EDID
+and exit: maker, model, serial, current and native mode and
+whether the monitor scales, size, gamma, primaries, HDR; the
+EDID comes from the X server (RandR), or on Wayland from the
+kernel (/sys/class/drm), else the compositor&apos;s output devices</source>
+        <translation>décrit chaque écran (ou celui que nomme --screen) d&apos;après son
+EDID puis quitte : fabricant, modèle, numéro de série, mode actuel
+et natif, mise à l&apos;échelle ou non, taille, gamma, primaires, HDR ;
+l&apos;EDID vient du serveur X (RandR), ou sous Wayland du noyau
+(/sys/class/drm), à défaut des périphériques de sortie
+du compositeur</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -963,7 +957,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation>Quitter l&apos;application ; propose d&apos;enregistrer les documents</translation>
+        <translation>Quitter l&apos;application&#xa0;; propose d&apos;enregistrer les documents</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1011,85 +1005,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Step through the patterns by themselves; Space pauses</source>
-        <translation>Faire défiler les mires automatiquement ; Espace met en pause</translation>
-    </message>
-    <message>
-        <source>F1  Grid</source>
-        <extracomment>Menu item: the function key that selects the pattern, then two spaces and its name</extracomment>
-        <translation>F1  Grille</translation>
-    </message>
-    <message>
-        <source>Grid</source>
-        <translation>Grille</translation>
-    </message>
-    <message>
-        <source>F2  Grid + circle</source>
-        <translation>F2  Grille + cercle</translation>
-    </message>
-    <message>
-        <source>Grid + circle</source>
-        <translation>Grille + cercle</translation>
-    </message>
-    <message>
-        <source>F3  Testcard</source>
-        <translation>F3  Mire de référence</translation>
-    </message>
-    <message>
-        <source>Testcard</source>
-        <translation>Mire de référence</translation>
-    </message>
-    <message>
-        <source>F4  Colorbar 75%</source>
-        <translation>F4  Barres de couleur 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar 75%</source>
-        <translation>Barres de couleur 75%</translation>
-    </message>
-    <message>
-        <source>F5  Colorbar 100%</source>
-        <translation>F5  Barres de couleur 100%</translation>
-    </message>
-    <message>
-        <source>Colorbar 100%</source>
-        <translation>Barres de couleur 100%</translation>
-    </message>
-    <message>
-        <source>F6  Colorbar + gray 75%</source>
-        <translation>F6  Barres de couleur + gris 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar + gray 75%</source>
-        <translation>Barres de couleur + gris 75%</translation>
-    </message>
-    <message>
-        <source>F7  Colorbar + red 75%</source>
-        <translation>F7  Barres de couleur + rouge 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar + red 75%</source>
-        <translation>Barres de couleur + rouge 75%</translation>
-    </message>
-    <message>
-        <source>F8  Saw</source>
-        <translation>F8  Dents de scie</translation>
-    </message>
-    <message>
-        <source>Saw</source>
-        <translation>Dents de scie</translation>
-    </message>
-    <message>
-        <source>F9  B&amp;&amp;W Bar</source>
-        <extracomment>Menu item: B&amp;&amp;W is black and white, &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;</extracomment>
-        <translation>F9  Barres N&amp;&amp;B</translation>
-    </message>
-    <message>
-        <source>B&amp;W Bar</source>
-        <translation>Barres N&amp;B</translation>
-    </message>
-    <message>
-        <source>B&amp;&amp;W Bar</source>
-        <translation>Barres N&amp;&amp;B</translation>
+        <translation>Faire défiler les mires automatiquement&#xa0;; Espace met en pause</translation>
     </message>
     <message>
         <source>&amp;Red</source>
@@ -1152,20 +1068,12 @@ quitte à la fin</translation>
         <translation>Traits épais</translation>
     </message>
     <message>
-        <source>&amp;Full range (0㉕)</source>
-        <translation>&amp;Plage complète (0–255)</translation>
-    </message>
-    <message>
         <source>&amp;Full range (0–255)</source>
         <translation>&amp;Plage complète (0–255)</translation>
     </message>
     <message>
         <source>Broadcast bars with black at 0 and white at 255, as a computer sends them</source>
         <translation>Barres de télédiffusion avec le noir à 0 et le blanc à 255, comme les envoie un ordinateur</translation>
-    </message>
-    <message>
-        <source>&amp;Limited range (16㈵)</source>
-        <translation>Plage &amp;limitée (16–235)</translation>
     </message>
     <message>
         <source>&amp;Limited range (16–235)</source>
@@ -1190,10 +1098,6 @@ quitte à la fin</translation>
     <message>
         <source>&amp;Welcome...</source>
         <translation>&amp;Bienvenue…</translation>
-    </message>
-    <message>
-        <source>Sweep</source>
-        <translation>Balayage</translation>
     </message>
     <message>
         <source>&amp;Checkup...</source>
@@ -1283,17 +1187,17 @@ quitte à la fin</translation>
     <message>
         <source>; its pixels show 1:1</source>
         <extracomment>Appended to &quot;Full screen on %1&quot;</extracomment>
-        <translation> ; ses pixels s&apos;affichent en 1:1</translation>
+        <translation>&#xa0;; ses pixels s&apos;affichent en 1:1</translation>
     </message>
     <message>
         <source>; it scales by ×%1, so fine detail blurs</source>
         <extracomment>Appended to &quot;Full screen on %1&quot;; %1 is the scaling factor, such as 1.5</extracomment>
-        <translation> ; il est mis à l&apos;échelle ×%1, les détails fins sont flous</translation>
+        <translation>&#xa0;; il est mis à l&apos;échelle ×%1, les détails fins sont flous</translation>
     </message>
     <message>
         <source>; whether it scales is not known</source>
         <extracomment>Appended to &quot;Full screen on %1&quot;</extracomment>
-        <translation> ; mise à l&apos;échelle inconnue</translation>
+        <translation>&#xa0;; mise à l&apos;échelle inconnue</translation>
     </message>
     <message>
         <source>&amp;Every monitor</source>
@@ -1325,7 +1229,7 @@ quitte à la fin</translation>
     <message>
         <source>calvorin: cannot open a display: %1</source>
         <extracomment>On the terminal; %1 is the display system&apos;s own reason, in English</extracomment>
-        <translation>calvorin : impossible d&apos;ouvrir un affichage : %1</translation>
+        <translation>calvorin&#xa0;: impossible d&apos;ouvrir un affichage&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1462,7 +1366,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>NOT at its native mode: the monitor scales every picture</source>
-        <translation>PAS dans son mode natif : l&apos;écran met chaque image à l&apos;échelle</translation>
+        <translation>PAS dans son mode natif&#xa0;: l&apos;écran met chaque image à l&apos;échelle</translation>
     </message>
     <message>
         <source>%1 × %2 mm</source>
@@ -1486,7 +1390,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>red %1; green %2; blue %3</source>
-        <translation>rouge %1 ; vert %2 ; bleu %3</translation>
+        <translation>rouge %1&#xa0;; vert %2&#xa0;; bleu %3</translation>
     </message>
     <message>
         <source>White point</source>
@@ -1498,7 +1402,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>EOTFs %1; maximum %2, maximum frame average %3, minimum %4</source>
-        <translation>EOTF %1 ; maximum %2, moyenne maximale par image %3, minimum %4</translation>
+        <translation>EOTF %1&#xa0;; maximum %2, moyenne maximale par image %3, minimum %4</translation>
     </message>
     <message>
         <source>EDID</source>
@@ -1529,23 +1433,23 @@ quitte à la fin</translation>
     <name>MonitorInfoCommand</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not an EDID: it is larger than any EDID</source>
-        <translation>%1 n&apos;est pas un EDID : il est plus grand que tout EDID</translation>
+        <translation>%1 n&apos;est pas un EDID&#xa0;: il est plus grand que tout EDID</translation>
     </message>
     <message>
         <source>%1 is not an EDID: %2 bytes, less than one block of 128</source>
-        <translation>%1 n&apos;est pas un EDID : %2 octets, moins d&apos;un bloc de 128</translation>
+        <translation>%1 n&apos;est pas un EDID&#xa0;: %2 octets, moins d&apos;un bloc de 128</translation>
     </message>
     <message>
         <source>%1 is not an EDID: it does not start with an EDID&apos;s header</source>
-        <translation>%1 n&apos;est pas un EDID : il ne commence pas par un en-tête EDID</translation>
+        <translation>%1 n&apos;est pas un EDID&#xa0;: il ne commence pas par un en-tête EDID</translation>
     </message>
     <message>
         <source>%1 is a truncated EDID: %2 bytes, where its extension count asks for %3</source>
-        <translation>%1 est un EDID tronqué : %2 octets, alors que son nombre d&apos;extensions en demande %3</translation>
+        <translation>%1 est un EDID tronqué&#xa0;: %2 octets, alors que son nombre d&apos;extensions en demande %3</translation>
     </message>
 </context>
 <context>
@@ -1584,7 +1488,7 @@ quitte à la fin</translation>
     <name>MonitorScaler</name>
     <message>
         <source>The monitor scales: its panel is %1×%2, this signal %3×%4</source>
-        <translation>L&apos;écran met à l&apos;échelle : sa dalle fait %1×%2, ce signal %3×%4</translation>
+        <translation>L&apos;écran met à l&apos;échelle&#xa0;: sa dalle fait %1×%2, ce signal %3×%4</translation>
     </message>
 </context>
 <context>
@@ -1607,11 +1511,11 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Up/Down speed, Left/Right background. Edges should stay sharp: a blur or trail is slow pixels</source>
-        <translation>Haut/Bas vitesse, Gauche/Droite fond. Bords nets attendus : flou ou traînée = pixels lents</translation>
+        <translation>Haut/Bas vitesse, Gauche/Droite fond. Bords nets attendus&#xa0;: flou ou traînée = pixels lents</translation>
     </message>
     <message>
         <source>Photograph at 1/10 s: a gap is a skipped frame, a bright part a repeat</source>
-        <translation>Photo au 1/10 s : un trou = image sautée, une partie claire = image répétée</translation>
+        <translation>Photo au 1/10 s&#xa0;: un trou = image sautée, une partie claire = image répétée</translation>
     </message>
 </context>
 <context>
@@ -1641,19 +1545,19 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Under 1024 px levels are skipped; smoother upper halves: 10 bits</source>
-        <translation>Sous 1024 px, des niveaux manquent ; moitiés hautes plus lisses : 10 bits</translation>
+        <translation>Sous 1024 px, des niveaux manquent&#xa0;; moitiés hautes plus lisses&#xa0;: 10 bits</translation>
     </message>
     <message>
         <source>Look for dots of another colour: stuck or dead pixels</source>
-        <translation>Cherchez des points d&apos;une autre couleur : pixels bloqués ou morts</translation>
+        <translation>Cherchez des points d&apos;une autre couleur&#xa0;: pixels bloqués ou morts</translation>
     </message>
     <message>
         <source>Look for clouds, bright corners or a tint: it should be even</source>
-        <translation>Cherchez nuages, coins clairs ou dominante : tout doit être uniforme</translation>
+        <translation>Cherchez nuages, coins clairs ou dominante&#xa0;: tout doit être uniforme</translation>
     </message>
     <message>
         <source>Upper halves smoother than the lower ones: 10 bits reach the panel</source>
-        <translation>Moitiés hautes plus lisses que les basses : la dalle reçoit 10 bits</translation>
+        <translation>Moitiés hautes plus lisses que les basses&#xa0;: la dalle reçoit 10 bits</translation>
     </message>
     <message>
         <source>Testcard</source>
@@ -1701,11 +1605,11 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Look for dark or coloured dots: dead or stuck pixels</source>
-        <translation>Cherchez des points sombres ou colorés : pixels morts ou bloqués</translation>
+        <translation>Cherchez des points sombres ou colorés&#xa0;: pixels morts ou bloqués</translation>
     </message>
     <message>
         <source>Every pixel white; dark dots are dead pixels</source>
-        <translation>Tout en blanc ; les points sombres sont des pixels morts</translation>
+        <translation>Tout en blanc&#xa0;; les points sombres sont des pixels morts</translation>
     </message>
     <message>
         <source>Black</source>
@@ -1717,7 +1621,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Every pixel black; lit dots are stuck pixels</source>
-        <translation>Tout en noir ; les points allumés sont des pixels bloqués</translation>
+        <translation>Tout en noir&#xa0;; les points allumés sont des pixels bloqués</translation>
     </message>
     <message>
         <source>Red</source>
@@ -1725,7 +1629,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Every pixel red; dots of another colour are stuck subpixels</source>
-        <translation>Tout en rouge ; un point d&apos;une autre couleur : sous-pixel bloqué</translation>
+        <translation>Tout en rouge&#xa0;; un point d&apos;une autre couleur&#xa0;: sous-pixel bloqué</translation>
     </message>
     <message>
         <source>Green</source>
@@ -1733,7 +1637,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Every pixel green; dots of another colour are stuck subpixels</source>
-        <translation>Tout en vert ; un point d&apos;une autre couleur : sous-pixel bloqué</translation>
+        <translation>Tout en vert&#xa0;; un point d&apos;une autre couleur&#xa0;: sous-pixel bloqué</translation>
     </message>
     <message>
         <source>Blue</source>
@@ -1741,7 +1645,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Every pixel blue; dots of another colour are stuck subpixels</source>
-        <translation>Tout en bleu ; un point d&apos;une autre couleur : sous-pixel bloqué</translation>
+        <translation>Tout en bleu&#xa0;; un point d&apos;une autre couleur&#xa0;: sous-pixel bloqué</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -1749,7 +1653,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Every pixel cyan; dots of another colour are stuck subpixels</source>
-        <translation>Tout en cyan ; un point d&apos;une autre couleur : sous-pixel bloqué</translation>
+        <translation>Tout en cyan&#xa0;; un point d&apos;une autre couleur&#xa0;: sous-pixel bloqué</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -1757,7 +1661,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Every pixel magenta; dots of another colour are stuck subpixels</source>
-        <translation>Tout en magenta ; un point d&apos;une autre couleur : sous-pixel bloqué</translation>
+        <translation>Tout en magenta&#xa0;; un point d&apos;une autre couleur&#xa0;: sous-pixel bloqué</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -1765,7 +1669,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Every pixel yellow; dots of another colour are stuck subpixels</source>
-        <translation>Tout en jaune ; un point d&apos;une autre couleur : sous-pixel bloqué</translation>
+        <translation>Tout en jaune&#xa0;; un point d&apos;une autre couleur&#xa0;: sous-pixel bloqué</translation>
     </message>
     <message>
         <source>Grey 5%</source>
@@ -1809,11 +1713,11 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>All steps should show; up to 16 all black: limited range</source>
-        <translation>Tous les paliers visibles ; tout noir jusqu&apos;à 16 : plage limitée</translation>
+        <translation>Tous les paliers visibles&#xa0;; tout noir jusqu&apos;à 16&#xa0;: plage limitée</translation>
     </message>
     <message>
         <source>Steps just above black; missing steps mean crushed blacks</source>
-        <translation>Paliers juste au-dessus du noir ; s&apos;il en manque : noirs bouchés</translation>
+        <translation>Paliers juste au-dessus du noir&#xa0;; s&apos;il en manque&#xa0;: noirs bouchés</translation>
     </message>
     <message>
         <source>White level</source>
@@ -1821,11 +1725,11 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>All steps should show; 235 and up all white: limited range</source>
-        <translation>Tous les paliers visibles ; tout blanc dès 235 : plage limitée</translation>
+        <translation>Tous les paliers visibles&#xa0;; tout blanc dès 235&#xa0;: plage limitée</translation>
     </message>
     <message>
         <source>Steps just below white; missing steps mean clipped whites</source>
-        <translation>Paliers juste sous le blanc ; s&apos;il en manque : blancs écrêtés</translation>
+        <translation>Paliers juste sous le blanc&#xa0;; s&apos;il en manque&#xa0;: blancs écrêtés</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -1849,7 +1753,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Grey, red, green and blue ramps show banding</source>
-        <translation>Rampes grise, rouge, verte et bleue : révèlent les bandes</translation>
+        <translation>Rampes grise, rouge, verte et bleue&#xa0;: révèlent les bandes</translation>
     </message>
     <message>
         <source>Checkerboard</source>
@@ -1857,11 +1761,11 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Look for shimmer or grey mush; Inversion shows flicker</source>
-        <translation>Cherchez miroitement ou bouillie grise ; Inversion montre le scintillement</translation>
+        <translation>Cherchez miroitement ou bouillie grise&#xa0;; Inversion montre le scintillement</translation>
     </message>
     <message>
         <source>Single pixel checkerboard shows flicker and scaling</source>
-        <translation>Damier d&apos;un pixel : montre scintillement et mise à l&apos;échelle</translation>
+        <translation>Damier d&apos;un pixel&#xa0;: montre scintillement et mise à l&apos;échelle</translation>
     </message>
     <message>
         <source>Vertical stripes</source>
@@ -1869,11 +1773,11 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Sharp lines, no grey mush or moire: one pixel per pixel</source>
-        <translation>Lignes nettes, sans bouillie grise ni moiré : un pixel par pixel</translation>
+        <translation>Lignes nettes, sans bouillie grise ni moiré&#xa0;: un pixel par pixel</translation>
     </message>
     <message>
         <source>Single pixel columns show scaling and phase errors</source>
-        <translation>Colonnes d&apos;un pixel : montrent mise à l&apos;échelle et erreurs de phase</translation>
+        <translation>Colonnes d&apos;un pixel&#xa0;: montrent mise à l&apos;échelle et erreurs de phase</translation>
     </message>
     <message>
         <source>Horizontal stripes</source>
@@ -1885,7 +1789,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Single pixel rows show scaling and flicker</source>
-        <translation>Lignes d&apos;un pixel : montrent mise à l&apos;échelle et scintillement</translation>
+        <translation>Lignes d&apos;un pixel&#xa0;: montrent mise à l&apos;échelle et scintillement</translation>
     </message>
     <message>
         <source>Pixel grid</source>
@@ -1893,11 +1797,11 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Every edge line must show; a missing one means cropping</source>
-        <translation>Chaque ligne de bord visible ; s&apos;il en manque une : image rognée</translation>
+        <translation>Chaque ligne de bord visible&#xa0;; s&apos;il en manque une&#xa0;: image rognée</translation>
     </message>
     <message>
         <source>A grid to the last pixel shows cropping and overscan</source>
-        <translation>Grille jusqu&apos;au dernier pixel : montre rognage et surbalayage</translation>
+        <translation>Grille jusqu&apos;au dernier pixel&#xa0;: montre rognage et surbalayage</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1917,7 +1821,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Ramps in 10 bits above 8-bit ones; smoother upper halves mean 10 bits reach the panel</source>
-        <translation>Rampes 10 bits sur 8 bits ; moitiés hautes plus lisses : la dalle reçoit 10 bits</translation>
+        <translation>Rampes 10 bits sur 8 bits&#xa0;; moitiés hautes plus lisses&#xa0;: la dalle reçoit 10 bits</translation>
     </message>
     <message>
         <source>Chroma 4:4:4</source>
@@ -1941,7 +1845,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Six dot patterns; the one that flickers is the panel&apos;s inversion scheme</source>
-        <translation>Six motifs de points ; celui qui scintille est l&apos;inversion de la dalle</translation>
+        <translation>Six motifs de points&#xa0;; celui qui scintille est l&apos;inversion de la dalle</translation>
     </message>
     <message>
         <source>Sub-pixel layout</source>
@@ -1949,7 +1853,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>A thin dark line on the right edge of red cells means RGB, on their left edge BGR; on their lower or upper edge a vertical layout; none, a panel without stripes</source>
-        <translation>Trait sombre à droite du rouge : RGB, à gauche : BGR ; dessous/dessus : vertical ; aucun : sans bandes</translation>
+        <translation>Trait sombre à droite du rouge&#xa0;: RGB, à gauche&#xa0;: BGR&#xa0;; dessous/dessus&#xa0;: vertical&#xa0;; aucun&#xa0;: sans bandes</translation>
     </message>
     <message>
         <source>Red and cyan cells show the order of the panel&apos;s sub-pixels</source>
@@ -1965,7 +1869,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Frames 1 to 5 % in from the edges and a circle show cropping and the aspect kept</source>
-        <translation>Cadres de 1 à 5 % des bords et un cercle : montrent le rognage et les proportions</translation>
+        <translation>Cadres de 1 à 5 % des bords et un cercle&#xa0;: montrent le rognage et les proportions</translation>
     </message>
     <message>
         <source>Black uniformity</source>
@@ -1977,7 +1881,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Black with a small white cross shows clouding and the glow around bright objects</source>
-        <translation>Noir avec une petite croix blanche : montre les nuages et le halo des objets clairs</translation>
+        <translation>Noir avec une petite croix blanche&#xa0;: montre les nuages et le halo des objets clairs</translation>
     </message>
     <message>
         <source>Motion bars</source>
@@ -1985,7 +1889,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Squares moving 4, 8 and 16 pixels a frame show blur, ghosting and skipped frames</source>
-        <translation>Carrés à 4, 8 et 16 pixels par image : flou, images fantômes et images sautées</translation>
+        <translation>Carrés à 4, 8 et 16 pixels par image&#xa0;: flou, images fantômes et images sautées</translation>
     </message>
     <message>
         <source>Frame counter</source>
@@ -1993,7 +1897,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>A part lit in turn each frame; a photograph shows skipped and repeated frames</source>
-        <translation>Une partie allumée par image ; une photo montre les images sautées et répétées</translation>
+        <translation>Une partie allumée par image&#xa0;; une photo montre les images sautées et répétées</translation>
     </message>
     <message>
         <source>Custom colour</source>
@@ -2001,7 +1905,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Any colour, as a field or a window: arrows change it, Enter takes a code</source>
-        <translation>Toute couleur, en aplat ou en fenêtre : flèches pour changer, Entrée pour un code</translation>
+        <translation>Toute couleur, en aplat ou en fenêtre&#xa0;: flèches pour changer, Entrée pour un code</translation>
     </message>
     <message>
         <source>White window</source>
@@ -2009,7 +1913,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>A white window over a chosen share of the screen, for brightness and blooming</source>
-        <translation>Fenêtre blanche sur une part choisie de l&apos;écran : luminosité et halo</translation>
+        <translation>Fenêtre blanche sur une part choisie de l&apos;écran&#xa0;: luminosité et halo</translation>
     </message>
     <message>
         <source>SMPTE HD bars</source>
@@ -2037,7 +1941,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Set brightness: +4 % stripe visible, −2 % stripe not</source>
-        <translation>Réglez la luminosité : bande +4 % visible, bande −2 % invisible</translation>
+        <translation>Réglez la luminosité&#xa0;: bande +4 % visible, bande −2 % invisible</translation>
     </message>
 </context>
 <context>
@@ -2069,7 +1973,7 @@ quitte à la fin</translation>
     <message>
         <source>calvorin: the program had not ended %1 seconds after closing; ended with status %2</source>
         <extracomment>On the terminal; %1 is a number of seconds, %2 the program&apos;s exit status</extracomment>
-        <translation>calvorin : le programme ne s&apos;était pas arrêté %1 secondes après la fermeture ; arrêté avec le code %2</translation>
+        <translation>calvorin&#xa0;: le programme ne s&apos;était pas arrêté %1 secondes après la fermeture&#xa0;; arrêté avec le code %2</translation>
     </message>
 </context>
 <context>
@@ -2078,8 +1982,8 @@ quitte à la fin</translation>
         <source>calvorin: the display showed no frame of the measurement for %n seconds</source>
         <extracomment>On the terminal; %n is a number of seconds</extracomment>
         <translation>
-            <numerusform>calvorin : l&apos;affichage n&apos;a montré aucune image de la mesure pendant %n seconde</numerusform>
-            <numerusform>calvorin : l&apos;affichage n&apos;a montré aucune image de la mesure pendant %n secondes</numerusform>
+            <numerusform>calvorin&#xa0;: l&apos;affichage n&apos;a montré aucune image de la mesure pendant %n seconde</numerusform>
+            <numerusform>calvorin&#xa0;: l&apos;affichage n&apos;a montré aucune image de la mesure pendant %n secondes</numerusform>
         </translation>
     </message>
 </context>
@@ -2087,7 +1991,7 @@ quitte à la fin</translation>
     <name>SteeredTests</name>
     <message>
         <source>%1 % of the area: %2 x %3 pixels</source>
-        <translation>%1 % de la surface : %2 x %3 pixels</translation>
+        <translation>%1 % de la surface&#xa0;: %2 x %3 pixels</translation>
     </message>
     <message>
         <source>red</source>
@@ -2111,7 +2015,7 @@ quitte à la fin</translation>
     </message>
     <message>
         <source>Up/Down change %1 (Shift: by 16), Left/Right the channel, Space field or window, Enter a code</source>
-        <translation>Haut/Bas : %1 (Maj : par 16), Gauche/Droite : canal, Espace : aplat/fenêtre, Entrée : code</translation>
+        <translation>Haut/Bas&#xa0;: %1 (Maj&#xa0;: par 16), Gauche/Droite&#xa0;: canal, Espace&#xa0;: aplat/fenêtre, Entrée&#xa0;: code</translation>
     </message>
     <message>
         <source>White window</source>
@@ -2160,6 +2064,17 @@ Sollumar</translation>
         <source>Welcome</source>
         <extracomment>Window title</extracomment>
         <translation>Bienvenue</translation>
+    </message>
+</context>
+<context>
+    <name>WholeNumber</name>
+    <message>
+        <source>bad %1 &apos;%2&apos;: give a whole number from %3</source>
+        <translation>%1 « %2 » incorrect : indiquez un nombre entier à partir de %3</translation>
+    </message>
+    <message>
+        <source>bad %1 &apos;%2&apos;: give a whole number from %3 to %4</source>
+        <translation>%1 « %2 » incorrect : indiquez un nombre entier de %3 à %4</translation>
     </message>
 </context>
 <context>
@@ -2275,14 +2190,6 @@ le précise. Rien n&apos;est mesuré ici, la légende d&apos;un test qui bouge d
     <message>
         <source>bad size &apos;%1&apos;: give WxH, each from 1 to %2</source>
         <translation>taille « %1 » incorrecte : indiquez WxH, chacun de 1 à %2</translation>
-    </message>
-    <message>
-        <source>bad screen width &apos;%1&apos;: give 1 to %2</source>
-        <translation>largeur d&apos;écran « %1 » incorrecte : indiquez 1 à %2</translation>
-    </message>
-    <message>
-        <source>bad frame &apos;%1&apos;: give a whole number from 0</source>
-        <translation>image « %1 » incorrecte : indiquez un nombre entier à partir de 0</translation>
     </message>
     <message>
         <source>bad colour &apos;%1&apos;: give R,G,B (0 to 255 each) or #RRGGBB</source>

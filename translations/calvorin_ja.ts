@@ -106,6 +106,11 @@ for proper program operation</source>
         <extracomment>Window title: an unnamed document, then the program&apos;s name</extracomment>
         <translation>無題 - calvorin</translation>
     </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>The toolbar&apos;s name, shown in the menu a right click on it opens</extracomment>
+        <translation>ツールバー</translation>
+    </message>
 </context>
 <context>
     <name>ChangeTextDialog</name>
@@ -723,15 +728,6 @@ hands the display server: 8 or 10, native mode WxH or unknown)</source>
 ビット数 (8 または 10)、ネイティブモード WxH または unknown)</translation>
     </message>
     <message>
-        <source>describe every monitor (or the one --screen names) from its EDID
-and exit: maker, model, serial, current and native mode and
-whether the monitor scales, size, gamma, primaries, HDR</source>
-        <translation>すべてのモニター (または --screen で指定したモニター) を
-EDID から説明して終了: メーカー、モデル、シリアル、現在と
-ネイティブのモード、スケーリングの有無、サイズ、ガンマ、
-原色、HDR</translation>
-    </message>
-    <message>
         <source>print --monitor-info as one JSON document</source>
         <translation>--monitor-info を 1 つの JSON ドキュメントとして出力</translation>
     </message>
@@ -812,10 +808,6 @@ from 0 to 255, or six hex digits</source>
 Space で一時停止、パターンを変えるキーで終了</translation>
     </message>
     <message>
-        <source>bad --slideshow &apos;%1&apos;: give a whole number of seconds from 1 to 3600</source>
-        <translation>--slideshow &apos;%1&apos; が不正です: 1～3600 の整数の秒数を指定してください</translation>
-    </message>
-    <message>
         <source>open full screen once the window is up</source>
         <translation>ウィンドウが開いたら全画面表示</translation>
     </message>
@@ -842,10 +834,6 @@ save its report and exit</source>
 一時停止し、パネルに静止画が残らないようにする</translation>
     </message>
     <message>
-        <source>--idle-minutes needs a whole number from 0 to 1440, not &apos;%1&apos;</source>
-        <translation>--idle-minutes には 0～1440 の整数が必要です (&apos;%1&apos; は不可)</translation>
-    </message>
-    <message>
         <source>show the frame counter full screen (on --screen, else the chosen
 monitor) for --seconds, then print one line and exit
 (tab-separated: connector, measured Hz, the mode&apos;s Hz,
@@ -862,10 +850,6 @@ a key, a click or a signal ends it early with status 1</source>
         <translation>--measure-refresh の測定時間: 1～60 秒、既定は 5</translation>
     </message>
     <message>
-        <source>bad --seconds &apos;%1&apos;: give a whole number from 1 to 60</source>
-        <translation>--seconds &apos;%1&apos; が不正です: 1～60 の整数を指定してください</translation>
-    </message>
-    <message>
         <source>run the pixel exerciser full screen instead of showing the window:
 after a warning, Y flashes a square through red, green, blue,
 white and black over stuck sub-pixels; exit when it ends</source>
@@ -876,10 +860,6 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <message>
         <source>end the pixel exerciser after N minutes (1 to 600)</source>
         <translation>ピクセルエクササイザーを N 分 (1～600) で終了</translation>
-    </message>
-    <message>
-        <source>--exercise-minutes needs a whole number from 1 to 600, not &apos;%1&apos;</source>
-        <translation>--exercise-minutes には 1～600 の整数が必要です (&apos;%1&apos; は不可)</translation>
     </message>
     <message>
         <source>print this and exit</source>
@@ -947,6 +927,18 @@ white and black over stuck sub-pixels; exit when it ends</source>
         <source>no such monitor; calvorin --list-screens lists them</source>
         <translation>そのようなモニターはありません。calvorin --list-screens で一覧を表示できます</translation>
     </message>
+    <message>
+        <source>describe every monitor (or the one --screen names) from its EDID
+and exit: maker, model, serial, current and native mode and
+whether the monitor scales, size, gamma, primaries, HDR; the
+EDID comes from the X server (RandR), or on Wayland from the
+kernel (/sys/class/drm), else the compositor&apos;s output devices</source>
+        <translation>すべてのモニター (または --screen で指定したモニター) を
+EDID から説明して終了: メーカー、モデル、シリアル、現在と
+ネイティブのモード、スケーリングの有無、サイズ、ガンマ、
+原色、HDR。EDID は X サーバー (RandR) から、Wayland では
+カーネル (/sys/class/drm)、なければコンポジターの出力デバイスから</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -1005,84 +997,6 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <message>
         <source>Step through the patterns by themselves; Space pauses</source>
         <translation>パターンを自動的に切り替えます。Space で一時停止</translation>
-    </message>
-    <message>
-        <source>F1  Grid</source>
-        <extracomment>Menu item: the function key that selects the pattern, then two spaces and its name</extracomment>
-        <translation>F1  グリッド</translation>
-    </message>
-    <message>
-        <source>Grid</source>
-        <translation>グリッド</translation>
-    </message>
-    <message>
-        <source>F2  Grid + circle</source>
-        <translation>F2  グリッド + 円</translation>
-    </message>
-    <message>
-        <source>Grid + circle</source>
-        <translation>グリッド + 円</translation>
-    </message>
-    <message>
-        <source>F3  Testcard</source>
-        <translation>F3  テストカード</translation>
-    </message>
-    <message>
-        <source>Testcard</source>
-        <translation>テストカード</translation>
-    </message>
-    <message>
-        <source>F4  Colorbar 75%</source>
-        <translation>F4  カラーバー 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar 75%</source>
-        <translation>カラーバー 75%</translation>
-    </message>
-    <message>
-        <source>F5  Colorbar 100%</source>
-        <translation>F5  カラーバー 100%</translation>
-    </message>
-    <message>
-        <source>Colorbar 100%</source>
-        <translation>カラーバー 100%</translation>
-    </message>
-    <message>
-        <source>F6  Colorbar + gray 75%</source>
-        <translation>F6  カラーバー + グレー 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar + gray 75%</source>
-        <translation>カラーバー + グレー 75%</translation>
-    </message>
-    <message>
-        <source>F7  Colorbar + red 75%</source>
-        <translation>F7  カラーバー + 赤 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar + red 75%</source>
-        <translation>カラーバー + 赤 75%</translation>
-    </message>
-    <message>
-        <source>F8  Saw</source>
-        <translation>F8  のこぎり波</translation>
-    </message>
-    <message>
-        <source>Saw</source>
-        <translation>のこぎり波</translation>
-    </message>
-    <message>
-        <source>F9  B&amp;&amp;W Bar</source>
-        <extracomment>Menu item: B&amp;&amp;W is black and white, &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;</extracomment>
-        <translation>F9  白黒バー</translation>
-    </message>
-    <message>
-        <source>B&amp;W Bar</source>
-        <translation>白黒バー</translation>
-    </message>
-    <message>
-        <source>B&amp;&amp;W Bar</source>
-        <translation>白黒バー</translation>
     </message>
     <message>
         <source>&amp;Red</source>
@@ -1145,20 +1059,12 @@ white and black over stuck sub-pixels; exit when it ends</source>
         <translation>太い線</translation>
     </message>
     <message>
-        <source>&amp;Full range (0㉕)</source>
-        <translation>フルレンジ (0–255)(&amp;F)</translation>
-    </message>
-    <message>
         <source>&amp;Full range (0–255)</source>
         <translation>フルレンジ (0–255)(&amp;F)</translation>
     </message>
     <message>
         <source>Broadcast bars with black at 0 and white at 255, as a computer sends them</source>
         <translation>黒を 0、白を 255 とする放送用カラーバー (コンピューターが送る形式)</translation>
-    </message>
-    <message>
-        <source>&amp;Limited range (16㈵)</source>
-        <translation>リミテッドレンジ (16–235)(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Limited range (16–235)</source>
@@ -1183,10 +1089,6 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <message>
         <source>&amp;Welcome...</source>
         <translation>ようこそ(&amp;W)...</translation>
-    </message>
-    <message>
-        <source>Sweep</source>
-        <translation>スイープ</translation>
     </message>
     <message>
         <source>&amp;Checkup...</source>
@@ -2154,6 +2056,17 @@ Sollumar</translation>
     </message>
 </context>
 <context>
+    <name>WholeNumber</name>
+    <message>
+        <source>bad %1 &apos;%2&apos;: give a whole number from %3</source>
+        <translation>%1 の値 &apos;%2&apos; が不正です: %3 以上の整数を指定してください</translation>
+    </message>
+    <message>
+        <source>bad %1 &apos;%2&apos;: give a whole number from %3 to %4</source>
+        <translation>%1 の値 &apos;%2&apos; が不正です: %3 から %4 までの整数を指定してください</translation>
+    </message>
+</context>
+<context>
     <name>calvorin-render</name>
     <message>
         <source>usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]
@@ -2260,14 +2173,6 @@ measured here, so the legend of a test that moves gives its speeds at 60 Hz.
     <message>
         <source>bad size &apos;%1&apos;: give WxH, each from 1 to %2</source>
         <translation>サイズ &apos;%1&apos; が不正です: WxH を各 1～%2 で指定してください</translation>
-    </message>
-    <message>
-        <source>bad screen width &apos;%1&apos;: give 1 to %2</source>
-        <translation>画面の幅 &apos;%1&apos; が不正です: 1～%2 を指定してください</translation>
-    </message>
-    <message>
-        <source>bad frame &apos;%1&apos;: give a whole number from 0</source>
-        <translation>フレーム &apos;%1&apos; が不正です: 0 以上の整数を指定してください</translation>
     </message>
     <message>
         <source>bad colour &apos;%1&apos;: give R,G,B (0 to 255 each) or #RRGGBB</source>

@@ -106,6 +106,11 @@ for proper program operation</source>
         <extracomment>Window title: an unnamed document, then the program&apos;s name</extracomment>
         <translation>Без имени - calvorin</translation>
     </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>The toolbar&apos;s name, shown in the menu a right click on it opens</extracomment>
+        <translation>Панель инструментов</translation>
+    </message>
 </context>
 <context>
     <name>ChangeTextDialog</name>
@@ -722,15 +727,6 @@ hands the display server: 8 or 10, native mode WxH or unknown)</source>
 дисплейному серверу: 8 или 10, родной режим WxH или unknown)</translation>
     </message>
     <message>
-        <source>describe every monitor (or the one --screen names) from its EDID
-and exit: maker, model, serial, current and native mode and
-whether the monitor scales, size, gamma, primaries, HDR</source>
-        <translation>описать каждый монитор (или тот, что указан в --screen) по его
-EDID и выйти: производитель, модель, серийный номер, текущий и
-родной режимы и масштабирует ли монитор, размер, гамма, основные
-цвета, HDR</translation>
-    </message>
-    <message>
         <source>print --monitor-info as one JSON document</source>
         <translation>вывести --monitor-info одним документом JSON</translation>
     </message>
@@ -812,10 +808,6 @@ from 0 to 255, or six hex digits</source>
 завершает показ</translation>
     </message>
     <message>
-        <source>bad --slideshow &apos;%1&apos;: give a whole number of seconds from 1 to 3600</source>
-        <translation>неверный --slideshow «%1»: укажите целое число секунд от 1 до 3600</translation>
-    </message>
-    <message>
         <source>open full screen once the window is up</source>
         <translation>перейти в полноэкранный режим, когда откроется окно</translation>
     </message>
@@ -843,10 +835,6 @@ save its report and exit</source>
 неподвижное изображение</translation>
     </message>
     <message>
-        <source>--idle-minutes needs a whole number from 0 to 1440, not &apos;%1&apos;</source>
-        <translation>--idle-minutes: нужно целое число от 0 до 1440, а не «%1»</translation>
-    </message>
-    <message>
         <source>show the frame counter full screen (on --screen, else the chosen
 monitor) for --seconds, then print one line and exit
 (tab-separated: connector, measured Hz, the mode&apos;s Hz,
@@ -864,10 +852,6 @@ a key, a click or a signal ends it early with status 1</source>
 по умолчанию 5</translation>
     </message>
     <message>
-        <source>bad --seconds &apos;%1&apos;: give a whole number from 1 to 60</source>
-        <translation>неверный --seconds «%1»: укажите целое число от 1 до 60</translation>
-    </message>
-    <message>
         <source>run the pixel exerciser full screen instead of showing the window:
 after a warning, Y flashes a square through red, green, blue,
 white and black over stuck sub-pixels; exit when it ends</source>
@@ -879,10 +863,6 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <message>
         <source>end the pixel exerciser after N minutes (1 to 600)</source>
         <translation>завершить разминку пикселей через N минут (от 1 до 600)</translation>
-    </message>
-    <message>
-        <source>--exercise-minutes needs a whole number from 1 to 600, not &apos;%1&apos;</source>
-        <translation>--exercise-minutes: нужно целое число от 1 до 600, а не «%1»</translation>
     </message>
     <message>
         <source>print this and exit</source>
@@ -950,6 +930,18 @@ white and black over stuck sub-pixels; exit when it ends</source>
         <source>no such monitor; calvorin --list-screens lists them</source>
         <translation>нет такого монитора; список выводит calvorin --list-screens</translation>
     </message>
+    <message>
+        <source>describe every monitor (or the one --screen names) from its EDID
+and exit: maker, model, serial, current and native mode and
+whether the monitor scales, size, gamma, primaries, HDR; the
+EDID comes from the X server (RandR), or on Wayland from the
+kernel (/sys/class/drm), else the compositor&apos;s output devices</source>
+        <translation>описать каждый монитор (или тот, что указан в --screen) по его
+EDID и выйти: производитель, модель, серийный номер, текущий и
+родной режимы и масштабирует ли монитор, размер, гамма, основные
+цвета, HDR; EDID берётся у X-сервера (RandR), в Wayland — у ядра
+(/sys/class/drm), иначе у устройств вывода композитора</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -1008,84 +1000,6 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <message>
         <source>Step through the patterns by themselves; Space pauses</source>
         <translation>Перебирать шаблоны автоматически; Пробел — пауза</translation>
-    </message>
-    <message>
-        <source>F1  Grid</source>
-        <extracomment>Menu item: the function key that selects the pattern, then two spaces and its name</extracomment>
-        <translation>F1  Сетка</translation>
-    </message>
-    <message>
-        <source>Grid</source>
-        <translation>Сетка</translation>
-    </message>
-    <message>
-        <source>F2  Grid + circle</source>
-        <translation>F2  Сетка + круг</translation>
-    </message>
-    <message>
-        <source>Grid + circle</source>
-        <translation>Сетка + круг</translation>
-    </message>
-    <message>
-        <source>F3  Testcard</source>
-        <translation>F3  Тестовая таблица</translation>
-    </message>
-    <message>
-        <source>Testcard</source>
-        <translation>Тестовая таблица</translation>
-    </message>
-    <message>
-        <source>F4  Colorbar 75%</source>
-        <translation>F4  Цветные полосы 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar 75%</source>
-        <translation>Цветные полосы 75%</translation>
-    </message>
-    <message>
-        <source>F5  Colorbar 100%</source>
-        <translation>F5  Цветные полосы 100%</translation>
-    </message>
-    <message>
-        <source>Colorbar 100%</source>
-        <translation>Цветные полосы 100%</translation>
-    </message>
-    <message>
-        <source>F6  Colorbar + gray 75%</source>
-        <translation>F6  Цветные полосы + серый 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar + gray 75%</source>
-        <translation>Цветные полосы + серый 75%</translation>
-    </message>
-    <message>
-        <source>F7  Colorbar + red 75%</source>
-        <translation>F7  Цветные полосы + красный 75%</translation>
-    </message>
-    <message>
-        <source>Colorbar + red 75%</source>
-        <translation>Цветные полосы + красный 75%</translation>
-    </message>
-    <message>
-        <source>F8  Saw</source>
-        <translation>F8  Пила</translation>
-    </message>
-    <message>
-        <source>Saw</source>
-        <translation>Пила</translation>
-    </message>
-    <message>
-        <source>F9  B&amp;&amp;W Bar</source>
-        <extracomment>Menu item: B&amp;&amp;W is black and white, &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;</extracomment>
-        <translation>F9  Ч/Б полоса</translation>
-    </message>
-    <message>
-        <source>B&amp;W Bar</source>
-        <translation>Ч/Б полоса</translation>
-    </message>
-    <message>
-        <source>B&amp;&amp;W Bar</source>
-        <translation>Ч/Б полоса</translation>
     </message>
     <message>
         <source>&amp;Red</source>
@@ -1148,16 +1062,8 @@ white and black over stuck sub-pixels; exit when it ends</source>
         <translation>Толстые линии</translation>
     </message>
     <message>
-        <source>&amp;Full range (0㉕)</source>
-        <translation>&amp;Полный диапазон (0–255)</translation>
-    </message>
-    <message>
         <source>Broadcast bars with black at 0 and white at 255, as a computer sends them</source>
         <translation>Вещательные полосы с чёрным на 0 и белым на 255, как их передаёт компьютер</translation>
-    </message>
-    <message>
-        <source>&amp;Limited range (16㈵)</source>
-        <translation>&amp;Ограниченный диапазон (16–235)</translation>
     </message>
     <message>
         <source>Broadcast bars with black at 16 and white at 235, as video carries them</source>
@@ -1178,10 +1084,6 @@ white and black over stuck sub-pixels; exit when it ends</source>
     <message>
         <source>&amp;Welcome...</source>
         <translation>&amp;Приветствие…</translation>
-    </message>
-    <message>
-        <source>Sweep</source>
-        <translation>Качание частоты</translation>
     </message>
     <message>
         <source>&amp;Checkup...</source>
@@ -1296,6 +1198,14 @@ white and black over stuck sub-pixels; exit when it ends</source>
         <source>Ready</source>
         <extracomment>Status bar, while no menu item or button is highlighted</extracomment>
         <translation>Готово</translation>
+    </message>
+    <message>
+        <source>&amp;Full range (0–255)</source>
+        <translation>&amp;Полный диапазон (0–255)</translation>
+    </message>
+    <message>
+        <source>&amp;Limited range (16–235)</source>
+        <translation>&amp;Ограниченный диапазон (16–235)</translation>
     </message>
 </context>
 <context>
@@ -2153,6 +2063,17 @@ Sollumar</translation>
     </message>
 </context>
 <context>
+    <name>WholeNumber</name>
+    <message>
+        <source>bad %1 &apos;%2&apos;: give a whole number from %3</source>
+        <translation>неверное значение %1 «%2»: укажите целое число от %3</translation>
+    </message>
+    <message>
+        <source>bad %1 &apos;%2&apos;: give a whole number from %3 to %4</source>
+        <translation>неверное значение %1 «%2»: укажите целое число от %3 до %4</translation>
+    </message>
+</context>
+<context>
     <name>calvorin-render</name>
     <message>
         <source>usage: calvorin-render --pattern P [--size WxH] [--screen-width PX] [--fit stretch|keep]
@@ -2265,14 +2186,6 @@ measured here, so the legend of a test that moves gives its speeds at 60 Hz.
     <message>
         <source>bad size &apos;%1&apos;: give WxH, each from 1 to %2</source>
         <translation>неверный размер «%1»: укажите WxH, каждое от 1 до %2</translation>
-    </message>
-    <message>
-        <source>bad screen width &apos;%1&apos;: give 1 to %2</source>
-        <translation>неверная ширина экрана «%1»: укажите от 1 до %2</translation>
-    </message>
-    <message>
-        <source>bad frame &apos;%1&apos;: give a whole number from 0</source>
-        <translation>неверный кадр «%1»: укажите целое число от 0</translation>
     </message>
     <message>
         <source>bad colour &apos;%1&apos;: give R,G,B (0 to 255 each) or #RRGGBB</source>
