@@ -396,7 +396,10 @@ TEST(CommandLine, MonitorInfoDescribesEveryMonitorOrTheOneGiven)
     for (const char* key : {"nativeMode", "atNativeMode", "edid", "primaries", "checksumsOk"})
         EXPECT_TRUE(first[key].isNull()) << key;
 
-    const ProgramRun one = RunProgram(directory, {"--monitor-info", "--screen", "2"}, kThreeScaledScreens);
+    // The readable block follows the user's language; its numbers never follow the locale.
+    QMap<QString, QString> inEnglish = kThreeScaledScreens;
+    inEnglish.insert("LANGUAGE", "en");
+    const ProgramRun one = RunProgram(directory, {"--monitor-info", "--screen", "2"}, inEnglish);
     EXPECT_EQ(one.exitCode, 0) << one.errors.toStdString();
     EXPECT_TRUE(one.output.startsWith("HDMI-A-1\n")) << one.output.toStdString();
     EXPECT_TRUE(one.output.contains("1600 × 1200, 60.00 Hz, scale 3")) << one.output.toStdString();
