@@ -2,8 +2,8 @@
 
 #include "app/checkup/checkup_report.h"
 #include "app/settings/preferences.h"
-#include "render/translations.h"
 #include "render/pattern_catalogue.h"
+#include "render/translations.h"
 #include "render/whole_number.h"
 
 #include <QCoreApplication>

@@ -19,7 +19,8 @@ std::string WholeNumberRange::Refusal(std::string_view what, std::string_view te
 {
     const std::string from = std::to_string(least);
     if (most == std::numeric_limits<std::int64_t>::max())
-        return TranslatedWith("WholeNumber", QT_TRANSLATE_NOOP("WholeNumber", "bad %1 '%2': give a whole number from %3"),
+        return TranslatedWith("WholeNumber",
+                              QT_TRANSLATE_NOOP("WholeNumber", "bad %1 '%2': give a whole number from %3"),
                               {what, text, from});
     const std::string to = std::to_string(most);
     return TranslatedWith("WholeNumber",

@@ -91,9 +91,9 @@ bool SpelledAlike(const QString& language, const QString& words)
 {
     static const std::map<QString, QStringList> alike{
         {QStringLiteral("de"), {QStringLiteral("Cyan"), QStringLiteral("Magenta")}},
-        {QStringLiteral("fr"), {QStringLiteral("Tests"), QStringLiteral("Options"), QStringLiteral("Cyan"),
-                                QStringLiteral("Magenta"), QStringLiteral("Gamma"), QStringLiteral("Inversion"),
-                                QStringLiteral("Chroma 4:4:4")}},
+        {QStringLiteral("fr"),
+         {QStringLiteral("Tests"), QStringLiteral("Options"), QStringLiteral("Cyan"), QStringLiteral("Magenta"),
+          QStringLiteral("Gamma"), QStringLiteral("Inversion"), QStringLiteral("Chroma 4:4:4")}},
         {QStringLiteral("es"), {QStringLiteral("Monitor"), QStringLiteral("Magenta"), QStringLiteral("Gamma")}},
     };
     const auto found = alike.find(language);
