@@ -29,7 +29,7 @@ struct Item {
 void Walk(QMenu* menu, const QString& path, std::vector<Item>& items)
 {
     menu->popup(QPoint(0, 0));
-    QTest::qWaitForWindowExposed(menu, 2000);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(menu, 2000)) << "the menu never showed";
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || action->text().isEmpty())
             continue;
@@ -53,7 +53,7 @@ std::vector<Item> MenuItems(const QString& language, std::unique_ptr<QTranslator
     if (!frame)
         return {};
     frame->show();
-    QTest::qWaitForWindowExposed(frame.get(), 5000);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get(), 5000)) << "the main window never showed";
     std::vector<Item> items;
     for (QAction* action : frame->menuBar()->actions()) {
         items.push_back({QString(), action->text()});
