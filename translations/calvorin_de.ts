@@ -2041,7 +2041,7 @@ Ausgabegeräten des Compositors</translation>
 You use this program at your own risk.</source>
         <extracomment>Disclaimer in a small box of about three lines; &quot;responseble&quot; is a misspelling the English keeps</extracomment>
         <translation>Ich hafte nicht für Schäden, die dieses Programm an Ihrer Hard- und Software anrichten könnte.
-Sie benutzen dieses Programm auf eigene Gefahr.</translation>
+Die Nutzung erfolgt auf eigene Gefahr.</translation>
     </message>
     <message>
         <source>Calvorin fills your screen with test patterns for judging and adjusting your monitor.

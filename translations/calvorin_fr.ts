@@ -2043,7 +2043,7 @@ du compositeur</translation>
 You use this program at your own risk.</source>
         <extracomment>Disclaimer in a small box of about three lines; &quot;responseble&quot; is a misspelling the English keeps</extracomment>
         <translation>Je ne suis pas responsable des dommages que ce programme pourrait causer à votre matériel et à vos logiciels.
-Vous utilisez ce programme à vos propres risques.</translation>
+Vous l&apos;utilisez à vos risques et périls.</translation>
     </message>
     <message>
         <source>Calvorin fills your screen with test patterns for judging and adjusting your monitor.

@@ -2039,7 +2039,7 @@ EDID и выйти: производитель, модель, серийный �
 You use this program at your own risk.</source>
         <extracomment>Disclaimer in a small box of about three lines; &quot;responseble&quot; is a misspelling the English keeps</extracomment>
         <translation>Я не несу ответственности за ущерб, который эта программа может нанести вашему оборудованию и программам.
-Вы используете эту программу на свой страх и риск.</translation>
+Используйте её на свой страх и риск.</translation>
     </message>
     <message>
         <source>Calvorin fills your screen with test patterns for judging and adjusting your monitor.
