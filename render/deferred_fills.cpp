@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -91,6 +92,7 @@ void DeferredFills::Fill(std::int64_t x0, std::int64_t x1, std::int64_t y0, std:
         // Nothing waiting would show under a fill of the whole buffer.
         pending_.clear();
         values_.clear();
+        runs_.clear();
     } else if ((x1 - x0) * (y1 - y0) >= std::int64_t{width_} * height_ / 8) {
         HideUnder({x0, x1, y0, y1, value, -1});
     }
@@ -108,7 +110,7 @@ void DeferredFills::HideUnder(const PendingFill& cover)
     const std::size_t stop = pending_.size() > kLookBack ? pending_.size() - kLookBack : 0;
     for (std::size_t i = pending_.size(); i-- > stop;) {
         const PendingFill below = pending_[i];
-        if (below.source >= 0 || below.x1 <= cover.x0 || below.x0 >= cover.x1 || below.y1 <= cover.y0 ||
+        if (below.source >= 0 || below.runCount != 0 || below.x1 <= cover.x0 || below.x0 >= cover.x1 || below.y1 <= cover.y0 ||
             below.y0 >= cover.y1)
             continue;
         PendingFill pieces[4];
@@ -151,14 +153,15 @@ void DeferredFills::BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t 
     }
 }
 
-// The waiting columns join the list as one entry per run of flagged columns, so later fills land
-// on top of them in drawing order. A run of one colour (a line, the edge of a box) becomes a plain
-// fill; the values of the others are kept beside the list.
+// The waiting columns join the list as one entry, so later fills land on top of them in drawing
+// order. One run of one colour (a line, the edge of a box) becomes a plain fill; the values of the
+// others are kept beside the list.
 void DeferredFills::CloseColumnBatch()
 {
     if (!batchActive_)
         return;
     batchActive_ = false;
+    const std::size_t firstRun = runs_.size();
     for (std::int64_t x = batchLeft_; x < batchRight_;) {
         if (!batchFlags_[x]) {
             ++x;
@@ -171,89 +174,149 @@ void DeferredFills::CloseColumnBatch()
             uniform = uniform && batchValues_[x] == batchValues_[begin];
         }
         if (uniform) {
-            pending_.push_back({begin, x, batchTop_, batchBottom_, batchValues_[begin], -1});
+            runs_.push_back({begin, x, batchValues_[begin], -1});
             continue;
         }
-        pending_.push_back({begin, x, batchTop_, batchBottom_, 0, static_cast<std::int64_t>(values_.size())});
+        runs_.push_back({begin, x, 0, static_cast<std::int64_t>(values_.size())});
         values_.insert(values_.end(), batchValues_.begin() + begin, batchValues_.begin() + x);
     }
-}
-
-void DeferredFills::WriteRows(const PendingFill& fill, std::int64_t top, std::int64_t bottom)
-{
-    if (fill.source < 0) {
-        for (std::int64_t y = top; y < bottom; ++y)
-            FillPixels(Row(y) + fill.x0, fill.x1 - fill.x0, fill.value);
+    const std::size_t runCount = runs_.size() - firstRun;
+    if (runCount == 0)
+        return;
+    if (runCount == 1) {
+        const Run run = runs_.back();
+        runs_.pop_back();
+        pending_.push_back({run.x0, run.x1, batchTop_, batchBottom_, run.value, run.source});
         return;
     }
-    const std::uint32_t* values = values_.data() + fill.source;
-    for (std::int64_t y = top; y < bottom; ++y)
-        CopyPixels(Row(y) + fill.x0, values, fill.x1 - fill.x0);
+    pending_.push_back({runs_[firstRun].x0, runs_.back().x1, batchTop_, batchBottom_, 0, -1, firstRun, runCount});
 }
 
-// Rows per band: a band of about 256 KB stays in the cache while the fills are replayed over it.
-std::int64_t DeferredFills::BandRows() const
+void DeferredFills::WriteRow(const PendingFill& fill, std::int64_t y)
 {
-    constexpr std::int64_t kBandBytes = 256 * 1024;
-    return std::clamp<std::int64_t>(kBandBytes / (std::int64_t{std::max(width_, 1)} * 4), 1, 64);
+    std::uint32_t* const row = Row(y);
+    if (fill.runCount == 0) {
+        if (fill.source < 0)
+            FillPixels(row + fill.x0, fill.x1 - fill.x0, fill.value);
+        else
+            CopyPixels(row + fill.x0, values_.data() + fill.source, fill.x1 - fill.x0);
+        return;
+    }
+    for (const Run* run = runs_.data() + fill.firstRun, *end = run + fill.runCount; run != end; ++run) {
+        if (run->source < 0)
+            FillPixels(row + run->x0, run->x1 - run->x0, run->value);
+        else
+            CopyPixels(row + run->x0, values_.data() + run->source, run->x1 - run->x0);
+    }
 }
 
-// Replays the waiting fills band by band: every fill in drawing order, clipped to the band.
+void DeferredFills::BeginRow(std::int64_t y)
+{
+    row_ = y;
+    leadingCount_ = 0;
+    leadingOpen_ = true;
+}
+
+// Memory keeps up best when a row's pixels are first reached in address order, as a plain fill
+// reaches them. Fills that share no pixel may be written in any order, so the leading ones that
+// do not overlap (a margin, the field beside it, the other margin) wait and are written from
+// left to right; the first that overlaps one of them, and every fill after it, is written at once.
+void DeferredFills::WriteInRow(const PendingFill& fill)
+{
+    if (leadingOpen_) {
+        const auto overlaps = [&](const PendingFill* other) { return fill.x0 < other->x1 && other->x0 < fill.x1; };
+        if (leadingCount_ < kMostLeadingFills && std::none_of(leading_, leading_ + leadingCount_, overlaps)) {
+            std::size_t at = leadingCount_++;
+            for (; at > 0 && leading_[at - 1]->x0 > fill.x0; --at)
+                leading_[at] = leading_[at - 1];
+            leading_[at] = &fill;
+            return;
+        }
+        FinishRow();
+    }
+    WriteRow(fill, row_);
+}
+
+void DeferredFills::FinishRow()
+{
+    if (!leadingOpen_)
+        return;
+    leadingOpen_ = false;
+    for (std::size_t i = 0; i < leadingCount_; ++i)
+        WriteRow(*leading_[i], row_);
+}
+
+// Fills at most this many rows tall wait in the list of every row they meet; taller ones once,
+// in the row they start in.
+constexpr std::int64_t kShortFillRows = 4;
+
+// Lists the short fills in every row they meet and the tall ones by the row they start in.
+void DeferredFills::ListFillsByRow()
+{
+    const auto isShort = [](const PendingFill& fill) { return fill.y1 - fill.y0 <= kShortFillRows; };
+    shortStarts_.assign(static_cast<std::size_t>(height_) + 1, 0);
+    tallByStart_.clear();
+    for (const PendingFill& fill : pending_) {
+        if (!isShort(fill)) {
+            tallByStart_.push_back(&fill);
+            continue;
+        }
+        for (std::int64_t y = fill.y0; y < fill.y1; ++y)
+            ++shortStarts_[static_cast<std::size_t>(y) + 1];
+    }
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height_); ++y)
+        shortStarts_[y + 1] += shortStarts_[y];
+    shortFills_.resize(shortStarts_.back());
+    shortCursor_.assign(shortStarts_.begin(), shortStarts_.end() - 1);
+    for (const PendingFill& fill : pending_)
+        if (isShort(fill))
+            for (std::int64_t y = fill.y0; y < fill.y1; ++y)
+                shortFills_[shortCursor_[static_cast<std::size_t>(y)]++] = &fill;
+    std::stable_sort(tallByStart_.begin(), tallByStart_.end(),
+                     [](const PendingFill* a, const PendingFill* b) { return a->y0 < b->y0; });
+}
+
+// Replays the waiting fills a row at a time: every fill that meets the row, in drawing order, so
+// the row is still in the cache while later fills paint over it.
 void DeferredFills::Flush()
 {
     CloseColumnBatch();
     if (pending_.empty())
         return;
-    const std::int64_t bandRows = BandRows();
-    const std::int64_t bands = (height_ + bandRows - 1) / bandRows;
-    // The fills of each band, in drawing order, as one list with a start per band.
-    bandStarts_.assign(static_cast<std::size_t>(bands) + 1, 0);
-    for (const PendingFill& fill : pending_)
-        for (std::int64_t band = fill.y0 / bandRows; band <= (fill.y1 - 1) / bandRows; ++band)
-            ++bandStarts_[band + 1];
-    for (std::int64_t band = 0; band < bands; ++band)
-        bandStarts_[band + 1] += bandStarts_[band];
-    bandFills_.resize(bandStarts_[bands]);
-    bandCursor_.assign(bandStarts_.begin(), bandStarts_.end() - 1);
-    for (std::uint32_t index = 0; index < pending_.size(); ++index)
-        for (std::int64_t band = pending_[index].y0 / bandRows; band <= (pending_[index].y1 - 1) / bandRows; ++band)
-            bandFills_[bandCursor_[band]++] = index;
-
-    for (std::int64_t band = 0; band < bands; ++band) {
-        const std::int64_t bandTop = band * bandRows, bandBottom = std::min(bandTop + bandRows, std::int64_t{height_});
-        std::size_t next = bandStarts_[band];
-        const std::size_t end = bandStarts_[band + 1];
-        if (next == end)
-            continue;
-        // Memory keeps up best when the band's lines are first reached in address order, as a
-        // plain fill reaches them. Fills that share no pixel may be written in any order, so the
-        // leading ones that do not overlap (a margin, the field beside it, the other margin) are
-        // written row by row from left to right.
-        Clipped leading[kMostLeadingFills];
-        std::size_t count = 0;
-        for (; next < end && count < kMostLeadingFills; ++next) {
-            const PendingFill& fill = pending_[bandFills_[next]];
-            const Clipped piece{&fill, std::max(fill.y0, bandTop), std::min(fill.y1, bandBottom)};
-            const auto overlaps = [&](const Clipped& other) {
-                return piece.fill->x0 < other.fill->x1 && other.fill->x0 < piece.fill->x1 && piece.top < other.bottom &&
-                       other.top < piece.bottom;
-            };
-            if (std::any_of(leading, leading + count, overlaps))
-                break;
-            std::size_t at = count++;
-            for (; at > 0 && leading[at - 1].fill->x0 > fill.x0; --at)
-                leading[at] = leading[at - 1];
-            leading[at] = piece;
+    ListFillsByRow();
+    tall_.clear();
+    std::size_t nextTall = 0;
+    for (std::int64_t y = 0; y < height_; ++y) {
+        // The tall fills that start here join those still running, in drawing order.
+        if (nextTall < tallByStart_.size() && tallByStart_[nextTall]->y0 == y) {
+            startingTall_.clear();
+            for (; nextTall < tallByStart_.size() && tallByStart_[nextTall]->y0 == y; ++nextTall)
+                startingTall_.push_back(tallByStart_[nextTall]);
+            mergedTall_.clear();
+            std::merge(tall_.begin(), tall_.end(), startingTall_.begin(), startingTall_.end(),
+                       std::back_inserter(mergedTall_));
+            tall_.swap(mergedTall_);
         }
-        for (std::int64_t y = bandTop; y < bandBottom; ++y)
-            for (std::size_t i = 0; i < count; ++i)
-                if (y >= leading[i].top && y < leading[i].bottom)
-                    WriteRows(*leading[i].fill, y, y + 1);
-        for (; next < end; ++next) {
-            const PendingFill& fill = pending_[bandFills_[next]];
-            WriteRows(fill, std::max(fill.y0, bandTop), std::min(fill.y1, bandBottom));
+        // The row's short fills and the tall ones walked together in drawing order; tall fills
+        // that have ended drop out.
+        const PendingFill* const* listed = shortFills_.data() + shortStarts_[static_cast<std::size_t>(y)];
+        const PendingFill* const* const listedEnd = shortFills_.data() + shortStarts_[static_cast<std::size_t>(y) + 1];
+        BeginRow(y);
+        std::size_t kept = 0;
+        for (const PendingFill* tall : tall_) {
+            for (; listed != listedEnd && *listed < tall; ++listed)
+                WriteInRow(**listed);
+            if (tall->y1 <= y)
+                continue;
+            tall_[kept++] = tall;
+            WriteInRow(*tall);
         }
+        tall_.resize(kept);
+        for (; listed != listedEnd; ++listed)
+            WriteInRow(**listed);
+        FinishRow();
     }
     pending_.clear();
     values_.clear();
+    runs_.clear();
 }

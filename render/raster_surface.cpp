@@ -52,7 +52,7 @@ RasterSurface::RasterSurface(int width, int height)
     selectedPen_ = AddObject(Object{.kind = Kind::Pen, .stock = true, .width = 0, .colour = RGB(0, 0, 0)});
     selectedBrush_ = AddObject(Object{.kind = Kind::Brush, .stock = true, .width = 0, .colour = RGB(255, 255, 255)});
     selectedFont_ = AddObject(
-        Object{.kind = Kind::Font, .stock = true, .width = 0, .font = {.height = -16}, .faceName = "Sans Serif"});
+        Object{.kind = Kind::Font, .stock = true, .width = 0, .font = {.height = -16}, .face = FaceIndex("Sans Serif")});
     liveObjects_ = 0;
 }
 
@@ -225,24 +225,27 @@ bool RasterSurface::NextCreationFails()
     return --failAfter_ == 0;
 }
 
-GdiObject RasterSurface::AddObject(Object object)
+GdiObject RasterSurface::AddObject(const Object& object)
 {
     ++liveObjects_;
     if (!freeHandles_.empty()) {
         const GdiObject handle = freeHandles_.back();
         freeHandles_.pop_back();
-        objects_[handle - 1] = std::move(object);
+        objects_[handle - 1] = object;
         return handle;
     }
-    objects_.push_back(std::move(object));
+    objects_.push_back(object);
     return static_cast<GdiObject>(objects_.size());
 }
 
-const RasterSurface::Object* RasterSurface::Find(GdiObject handle) const
+std::uint32_t RasterSurface::FaceIndex(const char* faceName)
 {
-    if (handle == kNoObject || handle > objects_.size() || objects_[handle - 1].kind == Kind::Free)
-        return nullptr;
-    return &objects_[handle - 1];
+    const std::string_view name = faceName ? faceName : "";
+    const auto found = std::find(faceNames_.begin(), faceNames_.end(), name);
+    if (found != faceNames_.end())
+        return static_cast<std::uint32_t>(found - faceNames_.begin());
+    faceNames_.emplace_back(name);
+    return static_cast<std::uint32_t>(faceNames_.size() - 1);
 }
 
 GdiObject RasterSurface::CreatePen(PenStyle style, int width, Colour colour)
@@ -270,8 +273,9 @@ GdiObject RasterSurface::CreateFont(const FontSpec& spec)
 {
     if (NextCreationFails())
         return kNoObject;
-    return AddObject(
-        Object{.kind = Kind::Font, .width = 0, .font = spec, .faceName = spec.faceName ? spec.faceName : ""});
+    FontSpec kept = spec;
+    kept.faceName = nullptr; // the caller's memory; the name itself is kept in faceNames_
+    return AddObject(Object{.kind = Kind::Font, .width = 0, .font = kept, .face = FaceIndex(spec.faceName)});
 }
 
 bool RasterSurface::DeleteObject(GdiObject object)
@@ -498,7 +502,7 @@ double CellHeightPerEm(const QFont& font)
 
 QFont RasterSurface::RealiseFont(const Object& font) const
 {
-    QFont qfont(QString::fromStdString(font.faceName));
+    QFont qfont(QString::fromStdString(faceNames_[font.face]));
     qfont.setStyleHint(QFont::SansSerif);
     qfont.setHintingPreference(kRendererHinting);
     qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.font.weight, 1, 1000)));
@@ -599,7 +603,7 @@ void RasterSurface::TextOut(int x, int y, std::string_view windows1252Text)
     Flush();
     const QColor textColour(textColour_.red, textColour_.green, textColour_.blue);
     // Everything RealiseFont reads, and the text.
-    std::string key = font->faceName;
+    std::string key = faceNames_[font->face];
     for (const std::int64_t field :
          {std::int64_t{font->font.height}, std::int64_t{font->font.weight}, std::int64_t{font->font.italic},
           std::int64_t{font->font.underline}, std::int64_t{font->font.strikeOut}, viewportExtY_, windowExtY_,

@@ -105,16 +105,24 @@ private:
         bool geometric = false;
         int width = 1;
         Colour colour{};
-        FontSpec font{};
-        std::string faceName{};
+        FontSpec font{}; // its faceName is not kept: face indexes faceNames_
+        std::uint32_t face = 0;
     };
     struct Span { // device pixels [begin, end)
         std::int64_t begin;
         std::int64_t end;
     };
 
-    GdiObject AddObject(Object object);
-    const Object* Find(GdiObject handle) const;
+    GdiObject AddObject(const Object& object);
+    // The column patterns make, select and delete a pen per column: finding an object is kept
+    // where the compiler can inline it.
+    const Object* Find(GdiObject handle) const
+    {
+        if (handle == kNoObject || handle > objects_.size() || objects_[handle - 1].kind == Kind::Free)
+            return nullptr;
+        return &objects_[handle - 1];
+    }
+    std::uint32_t FaceIndex(const char* faceName);
     bool NextCreationFails();
     void AdjustIsotropicExtent();
 
@@ -154,6 +162,7 @@ private:
     std::int64_t viewportExtX_ = 1, viewportExtY_ = 1;
 
     std::vector<Object> objects_; // handle = index + 1
+    std::vector<std::string> faceNames_; // of the fonts made, each name once
     std::vector<GdiObject> freeHandles_;
     int liveObjects_ = 0;
     int creations_ = 0;
