@@ -127,22 +127,22 @@ struct MonitorMenuTexts {
 };
 constexpr MonitorMenuTexts kMonitorMenu = {
     //: Submenu of View; "&" marks the mnemonic
-    QT_TRANSLATE_NOOP("CommandTable", "&Monitor"),
-    QT_TRANSLATE_NOOP("CommandTable", "Choose the monitor that full screen opens on"),
+    .title = QT_TRANSLATE_NOOP("CommandTable", "&Monitor"),
+    .titlePrompt = QT_TRANSLATE_NOOP("CommandTable", "Choose the monitor that full screen opens on"),
     //: Item of the Monitor submenu; "&" marks the mnemonic
-    QT_TRANSLATE_NOOP("CommandTable", "&Where the main window is"),
-    QT_TRANSLATE_NOOP("CommandTable", "Full screen opens on the monitor that shows the main window"),
+    .defaultItem = QT_TRANSLATE_NOOP("CommandTable", "&Where the main window is"),
+    .defaultPrompt = QT_TRANSLATE_NOOP("CommandTable", "Full screen opens on the monitor that shows the main window"),
     //: Status bar prompt of a monitor's item; %1 is the monitor's connector name (HDMI-1, DP-2...)
-    QT_TRANSLATE_NOOP("CommandTable", "Full screen on %1"),
+    .monitorPrompt = QT_TRANSLATE_NOOP("CommandTable", "Full screen on %1"),
     //: Appended to "Full screen on %1"
-    QT_TRANSLATE_NOOP("CommandTable", "; its pixels show 1:1"),
+    .oneToOneSuffix = QT_TRANSLATE_NOOP("CommandTable", "; its pixels show 1:1"),
     //: Appended to "Full screen on %1"; %1 is the scaling factor, such as 1.5
-    QT_TRANSLATE_NOOP("CommandTable", "; it scales by \u00d7%1, so fine detail blurs"),
+    .scaledSuffix = QT_TRANSLATE_NOOP("CommandTable", "; it scales by \u00d7%1, so fine detail blurs"),
     //: Appended to "Full screen on %1"
-    QT_TRANSLATE_NOOP("CommandTable", "; whether it scales is not known"),
+    .scalingUnknownSuffix = QT_TRANSLATE_NOOP("CommandTable", "; whether it scales is not known"),
     //: Item of the Monitor submenu; "&" marks the mnemonic
-    QT_TRANSLATE_NOOP("CommandTable", "&Every monitor"),
-    QT_TRANSLATE_NOOP("CommandTable", "Full screen opens on every monitor at once, each in its own pixels"),
+    .everyItem = QT_TRANSLATE_NOOP("CommandTable", "&Every monitor"),
+    .everyPrompt = QT_TRANSLATE_NOOP("CommandTable", "Full screen opens on every monitor at once, each in its own pixels"),
 };
 
 // "Ready": what the status bar shows while nothing is highlighted.

@@ -16,15 +16,29 @@ namespace {
 // 32-bit units with the widest stores the processor has, chosen when the program starts.
 constexpr std::int64_t kShortRun = 16;
 
-void FillPixels(std::uint32_t* pixels, std::int64_t count, std::uint32_t value)
+// Inlined into the row loops, where most runs are a few pixels wide.
+[[gnu::always_inline]] inline void FillPixels(std::uint32_t* pixels, std::int64_t count, std::uint32_t value)
 {
     static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-    if (count <= kShortRun) {
-        for (std::int64_t i = 0; i < count; ++i)
-            pixels[i] = value;
+    if (count > kShortRun) {
+        std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(value), static_cast<std::size_t>(count));
         return;
     }
-    std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(value), static_cast<std::size_t>(count));
+#if defined(__SSE2__)
+    if (count >= 4) {
+        // Two or four 16-byte stores, the last ones overlapping, cover any run of 4 to 16.
+        const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + count - 4), four);
+        if (count > 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + 4), four);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + count - 8), four);
+        }
+        return;
+    }
+#endif
+    for (std::int64_t i = 0; i < count; ++i)
+        pixels[i] = value;
 }
 
 // The values come from a buffer of one row's width that stays in the cache. The library's copy
@@ -32,19 +46,33 @@ void FillPixels(std::uint32_t* pixels, std::int64_t count, std::uint32_t value)
 // stores of our own come within a tenth of it.
 void CopyPixels(std::uint32_t* pixels, const std::uint32_t* values, std::int64_t count)
 {
-    std::int64_t i = 0;
 #if defined(__SSE2__)
-    for (; i + 16 <= count; i += 16)
-        for (std::int64_t k = i; k < i + 16; k += 4)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + k),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + k)));
+    if (count >= 4) {
+        const auto copyFour = [&](std::int64_t at) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + at)));
+        };
+        std::int64_t i = 0;
+        for (; i + 16 <= count; i += 16) {
+            copyFour(i);
+            copyFour(i + 4);
+            copyFour(i + 8);
+            copyFour(i + 12);
+        }
+        for (; i + 4 <= count; i += 4)
+            copyFour(i);
+        // The last four again, overlapping what is written: the same values land on the same pixels.
+        if (i < count)
+            copyFour(count - 4);
+        return;
+    }
 #else
     if (count > kShortRun) {
         std::memcpy(pixels, values, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
         return;
     }
 #endif
-    for (; i < count; ++i)
+    for (std::int64_t i = 0; i < count; ++i)
         pixels[i] = values[i];
 }
 
@@ -71,32 +99,36 @@ void DeferredFills::WriteAtOnce(std::int64_t x0, std::int64_t x1, std::int64_t y
         FillPixels(Row(y) + x0, x1 - x0, value);
 }
 
-// A fill on the rows of the waiting columns joins them; a fill taller than wide starts a new
-// batch; anything else closes the batch first, so the list always holds the fills in the order
-// they were made.
-void DeferredFills::Fill(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value)
+// A fill on the rows of the waiting columns has joined them already; a fill taller than wide
+// starts a new batch; anything else closes the batch first, so the list always holds the fills in
+// the order they were made.
+void DeferredFills::FillOtherwise(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1,
+                                  std::uint32_t value)
 {
     if (!deferred_) {
         WriteAtOnce(x0, x1, y0, y1, value);
         return;
     }
-    const bool sameRows = batchActive_ && y0 == batchTop_ && y1 == batchBottom_;
-    if (sameRows || y1 - y0 > x1 - x0) {
-        if (!sameRows)
-            CloseColumnBatch();
-        BatchColumns(x0, x1, y0, y1, value);
+    if (y1 - y0 > x1 - x0) {
+        CloseColumnBatch();
+        StartColumnBatch(x0, x1, y0, y1, value);
         return;
     }
     CloseColumnBatch();
+    const PendingFill fill{.x0 = static_cast<std::int32_t>(x0),
+                           .x1 = static_cast<std::int32_t>(x1),
+                           .y0 = static_cast<std::int32_t>(y0),
+                           .y1 = static_cast<std::int32_t>(y1),
+                           .value = value};
     if (x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_) {
         // Nothing waiting would show under a fill of the whole buffer.
         pending_.clear();
         values_.clear();
         runs_.clear();
     } else if ((x1 - x0) * (y1 - y0) >= std::int64_t{width_} * height_ / 8) {
-        HideUnder({x0, x1, y0, y1, value, -1});
+        HideUnder(fill);
     }
-    pending_.push_back({x0, x1, y0, y1, value, -1});
+    pending_.push_back(fill);
     if (pending_.size() >= kMaxPendingFills)
         Flush();
 }
@@ -115,42 +147,36 @@ void DeferredFills::HideUnder(const PendingFill& cover)
             continue;
         PendingFill pieces[4];
         std::size_t count = 0;
+        const auto piece = [&](std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+            pieces[count++] = {.x0 = x0, .x1 = x1, .y0 = y0, .y1 = y1, .value = below.value};
+        };
         if (below.y0 < cover.y0)
-            pieces[count++] = {below.x0, below.x1, below.y0, cover.y0, below.value, -1};
+            piece(below.x0, below.x1, below.y0, cover.y0);
         if (below.y1 > cover.y1)
-            pieces[count++] = {below.x0, below.x1, cover.y1, below.y1, below.value, -1};
-        const std::int64_t top = std::max(below.y0, cover.y0), bottom = std::min(below.y1, cover.y1);
+            piece(below.x0, below.x1, cover.y1, below.y1);
+        const std::int32_t top = std::max(below.y0, cover.y0), bottom = std::min(below.y1, cover.y1);
         if (below.x0 < cover.x0)
-            pieces[count++] = {below.x0, cover.x0, top, bottom, below.value, -1};
+            piece(below.x0, cover.x0, top, bottom);
         if (below.x1 > cover.x1)
-            pieces[count++] = {cover.x1, below.x1, top, bottom, below.value, -1};
+            piece(cover.x1, below.x1, top, bottom);
         pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
         pending_.insert(pending_.begin() + static_cast<std::ptrdiff_t>(i), pieces, pieces + count);
     }
 }
 
-void DeferredFills::BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1,
-                                 std::uint32_t value)
+void DeferredFills::StartColumnBatch(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1,
+                                     std::uint32_t value)
 {
-    if (!batchActive_) {
-        if (batchValues_.size() != static_cast<std::size_t>(width_)) {
-            batchValues_.assign(static_cast<std::size_t>(width_), 0);
-            batchFlags_.assign(static_cast<std::size_t>(width_), 0);
-        }
-        batchActive_ = true;
-        batchTop_ = y0;
-        batchBottom_ = y1;
-        batchLeft_ = x0;
-        batchRight_ = x1;
-    } else {
-        batchLeft_ = std::min(batchLeft_, x0);
-        batchRight_ = std::max(batchRight_, x1);
+    if (batchValues_.size() != static_cast<std::size_t>(width_)) {
+        batchValues_.assign(static_cast<std::size_t>(width_), 0);
+        batchFlags_.assign(static_cast<std::size_t>(width_), 0);
     }
-    // Most columns are a pixel or two wide: a plain loop, where a library call would cost more.
-    for (std::int64_t x = x0; x < x1; ++x) {
-        batchValues_[x] = value;
-        batchFlags_[x] = 1;
-    }
+    batchActive_ = true;
+    batchTop_ = y0;
+    batchBottom_ = y1;
+    batchLeft_ = x0;
+    batchRight_ = x1;
+    JoinColumnBatch(x0, x1, value);
 }
 
 // The waiting columns join the list as one entry, so later fills land on top of them in drawing
@@ -162,6 +188,9 @@ void DeferredFills::CloseColumnBatch()
         return;
     batchActive_ = false;
     const std::size_t firstRun = runs_.size();
+    const auto run = [](std::int64_t x0, std::int64_t x1, std::uint32_t value, std::int32_t source) {
+        return Run{.x0 = static_cast<std::int32_t>(x0), .x1 = static_cast<std::int32_t>(x1), .value = value, .source = source};
+    };
     for (std::int64_t x = batchLeft_; x < batchRight_;) {
         if (!batchFlags_[x]) {
             ++x;
@@ -174,27 +203,36 @@ void DeferredFills::CloseColumnBatch()
             uniform = uniform && batchValues_[x] == batchValues_[begin];
         }
         if (uniform) {
-            runs_.push_back({begin, x, batchValues_[begin], -1});
+            runs_.push_back(run(begin, x, batchValues_[begin], -1));
             continue;
         }
-        runs_.push_back({begin, x, 0, static_cast<std::int64_t>(values_.size())});
+        runs_.push_back(run(begin, x, 0, static_cast<std::int32_t>(values_.size())));
         values_.insert(values_.end(), batchValues_.begin() + begin, batchValues_.begin() + x);
     }
     const std::size_t runCount = runs_.size() - firstRun;
     if (runCount == 0)
         return;
+    const auto top = static_cast<std::int32_t>(batchTop_), bottom = static_cast<std::int32_t>(batchBottom_);
     if (runCount == 1) {
-        const Run run = runs_.back();
+        const Run only = runs_.back();
         runs_.pop_back();
-        pending_.push_back({run.x0, run.x1, batchTop_, batchBottom_, run.value, run.source});
-        return;
+        pending_.push_back({.x0 = only.x0, .x1 = only.x1, .y0 = top, .y1 = bottom, .value = only.value, .source = only.source});
+    } else {
+        pending_.push_back({.x0 = runs_[firstRun].x0,
+                            .x1 = runs_.back().x1,
+                            .y0 = top,
+                            .y1 = bottom,
+                            .value = 0,
+                            .firstRun = static_cast<std::uint32_t>(firstRun),
+                            .runCount = static_cast<std::uint32_t>(runCount)});
     }
-    pending_.push_back({runs_[firstRun].x0, runs_.back().x1, batchTop_, batchBottom_, 0, -1, firstRun, runCount});
+    // The offsets into values_ stay within 32 bits.
+    if (values_.size() >= kMaxValues)
+        Flush();
 }
 
-void DeferredFills::WriteRow(const PendingFill& fill, std::int64_t y)
+void DeferredFills::WriteRow(const PendingFill& fill, std::uint32_t* row) const
 {
-    std::uint32_t* const row = Row(y);
     if (fill.runCount == 0) {
         if (fill.source < 0)
             FillPixels(row + fill.x0, fill.x1 - fill.x0, fill.value);
@@ -212,7 +250,7 @@ void DeferredFills::WriteRow(const PendingFill& fill, std::int64_t y)
 
 void DeferredFills::BeginRow(std::int64_t y)
 {
-    row_ = y;
+    row_ = Row(y);
     leadingCount_ = 0;
     leadingOpen_ = true;
 }
@@ -283,6 +321,16 @@ void DeferredFills::Flush()
     CloseColumnBatch();
     if (pending_.empty())
         return;
+    if (pending_.size() == 1) {
+        // One fill, as a plain fill of the buffer leaves it: nothing to sort or to keep in order.
+        const PendingFill& only = pending_.front();
+        for (std::int64_t y = only.y0; y < only.y1; ++y)
+            WriteRow(only, Row(y));
+        pending_.clear();
+        values_.clear();
+        runs_.clear();
+        return;
+    }
     ListFillsByRow();
     tall_.clear();
     std::size_t nextTall = 0;

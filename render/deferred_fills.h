@@ -35,36 +35,58 @@ public:
 
     // Rows [y0, y1) of columns [x0, x1) take value. The rectangle lies inside the buffer and is
     // not empty.
-    void Fill(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
+    void Fill(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value)
+    {
+        // The column patterns come here thousands of times a paint with a column on the rows of
+        // the columns before it: that case is kept where the compiler can inline it.
+        if (deferred_ && batchActive_ && y0 == batchTop_ && y1 == batchBottom_) {
+            JoinColumnBatch(x0, x1, value);
+            return;
+        }
+        FillOtherwise(x0, x1, y0, y1, value);
+    }
     // Writes everything that waits.
     void Flush();
 
 private:
     // Columns [x0, x1) take value or, when source is not negative, the values of a column buffer
     // from values_[source] on.
+    // Small, since a test card makes ten thousand fills: a buffer's coordinates fit 32 bits, and
+    // values_ is written out before its offsets would not.
     struct Run {
-        std::int64_t x0, x1;
+        std::int32_t x0, x1;
         std::uint32_t value;
-        std::int64_t source;
+        std::int32_t source = -1;
     };
     // Rows [y0, y1) take the run from x0 to x1 or, when runCount is not 0, the runs_ from
     // firstRun on, which lie within x0 to x1.
     struct PendingFill {
-        std::int64_t x0, x1, y0, y1;
+        std::int32_t x0, x1, y0, y1;
         std::uint32_t value;
-        std::int64_t source;
-        std::size_t firstRun = 0;
-        std::size_t runCount = 0;
+        std::int32_t source = -1;
+        std::uint32_t firstRun = 0;
+        std::uint32_t runCount = 0;
     };
 
     std::uint32_t* Row(std::int64_t y) const { return pixels_ + y * stride_; }
-    void WriteRow(const PendingFill& fill, std::int64_t y);
+    void WriteRow(const PendingFill& fill, std::uint32_t* row) const;
     void ListFillsByRow();
     void BeginRow(std::int64_t y);
     void WriteInRow(const PendingFill& fill);
     void FinishRow();
     void WriteAtOnce(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
-    void BatchColumns(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
+    void FillOtherwise(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
+    void StartColumnBatch(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
+    void JoinColumnBatch(std::int64_t x0, std::int64_t x1, std::uint32_t value)
+    {
+        batchLeft_ = x0 < batchLeft_ ? x0 : batchLeft_;
+        batchRight_ = x1 > batchRight_ ? x1 : batchRight_;
+        // Most columns are a pixel or two wide: a plain loop, where a library call would cost more.
+        for (std::int64_t x = x0; x < x1; ++x) {
+            batchValues_[static_cast<std::size_t>(x)] = value;
+            batchFlags_[static_cast<std::size_t>(x)] = 1;
+        }
+    }
     void CloseColumnBatch();
     void HideUnder(const PendingFill& cover);
 
@@ -83,6 +105,7 @@ private:
     std::vector<std::uint8_t> batchFlags_;
 
     static constexpr std::size_t kMaxPendingFills = 1 << 16;
+    static constexpr std::size_t kMaxValues = std::size_t{1} << 28;
     static constexpr std::size_t kMostLeadingFills = 8;
     std::vector<PendingFill> pending_;  // in drawing order
     std::vector<std::uint32_t> values_; // of the closed column buffers
@@ -98,7 +121,7 @@ private:
     std::vector<const PendingFill*> mergedTall_;
 
     // The row being written and the fills that wait to be written first, from left to right.
-    std::int64_t row_ = 0;
+    std::uint32_t* row_ = nullptr;
     const PendingFill* leading_[kMostLeadingFills] = {};
     std::size_t leadingCount_ = 0;
     bool leadingOpen_ = false;

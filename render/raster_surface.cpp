@@ -137,9 +137,6 @@ void RasterSurface::SetViewportExt(int cx, int cy)
     ForgetMappings();
 }
 
-// No coordinate a caller passes is the smallest 64-bit number: it marks an empty slot.
-constexpr std::int64_t kNoCoordinate = std::numeric_limits<std::int64_t>::min();
-
 void RasterSurface::ForgetMappings()
 {
     mappedX_.fill({kNoCoordinate, 0});
@@ -162,20 +159,14 @@ void RasterSurface::AdjustIsotropicExtent()
     }
 }
 
-std::int64_t RasterSurface::DeviceX(std::int64_t x) const
+std::int64_t RasterSurface::MapX(std::int64_t x) const
 {
-    Mapped& slot = mappedX_[static_cast<std::uint64_t>(x) % kMappedSlots];
-    if (slot.logical != x || x == kNoCoordinate)
-        slot = {x, originX_ + MulDivRound(Clamp(x), viewportExtX_, windowExtX_)};
-    return slot.device;
+    return originX_ + MulDivRound(Clamp(x), viewportExtX_, windowExtX_);
 }
 
-std::int64_t RasterSurface::DeviceY(std::int64_t y) const
+std::int64_t RasterSurface::MapY(std::int64_t y) const
 {
-    Mapped& slot = mappedY_[static_cast<std::uint64_t>(y) % kMappedSlots];
-    if (slot.logical != y || y == kNoCoordinate)
-        slot = {y, originY_ + MulDivRound(Clamp(y), viewportExtY_, windowExtY_)};
-    return slot.device;
+    return originY_ + MulDivRound(Clamp(y), viewportExtY_, windowExtY_);
 }
 
 RasterSurface::Span RasterSurface::LogicalToDeviceX(std::int64_t begin, std::int64_t end) const
@@ -223,19 +214,6 @@ bool RasterSurface::NextCreationFails()
     if (failAfter_ == 0)
         return false;
     return --failAfter_ == 0;
-}
-
-GdiObject RasterSurface::AddObject(const Object& object)
-{
-    ++liveObjects_;
-    if (!freeHandles_.empty()) {
-        const GdiObject handle = freeHandles_.back();
-        freeHandles_.pop_back();
-        objects_[handle - 1] = object;
-        return handle;
-    }
-    objects_.push_back(object);
-    return static_cast<GdiObject>(objects_.size());
 }
 
 std::uint32_t RasterSurface::FaceIndex(const char* faceName)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,8 +94,20 @@ public:
     int GetSystemMetrics(int index) const override;
 
     // Maps a logical coordinate to a device one, to the nearest pixel.
-    std::int64_t DeviceX(std::int64_t x) const;
-    std::int64_t DeviceY(std::int64_t y) const;
+    std::int64_t DeviceX(std::int64_t x) const
+    {
+        Mapped& slot = mappedX_[static_cast<std::uint64_t>(x) % kMappedSlots];
+        if (slot.logical != x || x == kNoCoordinate)
+            slot = {x, MapX(x)};
+        return slot.device;
+    }
+    std::int64_t DeviceY(std::int64_t y) const
+    {
+        Mapped& slot = mappedY_[static_cast<std::uint64_t>(y) % kMappedSlots];
+        if (slot.logical != y || y == kNoCoordinate)
+            slot = {y, MapY(y)};
+        return slot.device;
+    }
 
 private:
     enum class Kind { Free, Pen, Brush, Font };
@@ -113,7 +126,18 @@ private:
         std::int64_t end;
     };
 
-    GdiObject AddObject(const Object& object);
+    GdiObject AddObject(const Object& object)
+    {
+        ++liveObjects_;
+        if (freeHandles_.empty()) {
+            objects_.push_back(object);
+            return static_cast<GdiObject>(objects_.size());
+        }
+        const GdiObject handle = freeHandles_.back();
+        freeHandles_.pop_back();
+        objects_[handle - 1] = object;
+        return handle;
+    }
     // The column patterns make, select and delete a pen per column: finding an object is kept
     // where the compiler can inline it.
     const Object* Find(GdiObject handle) const
@@ -148,7 +172,11 @@ private:
         std::int64_t device;
     };
     static constexpr std::size_t kMappedSlots = 64;
+    // No coordinate a caller passes is the smallest 64-bit number: it marks an empty slot.
+    static constexpr std::int64_t kNoCoordinate = std::numeric_limits<std::int64_t>::min();
     void ForgetMappings();
+    std::int64_t MapX(std::int64_t x) const;
+    std::int64_t MapY(std::int64_t y) const;
 
     std::vector<std::uint32_t> ownPixels_;
     std::uint32_t* pixels_ = nullptr;
