@@ -1,5 +1,6 @@
 #include "render/patterns.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -28,11 +29,32 @@ void DrawSaw(PatternContext& context)
     const ColumnSampling& sampling = context.sampling;
     if (sampling.columnCount <= 0)
         return;
-    // 256 * i leaves 32 bits once there are more than 2^23 columns.
-    std::int64_t accumulator = 0;
-    for (std::int32_t i = 0; i < sampling.columnCount; ++i, accumulator += 256)
-        DrawColumn(context, sampling.X(i), static_cast<int>(accumulator / sampling.columnCount));
+    // The level is 256 * i / columnCount, rounded down; it is carried from column to column, as
+    // a quotient and a remainder, rather than divided out thousands of times a paint.
+    int level = 0;
+    std::int64_t remainder = 0;
+    for (std::int32_t i = 0; i < sampling.columnCount; ++i) {
+        DrawColumn(context, sampling.X(i), level);
+        for (remainder += 256; remainder >= sampling.columnCount; remainder -= sampling.columnCount)
+            ++level;
+    }
 }
+
+namespace {
+
+int SweepLevel(std::int32_t x)
+{
+    // Evaluated in exactly this order, so every level matches to the last bit.
+    const double position = static_cast<double>(x);
+    double t = position * 0.0003125; // 1 / 3200
+    t = t * 249.0;
+    t = t + 10.0;
+    t = position * t;
+    const double phase = t * 0.001963495408493621; // pi / 1600
+    return static_cast<int>((std::sin(phase) + 1.0) * 127.5);
+}
+
+} // namespace
 
 // A sine whose frequency rises across the width: a period of 320 units at the left edge, about
 // 6.3 at the right. The phase comes from the truncated x, so columns sharing an x share a grey.
@@ -41,23 +63,17 @@ void DrawSweep(PatternContext& context)
     const ColumnSampling& sampling = context.sampling;
     if (sampling.columnCount <= 0)
         return;
-    // On screens wider than 1600 pixels neighbouring columns share an x; the sine, which costs
-    // more than drawing the column, is taken once for each.
-    std::int32_t levelX = -1;
-    int level = 0;
+    // The sine costs more than drawing a column, and a grey depends only on x, which runs from 0
+    // to just below 3200: every grey is taken once and kept for every later paint.
+    static const std::array<std::uint8_t, 3200> levels = [] {
+        std::array<std::uint8_t, 3200> made{};
+        for (std::int32_t x = 0; x < 3200; ++x)
+            made[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(SweepLevel(x));
+        return made;
+    }();
     for (std::int32_t i = 0; i < sampling.columnCount; ++i) {
         const std::int32_t x = sampling.X(i);
-        if (x != levelX) {
-            // Evaluated in exactly this order, so every level matches to the last bit.
-            const double position = static_cast<double>(x);
-            double t = position * 0.0003125; // 1 / 3200
-            t = t * 249.0;
-            t = t + 10.0;
-            t = position * t;
-            const double phase = t * 0.001963495408493621; // pi / 1600
-            level = static_cast<int>((std::sin(phase) + 1.0) * 127.5);
-            levelX = x;
-        }
+        const int level = x >= 0 && x < 3200 ? levels[static_cast<std::size_t>(x)] : SweepLevel(x);
         DrawColumn(context, x, level);
     }
 }

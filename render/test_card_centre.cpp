@@ -82,26 +82,51 @@ std::int32_t BoundaryColumn(int edge, std::int32_t columnCount)
     return static_cast<std::int32_t>(std::int64_t{edge} * columnCount / 3199);
 }
 
+int GratingLevel(const GratingBand& band, int x)
+{
+    const double a = (static_cast<double>(x) - static_cast<double>(band.left)) * band.waveNumber + band.phase;
+    return static_cast<int>((std::sin(a) + 1.0) * 127.5) & 0xFF;
+}
+
+// The sine costs more than drawing a column, and a grey depends only on its band and x: each band's
+// greys are taken once, from a unit left of the band to its right edge, where every screen of two
+// columns or more puts its columns, and kept for every later paint.
+class GratingLevels {
+public:
+    GratingLevels()
+    {
+        for (std::size_t b = 0; b < kGratingBands.size(); ++b)
+            for (int x = kGratingBands[b].left - 1; x <= kGratingBands[b].right; ++x)
+                levels_[b][static_cast<std::size_t>(x - kGratingBands[b].left + 1)] =
+                    static_cast<std::uint8_t>(GratingLevel(kGratingBands[b], x));
+    }
+    int At(std::size_t b, int x) const
+    {
+        const int at = x - kGratingBands[b].left + 1;
+        if (at < 0 || at >= kWidest)
+            return GratingLevel(kGratingBands[b], x);
+        return levels_[b][static_cast<std::size_t>(at)];
+    }
+
+private:
+    static constexpr int kWidest = 362; // a band of 360 units, and a unit either side
+    static_assert(std::all_of(kGratingBands.begin(), kGratingBands.end(),
+                              [](const GratingBand& band) { return band.right - band.left + 2 <= kWidest; }));
+    std::array<std::array<std::uint8_t, kWidest>, kGratingBands.size()> levels_{};
+};
+
 // 15. One vertical line per sample column, each in its own grey, over rows 1640 up to 1271.
 void DrawGratings(PatternContext& context)
 {
+    static const GratingLevels levels;
     ColourSet& colours = context.colours;
     DrawingSurface& surface = context.surface;
     std::int32_t first = BoundaryColumn(kGratingBands.front().left, context.sampling.columnCount);
-    for (const GratingBand& band : kGratingBands) {
-        const std::int32_t end = BoundaryColumn(band.right, context.sampling.columnCount);
-        // Columns that share an x share a grey: the sine is taken once for each x of the band.
-        int levelX = -1;
-        int level = 0;
+    for (std::size_t b = 0; b < kGratingBands.size(); ++b) {
+        const std::int32_t end = BoundaryColumn(kGratingBands[b].right, context.sampling.columnCount);
         for (std::int32_t i = first; i < end; ++i) {
             const int x = context.sampling.X(i);
-            if (x != levelX) {
-                const double a =
-                    (static_cast<double>(x) - static_cast<double>(band.left)) * band.waveNumber + band.phase;
-                level = static_cast<int>((std::sin(a) + 1.0) * 127.5) & 0xFF;
-                levelX = x;
-            }
-            colours.ReplaceScratchPen(surface, context.masks.Grey(level));
+            colours.ReplaceScratchPen(surface, context.masks.Grey(levels.At(b, x)));
             // Without its own pen a column would take the colour of whatever pen is selected;
             // leaving it out is the lesser fault.
             if (colours.penScratch != kNoObject) {
