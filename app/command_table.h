@@ -142,7 +142,8 @@ constexpr MonitorMenuTexts kMonitorMenu = {
     .scalingUnknownSuffix = QT_TRANSLATE_NOOP("CommandTable", "; whether it scales is not known"),
     //: Item of the Monitor submenu; "&" marks the mnemonic
     .everyItem = QT_TRANSLATE_NOOP("CommandTable", "&Every monitor"),
-    .everyPrompt = QT_TRANSLATE_NOOP("CommandTable", "Full screen opens on every monitor at once, each in its own pixels"),
+    .everyPrompt =
+        QT_TRANSLATE_NOOP("CommandTable", "Full screen opens on every monitor at once, each in its own pixels"),
 };
 
 // "Ready": what the status bar shows while nothing is highlighted.

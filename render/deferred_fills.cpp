@@ -41,9 +41,9 @@ constexpr std::int64_t kShortRun = 16;
         pixels[i] = value;
 }
 
-// The values come from a buffer of one row's width that stays in the cache. The library's copy
-// writes such a row a fifth slower than a fill on the processors measured; 16-byte loads and
-// stores of our own come within a tenth of it.
+// The values come from a buffer of one row's width that stays in the cache. On the processors
+// measured, 16-byte loads and stores of our own copy a row as fast as the library's copy or
+// faster, and the runs of a few pixels without a call.
 void CopyPixels(std::uint32_t* pixels, const std::uint32_t* values, std::int64_t count)
 {
 #if defined(__SSE2__)
@@ -142,8 +142,8 @@ void DeferredFills::HideUnder(const PendingFill& cover)
     const std::size_t stop = pending_.size() > kLookBack ? pending_.size() - kLookBack : 0;
     for (std::size_t i = pending_.size(); i-- > stop;) {
         const PendingFill below = pending_[i];
-        if (below.source >= 0 || below.runCount != 0 || below.x1 <= cover.x0 || below.x0 >= cover.x1 || below.y1 <= cover.y0 ||
-            below.y0 >= cover.y1)
+        if (below.source >= 0 || below.runCount != 0 || below.x1 <= cover.x0 || below.x0 >= cover.x1 ||
+            below.y1 <= cover.y0 || below.y0 >= cover.y1)
             continue;
         PendingFill pieces[4];
         std::size_t count = 0;
@@ -189,7 +189,8 @@ void DeferredFills::CloseColumnBatch()
     batchActive_ = false;
     const std::size_t firstRun = runs_.size();
     const auto run = [](std::int64_t x0, std::int64_t x1, std::uint32_t value, std::int32_t source) {
-        return Run{.x0 = static_cast<std::int32_t>(x0), .x1 = static_cast<std::int32_t>(x1), .value = value, .source = source};
+        return Run{
+            .x0 = static_cast<std::int32_t>(x0), .x1 = static_cast<std::int32_t>(x1), .value = value, .source = source};
     };
     for (std::int64_t x = batchLeft_; x < batchRight_;) {
         if (!batchFlags_[x]) {
@@ -216,7 +217,8 @@ void DeferredFills::CloseColumnBatch()
     if (runCount == 1) {
         const Run only = runs_.back();
         runs_.pop_back();
-        pending_.push_back({.x0 = only.x0, .x1 = only.x1, .y0 = top, .y1 = bottom, .value = only.value, .source = only.source});
+        pending_.push_back(
+            {.x0 = only.x0, .x1 = only.x1, .y0 = top, .y1 = bottom, .value = only.value, .source = only.source});
     } else {
         pending_.push_back({.x0 = runs_[firstRun].x0,
                             .x1 = runs_.back().x1,
@@ -240,7 +242,7 @@ void DeferredFills::WriteRow(const PendingFill& fill, std::uint32_t* row) const
             CopyPixels(row + fill.x0, values_.data() + fill.source, fill.x1 - fill.x0);
         return;
     }
-    for (const Run* run = runs_.data() + fill.firstRun, *end = run + fill.runCount; run != end; ++run) {
+    for (const Run *run = runs_.data() + fill.firstRun, *end = run + fill.runCount; run != end; ++run) {
         if (run->source < 0)
             FillPixels(row + run->x0, run->x1 - run->x0, run->value);
         else
@@ -248,74 +250,96 @@ void DeferredFills::WriteRow(const PendingFill& fill, std::uint32_t* row) const
     }
 }
 
-void DeferredFills::BeginRow(std::int64_t y)
+void DeferredFills::BeginGroup(std::int64_t top, std::int64_t bottom)
 {
-    row_ = Row(y);
+    groupTop_ = top;
+    groupBottom_ = bottom;
     leadingCount_ = 0;
     leadingOpen_ = true;
 }
 
-// Memory keeps up best when a row's pixels are first reached in address order, as a plain fill
-// reaches them. Fills that share no pixel may be written in any order, so the leading ones that
-// do not overlap (a margin, the field beside it, the other margin) wait and are written from
-// left to right; the first that overlaps one of them, and every fill after it, is written at once.
-void DeferredFills::WriteInRow(const PendingFill& fill)
+void DeferredFills::WriteInGroup(const PendingFill& fill, std::int64_t top, std::int64_t bottom) const
 {
-    if (leadingOpen_) {
-        const auto overlaps = [&](const PendingFill* other) { return fill.x0 < other->x1 && other->x0 < fill.x1; };
-        if (leadingCount_ < kMostLeadingFills && std::none_of(leading_, leading_ + leadingCount_, overlaps)) {
-            std::size_t at = leadingCount_++;
-            for (; at > 0 && leading_[at - 1]->x0 > fill.x0; --at)
-                leading_[at] = leading_[at - 1];
-            leading_[at] = &fill;
-            return;
-        }
-        FinishRow();
-    }
-    WriteRow(fill, row_);
+    for (std::int64_t y = top; y < bottom; ++y)
+        WriteRow(fill, Row(y));
 }
 
-void DeferredFills::FinishRow()
+// Memory keeps up best when a row's pixels are first reached in address order, as a plain fill
+// reaches them. Fills that share no pixel may be written in any order, so the leading ones that
+// do not overlap (a margin, the field beside it, the other margin) wait and are written row by
+// row from left to right; the first that overlaps one of them, and every fill after it, is
+// written at once.
+void DeferredFills::WriteInGroup(const PendingFill& fill)
+{
+    const std::int64_t top = std::max<std::int64_t>(fill.y0, groupTop_);
+    const std::int64_t bottom = std::min<std::int64_t>(fill.y1, groupBottom_);
+    if (leadingOpen_) {
+        const auto overlaps = [&](const Clipped& other) {
+            return fill.x0 < other.fill->x1 && other.fill->x0 < fill.x1 && top < other.bottom && other.top < bottom;
+        };
+        if (leadingCount_ < kMostLeadingFills && std::none_of(leading_, leading_ + leadingCount_, overlaps)) {
+            std::size_t at = leadingCount_++;
+            for (; at > 0 && leading_[at - 1].fill->x0 > fill.x0; --at)
+                leading_[at] = leading_[at - 1];
+            leading_[at] = {&fill, top, bottom};
+            return;
+        }
+        FinishGroup();
+    }
+    WriteInGroup(fill, top, bottom);
+}
+
+void DeferredFills::FinishGroup()
 {
     if (!leadingOpen_)
         return;
     leadingOpen_ = false;
-    for (std::size_t i = 0; i < leadingCount_; ++i)
-        WriteRow(*leading_[i], row_);
+    for (std::int64_t y = groupTop_; y < groupBottom_; ++y)
+        for (std::size_t i = 0; i < leadingCount_; ++i)
+            if (y >= leading_[i].top && y < leading_[i].bottom)
+                WriteRow(*leading_[i].fill, Row(y));
 }
 
-// Fills at most this many rows tall wait in the list of every row they meet; taller ones once,
-// in the row they start in.
+// Fills at most this many rows tall wait in the list of every group of rows they meet; taller
+// ones once, in the group they start in.
 constexpr std::int64_t kShortFillRows = 4;
 
-// Lists the short fills in every row they meet and the tall ones by the row they start in.
-void DeferredFills::ListFillsByRow()
+// Rows per group: a group of about 256 KB stays in the cache while the fills are replayed over it.
+std::int64_t DeferredFills::GroupRows() const
+{
+    constexpr std::int64_t kGroupBytes = 256 * 1024;
+    return std::clamp<std::int64_t>(kGroupBytes / (std::int64_t{std::max(width_, 1)} * 4), 1, 64);
+}
+
+// Lists the short fills in every group they meet and the tall ones by the group they start in.
+void DeferredFills::ListFillsByGroup(std::int64_t groupRows)
 {
     const auto isShort = [](const PendingFill& fill) { return fill.y1 - fill.y0 <= kShortFillRows; };
-    shortStarts_.assign(static_cast<std::size_t>(height_) + 1, 0);
+    const std::size_t groups = static_cast<std::size_t>((height_ + groupRows - 1) / groupRows);
+    shortStarts_.assign(groups + 1, 0);
     tallByStart_.clear();
     for (const PendingFill& fill : pending_) {
         if (!isShort(fill)) {
             tallByStart_.push_back(&fill);
             continue;
         }
-        for (std::int64_t y = fill.y0; y < fill.y1; ++y)
-            ++shortStarts_[static_cast<std::size_t>(y) + 1];
+        for (std::int64_t g = fill.y0 / groupRows; g <= (fill.y1 - 1) / groupRows; ++g)
+            ++shortStarts_[static_cast<std::size_t>(g) + 1];
     }
-    for (std::size_t y = 0; y < static_cast<std::size_t>(height_); ++y)
-        shortStarts_[y + 1] += shortStarts_[y];
+    for (std::size_t g = 0; g < groups; ++g)
+        shortStarts_[g + 1] += shortStarts_[g];
     shortFills_.resize(shortStarts_.back());
     shortCursor_.assign(shortStarts_.begin(), shortStarts_.end() - 1);
     for (const PendingFill& fill : pending_)
         if (isShort(fill))
-            for (std::int64_t y = fill.y0; y < fill.y1; ++y)
-                shortFills_[shortCursor_[static_cast<std::size_t>(y)]++] = &fill;
+            for (std::int64_t g = fill.y0 / groupRows; g <= (fill.y1 - 1) / groupRows; ++g)
+                shortFills_[shortCursor_[static_cast<std::size_t>(g)]++] = &fill;
     std::stable_sort(tallByStart_.begin(), tallByStart_.end(),
                      [](const PendingFill* a, const PendingFill* b) { return a->y0 < b->y0; });
 }
 
-// Replays the waiting fills a row at a time: every fill that meets the row, in drawing order, so
-// the row is still in the cache while later fills paint over it.
+// Replays the waiting fills a group of rows at a time: every fill that meets the group, in
+// drawing order, so the rows are still in the cache while later fills paint over them.
 void DeferredFills::Flush()
 {
     CloseColumnBatch();
@@ -324,45 +348,49 @@ void DeferredFills::Flush()
     if (pending_.size() == 1) {
         // One fill, as a plain fill of the buffer leaves it: nothing to sort or to keep in order.
         const PendingFill& only = pending_.front();
-        for (std::int64_t y = only.y0; y < only.y1; ++y)
-            WriteRow(only, Row(y));
+        WriteInGroup(only, only.y0, only.y1);
         pending_.clear();
         values_.clear();
         runs_.clear();
         return;
     }
-    ListFillsByRow();
+    const std::int64_t groupRows = GroupRows();
+    ListFillsByGroup(groupRows);
     tall_.clear();
     std::size_t nextTall = 0;
-    for (std::int64_t y = 0; y < height_; ++y) {
+    for (std::int64_t top = 0, group = 0; top < height_; top += groupRows, ++group) {
+        const std::int64_t bottom = std::min<std::int64_t>(top + groupRows, height_);
         // The tall fills that start here join those still running, in drawing order.
-        if (nextTall < tallByStart_.size() && tallByStart_[nextTall]->y0 == y) {
+        if (nextTall < tallByStart_.size() && tallByStart_[nextTall]->y0 < bottom) {
             startingTall_.clear();
-            for (; nextTall < tallByStart_.size() && tallByStart_[nextTall]->y0 == y; ++nextTall)
+            for (; nextTall < tallByStart_.size() && tallByStart_[nextTall]->y0 < bottom; ++nextTall)
                 startingTall_.push_back(tallByStart_[nextTall]);
+            // Fills that start on different rows of the group come in the order of those rows.
+            std::sort(startingTall_.begin(), startingTall_.end());
             mergedTall_.clear();
             std::merge(tall_.begin(), tall_.end(), startingTall_.begin(), startingTall_.end(),
                        std::back_inserter(mergedTall_));
             tall_.swap(mergedTall_);
         }
-        // The row's short fills and the tall ones walked together in drawing order; tall fills
+        // The group's short fills and the tall ones walked together in drawing order; tall fills
         // that have ended drop out.
-        const PendingFill* const* listed = shortFills_.data() + shortStarts_[static_cast<std::size_t>(y)];
-        const PendingFill* const* const listedEnd = shortFills_.data() + shortStarts_[static_cast<std::size_t>(y) + 1];
-        BeginRow(y);
+        const PendingFill* const* listed = shortFills_.data() + shortStarts_[static_cast<std::size_t>(group)];
+        const PendingFill* const* const listedEnd =
+            shortFills_.data() + shortStarts_[static_cast<std::size_t>(group) + 1];
+        BeginGroup(top, bottom);
         std::size_t kept = 0;
         for (const PendingFill* tall : tall_) {
             for (; listed != listedEnd && *listed < tall; ++listed)
-                WriteInRow(**listed);
-            if (tall->y1 <= y)
+                WriteInGroup(**listed);
+            if (tall->y1 <= top)
                 continue;
             tall_[kept++] = tall;
-            WriteInRow(*tall);
+            WriteInGroup(*tall);
         }
         tall_.resize(kept);
         for (; listed != listedEnd; ++listed)
-            WriteInRow(**listed);
-        FinishRow();
+            WriteInGroup(**listed);
+        FinishGroup();
     }
     pending_.clear();
     values_.clear();

@@ -10,18 +10,17 @@
 // - Tall, narrow fills (vertical lines, bars) that share one range of rows wait in a buffer of
 //   device columns: a screen of column lines costs about one fill instead of a strided walk per
 //   column.
-// - Every fill then waits in a list that reaches the pixels a row at a time, so the row stays in
-//   the cache while the pattern paints over it again and again, and memory is written about as a
-//   plain fill writes it: once, in address order.
+// - Every fill then waits in a list that reaches the pixels a group of rows at a time, so the
+//   group stays in the cache while the pattern paints over it again and again.
 //
 // The pixels come out as if every fill had been written at once, in the order it was made,
 // because:
 // - the column buffer holds only fills on one range of rows, and within a column the last one
 //   wins: every fill on exactly those rows joins it, and anything else closes it first;
 // - a closed column buffer takes its place in the list as one entry (a plain fill when it is one
-//   run of one colour), and the list is replayed in the order of its entries within every row;
-//   a row's replay holds every fill that meets it;
-// - the only fills a row writes out of that order are its first few, and only while none of
+//   run of one colour), and the list is replayed in the order of its entries within every group
+//   of rows; a group's replay holds every fill that meets its rows;
+// - the only fills a group writes out of that order are its first few, and only while none of
 //   them shares a pixel with another: fills that share none come out the same in any order;
 // - a fill of the whole buffer drops what waits, and a large fill takes out of the few plain
 //   fills just before it only pixels it covers itself, so nothing that would show is lost;
@@ -49,10 +48,11 @@ public:
     void Flush();
 
 private:
+    // A test card makes ten thousand fills, so they are kept small: a buffer's coordinates fit
+    // 32 bits, and values_ is written out before its offsets would not.
+    //
     // Columns [x0, x1) take value or, when source is not negative, the values of a column buffer
     // from values_[source] on.
-    // Small, since a test card makes ten thousand fills: a buffer's coordinates fit 32 bits, and
-    // values_ is written out before its offsets would not.
     struct Run {
         std::int32_t x0, x1;
         std::uint32_t value;
@@ -70,10 +70,12 @@ private:
 
     std::uint32_t* Row(std::int64_t y) const { return pixels_ + y * stride_; }
     void WriteRow(const PendingFill& fill, std::uint32_t* row) const;
-    void ListFillsByRow();
-    void BeginRow(std::int64_t y);
-    void WriteInRow(const PendingFill& fill);
-    void FinishRow();
+    std::int64_t GroupRows() const;
+    void ListFillsByGroup(std::int64_t groupRows);
+    void BeginGroup(std::int64_t top, std::int64_t bottom);
+    void WriteInGroup(const PendingFill& fill);
+    void WriteInGroup(const PendingFill& fill, std::int64_t top, std::int64_t bottom) const;
+    void FinishGroup();
     void WriteAtOnce(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
     void FillOtherwise(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
     void StartColumnBatch(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint32_t value);
@@ -110,19 +112,23 @@ private:
     std::vector<PendingFill> pending_;  // in drawing order
     std::vector<std::uint32_t> values_; // of the closed column buffers
     std::vector<Run> runs_;             // of the closed column buffers of several runs
-    // The short fills of each row, from shortFills_[shortStarts_[y]] on, and the tall ones by the
-    // row they start in; each in drawing order, which is their order in pending_.
+    // The short fills of each group of rows, from shortFills_[shortStarts_[group]] on, and the
+    // tall ones by the row they start in; each in drawing order, which is their order in pending_.
     std::vector<std::size_t> shortStarts_;
     std::vector<std::size_t> shortCursor_;
     std::vector<const PendingFill*> shortFills_;
     std::vector<const PendingFill*> tallByStart_;
-    std::vector<const PendingFill*> tall_; // the tall fills on the row being written
+    std::vector<const PendingFill*> tall_; // the tall fills on the rows being written
     std::vector<const PendingFill*> startingTall_;
     std::vector<const PendingFill*> mergedTall_;
 
-    // The row being written and the fills that wait to be written first, from left to right.
-    std::uint32_t* row_ = nullptr;
-    const PendingFill* leading_[kMostLeadingFills] = {};
+    // The rows being written and the fills that wait to be written first, from left to right.
+    struct Clipped { // a fill's rows within the group
+        const PendingFill* fill;
+        std::int64_t top, bottom;
+    };
+    std::int64_t groupTop_ = 0, groupBottom_ = 0;
+    Clipped leading_[kMostLeadingFills] = {};
     std::size_t leadingCount_ = 0;
     bool leadingOpen_ = false;
 };

@@ -51,8 +51,8 @@ RasterSurface::RasterSurface(int width, int height)
     // A fresh device context holds a black pen, a white brush and the system font.
     selectedPen_ = AddObject(Object{.kind = Kind::Pen, .stock = true, .width = 0, .colour = RGB(0, 0, 0)});
     selectedBrush_ = AddObject(Object{.kind = Kind::Brush, .stock = true, .width = 0, .colour = RGB(255, 255, 255)});
-    selectedFont_ = AddObject(
-        Object{.kind = Kind::Font, .stock = true, .width = 0, .font = {.height = -16}, .face = FaceIndex("Sans Serif")});
+    selectedFont_ = AddObject(Object{
+        .kind = Kind::Font, .stock = true, .width = 0, .font = {.height = -16}, .face = FaceIndex("Sans Serif")});
     liveObjects_ = 0;
 }
 
@@ -139,8 +139,11 @@ void RasterSurface::SetViewportExt(int cx, int cy)
 
 void RasterSurface::ForgetMappings()
 {
-    mappedX_.fill({kNoCoordinate, 0});
-    mappedY_.fill({kNoCoordinate, 0});
+    for (std::size_t slot = 0; slot < kMappedSlots; ++slot) {
+        const auto elsewhere = static_cast<std::int64_t>(slot + 1); // found in slot + 1, never here
+        mappedX_[slot] = {elsewhere, 0};
+        mappedY_[slot] = {elsewhere, 0};
+    }
 }
 
 // Isotropic mapping shrinks one viewport extent so both axes share the smaller scale.
@@ -282,21 +285,6 @@ GdiObject RasterSurface::SelectObject(GdiObject object)
 }
 
 // ---- Pixels ----
-
-std::uint32_t RasterSurface::PixelValue(Colour colour) const
-{
-    return 0xFF000000u | (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) | colour.blue;
-}
-
-// Every write to the pixels but text comes through here.
-void RasterSurface::FillDeviceRect(Span xs, Span ys, Colour colour)
-{
-    const std::int64_t x0 = std::max<std::int64_t>(xs.begin, 0), x1 = std::min<std::int64_t>(xs.end, width_);
-    const std::int64_t y0 = std::max<std::int64_t>(ys.begin, 0), y1 = std::min<std::int64_t>(ys.end, height_);
-    if (x0 >= x1 || y0 >= y1)
-        return;
-    fills_.Fill(x0, x1, y0, y1, PixelValue(colour));
-}
 
 void RasterSurface::Flush() const { fills_.Flush(); }
 

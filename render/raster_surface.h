@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,14 +96,14 @@ public:
     std::int64_t DeviceX(std::int64_t x) const
     {
         Mapped& slot = mappedX_[static_cast<std::uint64_t>(x) % kMappedSlots];
-        if (slot.logical != x || x == kNoCoordinate)
+        if (slot.logical != x)
             slot = {x, MapX(x)};
         return slot.device;
     }
     std::int64_t DeviceY(std::int64_t y) const
     {
         Mapped& slot = mappedY_[static_cast<std::uint64_t>(y) % kMappedSlots];
-        if (slot.logical != y || y == kNoCoordinate)
+        if (slot.logical != y)
             slot = {y, MapY(y)};
         return slot.device;
     }
@@ -150,10 +149,21 @@ private:
     bool NextCreationFails();
     void AdjustIsotropicExtent();
 
-    std::uint32_t PixelValue(Colour colour) const;
+    static std::uint32_t PixelValue(Colour colour)
+    {
+        return 0xFF000000u | (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) | colour.blue;
+    }
     // Writes through Row must Flush first, or waiting fills would later land on top of them.
     std::uint32_t* Row(std::int64_t y) const { return pixels_ + y * stride_; }
-    void FillDeviceRect(Span xs, Span ys, Colour colour);
+    // Every write to the pixels but text comes through here.
+    void FillDeviceRect(Span xs, Span ys, Colour colour)
+    {
+        const std::int64_t x0 = xs.begin > 0 ? xs.begin : 0, x1 = xs.end < width_ ? xs.end : width_;
+        const std::int64_t y0 = ys.begin > 0 ? ys.begin : 0, y1 = ys.end < height_ ? ys.end : height_;
+        if (x0 >= x1 || y0 >= y1)
+            return;
+        fills_.Fill(x0, x1, y0, y1, PixelValue(colour));
+    }
     Span LogicalToDeviceX(std::int64_t begin, std::int64_t end) const;
     std::pair<Span, Span> DeviceBox(int left, int top, int right, int bottom) const;
     Span LogicalToDeviceY(std::int64_t begin, std::int64_t end) const;
@@ -172,8 +182,7 @@ private:
         std::int64_t device;
     };
     static constexpr std::size_t kMappedSlots = 64;
-    // No coordinate a caller passes is the smallest 64-bit number: it marks an empty slot.
-    static constexpr std::int64_t kNoCoordinate = std::numeric_limits<std::int64_t>::min();
+    // An empty slot holds a coordinate that belongs to another slot, so no lookup matches it.
     void ForgetMappings();
     std::int64_t MapX(std::int64_t x) const;
     std::int64_t MapY(std::int64_t y) const;
@@ -189,7 +198,7 @@ private:
     std::int64_t windowExtX_ = 1, windowExtY_ = 1;
     std::int64_t viewportExtX_ = 1, viewportExtY_ = 1;
 
-    std::vector<Object> objects_; // handle = index + 1
+    std::vector<Object> objects_;        // handle = index + 1
     std::vector<std::string> faceNames_; // of the fonts made, each name once
     std::vector<GdiObject> freeHandles_;
     int liveObjects_ = 0;
