@@ -9,8 +9,7 @@
 #include <random>
 #include <vector>
 
-// Fills wait in a column buffer and a list replayed a group of rows at a time before they reach
-// the pixels.
+// Fills wait in a column buffer and a list replayed band by band before they reach the pixels.
 // These tests draw the same calls once that way and once with every fill written at once, and
 // want the same pixels.
 
@@ -197,7 +196,7 @@ TEST(DeferredFills, EveryPatternMatchesDrawingAtOnce)
 }
 
 // Short lists of small fills that overlap, touch or just miss each other, written straight to a
-// buffer: what a group of rows writes out of order must never share a pixel with anything else.
+// buffer: what a band writes out of order must never share a pixel with anything else.
 TEST(DeferredFills, SmallOverlappingFillsMatchWritingAtOnce)
 {
     constexpr int kWidth = 24, kHeight = 20;
