@@ -164,9 +164,9 @@ void DeferredFills::CloseColumnBatch()
             batchFlags_[x] = 0;
             uniform = uniform && batchValues_[x] == batchValues_[begin];
         }
-        const PendingFill run{.x0 = begin, .x1 = x, .y0 = batchTop_, .y1 = batchBottom_, .value = batchValues_[begin]};
         if (uniform) {
-            pending_.push_back(run);
+            pending_.push_back(
+                {.x0 = begin, .x1 = x, .y0 = batchTop_, .y1 = batchBottom_, .value = batchValues_[begin]});
             continue;
         }
         pending_.push_back({.x0 = begin,

@@ -89,8 +89,9 @@ int GratingLevel(const GratingBand& band, int x)
 }
 
 // The sine costs more than drawing a column, and a grey depends only on its band and x: each band's
-// greys are taken once, from a unit left of the band to its right edge, where every screen of two
-// columns or more puts its columns, and kept for every later paint.
+// greys are taken once, from a unit left of the band to its right edge, where the columns of every
+// screen 1600 pixels wide or more fall, and kept for every later paint. A column elsewhere, on a
+// narrower screen, takes its sine as it comes.
 class GratingLevels {
 public:
     GratingLevels()

@@ -86,6 +86,22 @@ TEST(Saw, SamplesEveryEvenXOnAnEightHundredPixelScreen)
     EXPECT_EQ(surface->PixelAt(3198, 600), Grey(255));
 }
 
+// On narrow screens one column spans several levels: column i still takes 256 * i / columns,
+// rounded down, whatever the number of columns.
+TEST(Saw, NarrowScreensStepSeveralLevelsPerColumn)
+{
+    for (int screenWidth : {1, 3, 50, 127, 129}) {
+        RenderOptions options;
+        options.screenWidth = screenWidth;
+        const auto surface = RenderPattern(kSaw, options);
+        const int columns = 2 * screenWidth;
+        for (int i = 0; i < columns; ++i) {
+            const int x = static_cast<int>(i * (3200.0 / columns));
+            ASSERT_EQ(surface->PixelAt(x, 600), Grey(256 * i / columns)) << "width " << screenWidth << ", column " << i;
+        }
+    }
+}
+
 TEST(Saw, ChannelMasksTintTheRamp)
 {
     RenderOptions options;
