@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -24,8 +25,10 @@ namespace {
 // 7680 x 4320 needs 133 MB per buffer; leave it out with --benchmark_filter='-.*/7680x4320'.
 constexpr std::pair<int, int> kSizes[] = {{1920, 1080}, {3840, 2160}, {7680, 4320}};
 
-// Seconds per fill of each size: the fill case's own result, which runs just before the patterns
-// of its size, or measured when a pattern needs it first (the fill case filtered out).
+// Seconds per fill of each size: the fastest of the fill case's results so far, or measured when
+// a pattern needs it first (the fill case filtered out). A shared machine slows a fill by half
+// from one repetition to the next; against the latest fill alone, a pattern's fastest ratio would
+// follow whichever fill happened to be slow.
 std::map<std::pair<int, int>, double>& FillSeconds()
 {
     static std::map<std::pair<int, int>, double> seconds;
@@ -80,8 +83,11 @@ void BenchFill(benchmark::State& state, int width, int height)
         benchmark::DoNotOptimize(surface.PixelAt(0, 0));
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (state.iterations() > 0)
-        FillSeconds()[{width, height}] = seconds / static_cast<double>(state.iterations());
+    if (state.iterations() > 0) {
+        const double perFill = seconds / static_cast<double>(state.iterations());
+        const auto known = FillSeconds().find({width, height});
+        FillSeconds()[{width, height}] = known == FillSeconds().end() ? perFill : std::min(known->second, perFill);
+    }
     state.counters["vs_fill"] = 1.0;
 }
 

@@ -7,6 +7,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// 32-byte copies are compiled in beside the 16-byte ones and chosen when the program runs.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define CALVORIN_X86_AVX2 1
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -28,8 +33,8 @@ void FillPixels(std::uint32_t* pixels, std::int64_t count, std::uint32_t value)
 
 // The values come from a buffer of one row's width that stays in the cache. The library's copy
 // writes such a row a fifth slower than a fill on the processors measured; 16-byte loads and
-// stores of our own come within a tenth of it.
-void CopyPixels(std::uint32_t* pixels, const std::uint32_t* values, std::int64_t count)
+// stores of our own come closer, and 32-byte ones, where the processor has them, closer still.
+void CopyPixelsSse(std::uint32_t* pixels, const std::uint32_t* values, std::int64_t count)
 {
     std::int64_t i = 0;
 #if defined(__SSE2__)
@@ -45,6 +50,38 @@ void CopyPixels(std::uint32_t* pixels, const std::uint32_t* values, std::int64_t
 #endif
     for (; i < count; ++i)
         pixels[i] = values[i];
+}
+
+#if defined(CALVORIN_X86_AVX2)
+__attribute__((target("avx2"))) void CopyPixelsAvx2(std::uint32_t* pixels, const std::uint32_t* values,
+                                                    std::int64_t count)
+{
+    std::int64_t i = 0;
+    for (; i + 16 <= count; i += 16)
+        for (std::int64_t k = i; k < i + 16; k += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + k),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values + k)));
+    for (; i < count; ++i)
+        pixels[i] = values[i];
+}
+#endif
+
+using CopyFunction = void (*)(std::uint32_t*, const std::uint32_t*, std::int64_t);
+
+// Chosen once, by what the processor running the program can do.
+CopyFunction ChooseCopy()
+{
+#if defined(CALVORIN_X86_AVX2)
+    if (__builtin_cpu_supports("avx2"))
+        return CopyPixelsAvx2;
+#endif
+    return CopyPixelsSse;
+}
+
+CopyFunction RowCopy()
+{
+    static const CopyFunction copy = ChooseCopy();
+    return copy;
 }
 
 } // namespace
@@ -187,8 +224,9 @@ void DeferredFills::WriteRows(const PendingFill& fill, std::int64_t top, std::in
         return;
     }
     const std::uint32_t* values = values_.data() + fill.source;
+    const CopyFunction copy = RowCopy();
     for (std::int64_t y = top; y < bottom; ++y)
-        CopyPixels(Row(y) + fill.x0, values, fill.x1 - fill.x0);
+        copy(Row(y) + fill.x0, values, fill.x1 - fill.x0);
 }
 
 // Rows per band: a band of about 256 KB stays in the cache while the fills are replayed over it.

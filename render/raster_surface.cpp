@@ -171,33 +171,6 @@ std::int64_t RasterSurface::MapY(std::int64_t y) const
     return originY_ + MulDivRound(Clamp(y), viewportExtY_, windowExtY_);
 }
 
-RasterSurface::Span RasterSurface::LogicalToDeviceX(std::int64_t begin, std::int64_t end) const
-{
-    const std::int64_t a = DeviceX(begin), b = DeviceX(end);
-    return {std::min(a, b), std::max(a, b)};
-}
-
-RasterSurface::Span RasterSurface::LogicalToDeviceY(std::int64_t begin, std::int64_t end) const
-{
-    const std::int64_t a = DeviceY(begin), b = DeviceY(end);
-    return {std::min(a, b), std::max(a, b)};
-}
-
-// The logical unit a 1-unit line stands on, never narrower than one pixel.
-RasterSurface::Span RasterSurface::ThinLineX(std::int64_t x) const
-{
-    Span span = LogicalToDeviceX(x, x + 1);
-    span.end = std::max(span.end, span.begin + 1);
-    return span;
-}
-
-RasterSurface::Span RasterSurface::ThinLineY(std::int64_t y) const
-{
-    Span span = LogicalToDeviceY(y, y + 1);
-    span.end = std::max(span.end, span.begin + 1);
-    return span;
-}
-
 std::int64_t RasterSurface::PenDeviceWidthX(const Object& pen) const
 {
     return std::max<std::int64_t>(1, MulDivRound(pen.width, std::llabs(viewportExtX_), std::llabs(windowExtX_)));
@@ -209,14 +182,6 @@ std::int64_t RasterSurface::PenDeviceWidthY(const Object& pen) const
 }
 
 // ---- Objects ----
-
-bool RasterSurface::NextCreationFails()
-{
-    ++creations_;
-    if (failAfter_ == 0)
-        return false;
-    return --failAfter_ == 0;
-}
 
 std::uint32_t RasterSurface::FaceIndex(const char* faceName)
 {
@@ -411,14 +376,14 @@ void RasterSurface::LineTo(int x, int y)
     if (y0 == y) {
         const std::int64_t begin = x0 < x ? x0 : std::int64_t{x} + 1, end = x0 < x ? x : std::int64_t{x0} + 1;
         Span xs = LogicalToDeviceX(begin, end);
-        xs.end = std::max(xs.end, xs.begin + 1);
+        xs = AtLeastOnePixel(xs);
         FillDeviceRect(xs, ThinLineY(y), pen->colour);
         return;
     }
     if (x0 == x) {
         const std::int64_t begin = y0 < y ? y0 : std::int64_t{y} + 1, end = y0 < y ? y : std::int64_t{y0} + 1;
         Span ys = LogicalToDeviceY(begin, end);
-        ys.end = std::max(ys.end, ys.begin + 1);
+        ys = AtLeastOnePixel(ys);
         FillDeviceRect(ThinLineX(x), ys, pen->colour);
         return;
     }

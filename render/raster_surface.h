@@ -146,7 +146,13 @@ private:
         return &objects_[handle - 1];
     }
     std::uint32_t FaceIndex(const char* faceName);
-    bool NextCreationFails();
+    bool NextCreationFails()
+    {
+        ++creations_;
+        if (failAfter_ == 0)
+            return false;
+        return --failAfter_ == 0;
+    }
     void AdjustIsotropicExtent();
 
     static std::uint32_t PixelValue(Colour colour)
@@ -164,11 +170,28 @@ private:
             return;
         fills_.Fill(x0, x1, y0, y1, PixelValue(colour));
     }
-    Span LogicalToDeviceX(std::int64_t begin, std::int64_t end) const;
+    // The column patterns map a line per column: the mappings are kept where the compiler can
+    // inline them.
+    Span LogicalToDeviceX(std::int64_t begin, std::int64_t end) const
+    {
+        const std::int64_t a = DeviceX(begin), b = DeviceX(end);
+        return {a < b ? a : b, a < b ? b : a};
+    }
+    Span LogicalToDeviceY(std::int64_t begin, std::int64_t end) const
+    {
+        const std::int64_t a = DeviceY(begin), b = DeviceY(end);
+        return {a < b ? a : b, a < b ? b : a};
+    }
+    // The logical unit a 1-unit line stands on, never narrower than one pixel.
+    Span ThinLineX(std::int64_t x) const { return AtLeastOnePixel(LogicalToDeviceX(x, x + 1)); }
+    Span ThinLineY(std::int64_t y) const { return AtLeastOnePixel(LogicalToDeviceY(y, y + 1)); }
+    static Span AtLeastOnePixel(Span span)
+    {
+        if (span.end < span.begin + 1)
+            span.end = span.begin + 1;
+        return span;
+    }
     std::pair<Span, Span> DeviceBox(int left, int top, int right, int bottom) const;
-    Span LogicalToDeviceY(std::int64_t begin, std::int64_t end) const;
-    Span ThinLineX(std::int64_t x) const;
-    Span ThinLineY(std::int64_t y) const;
     std::int64_t PenDeviceWidthX(const Object& pen) const;
     std::int64_t PenDeviceWidthY(const Object& pen) const;
     void DrawDiagonalLine(const Object& pen, int x0, int y0, int x1, int y1);
