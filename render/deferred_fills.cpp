@@ -219,8 +219,18 @@ void DeferredFills::CloseColumnBatch()
 void DeferredFills::WriteRows(const PendingFill& fill, std::int64_t top, std::int64_t bottom)
 {
     if (fill.source < 0) {
+        const std::int64_t width = fill.x1 - fill.x0;
+        // Thin lines are most of the writes a test card makes: a pixel or two down every row.
+        if (width <= 2) {
+            std::uint32_t* pixel = Row(top) + fill.x0;
+            for (std::int64_t y = top; y < bottom; ++y, pixel += stride_) {
+                pixel[0] = fill.value;
+                pixel[width - 1] = fill.value;
+            }
+            return;
+        }
         for (std::int64_t y = top; y < bottom; ++y)
-            FillPixels(Row(y) + fill.x0, fill.x1 - fill.x0, fill.value);
+            FillPixels(Row(y) + fill.x0, width, fill.value);
         return;
     }
     const std::uint32_t* values = values_.data() + fill.source;
