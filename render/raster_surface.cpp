@@ -375,16 +375,12 @@ void RasterSurface::LineTo(int x, int y)
     // A thin line covers its start up to, not including, its end, whichever way it runs.
     if (y0 == y) {
         const std::int64_t begin = x0 < x ? x0 : std::int64_t{x} + 1, end = x0 < x ? x : std::int64_t{x0} + 1;
-        Span xs = LogicalToDeviceX(begin, end);
-        xs = AtLeastOnePixel(xs);
-        FillDeviceRect(xs, ThinLineY(y), pen->colour);
+        FillDeviceRect(AtLeastOnePixel(LogicalToDeviceX(begin, end)), ThinLineY(y), pen->colour);
         return;
     }
     if (x0 == x) {
         const std::int64_t begin = y0 < y ? y0 : std::int64_t{y} + 1, end = y0 < y ? y : std::int64_t{y0} + 1;
-        Span ys = LogicalToDeviceY(begin, end);
-        ys = AtLeastOnePixel(ys);
-        FillDeviceRect(ThinLineX(x), ys, pen->colour);
+        FillDeviceRect(ThinLineX(x), AtLeastOnePixel(LogicalToDeviceY(begin, end)), pen->colour);
         return;
     }
     DrawDiagonalLine(*pen, x0, y0, x, y);
