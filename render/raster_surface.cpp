@@ -138,6 +138,7 @@ void RasterSurface::SetViewportExt(int cx, int cy)
 
 void RasterSurface::ForgetMappings()
 {
+    latestVertical_ = {};
     for (std::size_t slot = 0; slot < kMappedSlots; ++slot) {
         const auto elsewhere = static_cast<std::int64_t>(slot + 1); // found in slot + 1, never here
         mappedX_[slot] = {elsewhere, 0};
@@ -183,6 +184,12 @@ std::int64_t RasterSurface::PenDeviceWidthY(const Object& pen) const
 
 // ---- Objects ----
 
+GdiObject RasterSurface::AppendObject(const Object& object)
+{
+    objects_.push_back(object);
+    return static_cast<GdiObject>(objects_.size());
+}
+
 std::uint32_t RasterSurface::FaceIndex(const char* faceName)
 {
     const std::string_view name = faceName ? faceName : "";
@@ -218,15 +225,19 @@ GdiObject RasterSurface::CreateFont(const FontSpec& spec)
 {
     if (NextCreationFails())
         return kNoObject;
-    FontSpec kept = spec;
-    kept.faceName = nullptr; // the caller's memory; the name itself is kept in faceNames_
+    const KeptFont kept{.height = spec.height,
+                        .weight = spec.weight,
+                        .italic = spec.italic,
+                        .underline = spec.underline,
+                        .strikeOut = spec.strikeOut};
     return AddObject(Object{.kind = Kind::Font, .width = 0, .font = kept, .face = FaceIndex(spec.faceName)});
 }
 
 bool RasterSurface::DeleteObject(GdiObject object)
 {
-    const Object* found = Find(object);
-    if (!found || found->stock || object == selectedPen_ || object == selectedBrush_ || object == selectedFont_) {
+    const Object* found =
+        object == selectedPen_ || object == selectedBrush_ || object == selectedFont_ ? nullptr : Find(object);
+    if (!found || found->stock) {
         ++refusedDeletions_;
         return false;
     }
@@ -355,20 +366,7 @@ void RasterSurface::LineTo(int x, int y)
         return;
 
     if (pen->geometric) {
-        // A geometric line is the rectangle of its width around the line, square ends included.
-        const std::int64_t half = pen->width / 2;
-        if (y0 == y) {
-            FillDeviceRect(LogicalToDeviceX(std::min(x0, x) - half, std::int64_t{std::max(x0, x)} - half + pen->width),
-                           LogicalToDeviceY(std::int64_t{y} - half, std::int64_t{y} - half + pen->width), pen->colour);
-            return;
-        }
-        if (x0 == x) {
-            FillDeviceRect(LogicalToDeviceX(std::int64_t{x} - half, std::int64_t{x} - half + pen->width),
-                           LogicalToDeviceY(std::min(y0, y) - half, std::int64_t{std::max(y0, y)} - half + pen->width),
-                           pen->colour);
-            return;
-        }
-        DrawDiagonalLine(*pen, x0, y0, x, y);
+        DrawGeometricLine(*pen, x0, y0, x, y);
         return;
     }
 
@@ -380,10 +378,31 @@ void RasterSurface::LineTo(int x, int y)
     }
     if (x0 == x) {
         const std::int64_t begin = y0 < y ? y0 : std::int64_t{y} + 1, end = y0 < y ? y : std::int64_t{y0} + 1;
-        FillDeviceRect(ThinLineX(x), AtLeastOnePixel(LogicalToDeviceY(begin, end)), pen->colour);
+        if (begin != latestVertical_.begin || end != latestVertical_.end)
+            latestVertical_ = {begin, end, AtLeastOnePixel(LogicalToDeviceY(begin, end))};
+        FillDeviceRect(ThinLineX(x), latestVertical_.rows, pen->colour);
         return;
     }
     DrawDiagonalLine(*pen, x0, y0, x, y);
+}
+
+// A geometric line is the rectangle of its width around the line, square ends included. Kept out
+// of LineTo, whose thin lines the column patterns draw by the thousand.
+void RasterSurface::DrawGeometricLine(const Object& pen, int x0, int y0, int x, int y)
+{
+    const std::int64_t half = pen.width / 2;
+    if (y0 == y) {
+        FillDeviceRect(LogicalToDeviceX(std::min(x0, x) - half, std::int64_t{std::max(x0, x)} - half + pen.width),
+                       LogicalToDeviceY(std::int64_t{y} - half, std::int64_t{y} - half + pen.width), pen.colour);
+        return;
+    }
+    if (x0 == x) {
+        FillDeviceRect(LogicalToDeviceX(std::int64_t{x} - half, std::int64_t{x} - half + pen.width),
+                       LogicalToDeviceY(std::min(y0, y) - half, std::int64_t{std::max(y0, y)} - half + pen.width),
+                       pen.colour);
+        return;
+    }
+    DrawDiagonalLine(pen, x0, y0, x, y);
 }
 
 // Lines that are neither horizontal nor vertical: a pen-sized square stamped at every device

@@ -109,15 +109,23 @@ public:
     }
 
 private:
-    enum class Kind { Free, Pen, Brush, Font };
+    enum class Kind : std::uint8_t { Free, Pen, Brush, Font };
+    struct KeptFont { // a FontSpec but its face, which faceNames_ keeps
+        int height = 0;
+        int weight = 400;
+        bool italic = false;
+        bool underline = false;
+        bool strikeOut = false;
+    };
+    // Kept small: the column patterns make one pen per column.
     struct Object {
         Kind kind = Kind::Free;
         bool stock = false;
-        PenStyle penStyle = PenStyle::Solid;
         bool geometric = false;
+        PenStyle penStyle = PenStyle::Solid;
         int width = 1;
         Colour colour{};
-        FontSpec font{}; // its faceName is not kept: face indexes faceNames_
+        KeptFont font{};
         std::uint32_t face = 0;
     };
     struct Span { // device pixels [begin, end)
@@ -128,10 +136,8 @@ private:
     GdiObject AddObject(const Object& object)
     {
         ++liveObjects_;
-        if (freeHandles_.empty()) {
-            objects_.push_back(object);
-            return static_cast<GdiObject>(objects_.size());
-        }
+        if (freeHandles_.empty())
+            return AppendObject(object);
         const GdiObject handle = freeHandles_.back();
         freeHandles_.pop_back();
         objects_[handle - 1] = object;
@@ -145,6 +151,7 @@ private:
             return nullptr;
         return &objects_[handle - 1];
     }
+    GdiObject AppendObject(const Object& object);
     std::uint32_t FaceIndex(const char* faceName);
     bool NextCreationFails()
     {
@@ -194,6 +201,7 @@ private:
     std::pair<Span, Span> DeviceBox(int left, int top, int right, int bottom) const;
     std::int64_t PenDeviceWidthX(const Object& pen) const;
     std::int64_t PenDeviceWidthY(const Object& pen) const;
+    void DrawGeometricLine(const Object& pen, int x0, int y0, int x, int y);
     void DrawDiagonalLine(const Object& pen, int x0, int y0, int x1, int y1);
     QFont RealiseFont(const Object& font) const;
 
@@ -237,6 +245,13 @@ private:
     Colour bkColour_ = RGB(255, 255, 255);
     int screenWidth_ = 0, screenHeight_ = 0;
     int paletteSize_ = 0;
+
+    // The rows of the latest thin vertical line: the column patterns draw thousands on the same
+    // rows. Forgotten with the mappings.
+    struct LatestVertical {
+        std::int64_t begin = 0, end = 0; // logical, the line's start up to its end; none yet
+        Span rows{};
+    } latestVertical_;
 
     mutable std::array<Mapped, kMappedSlots> mappedX_;
     mutable std::array<Mapped, kMappedSlots> mappedY_;

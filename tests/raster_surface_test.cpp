@@ -132,6 +132,23 @@ TEST(Lines, ThinLinesAreNeverThinnerThanAPixelAndLeaveNoGapsWhenScaledUp)
     EXPECT_EQ(small.PixelAt(0, 6), kWhite);
 }
 
+TEST(Lines, AVerticalLineDrawnAgainAfterTheMappingMovesLandsOnTheNewRows)
+{
+    const Colour blue = RGB(0, 0, 255);
+    OneToOne fixture;
+    RasterSurface& surface = fixture.surface;
+    surface.MoveTo(2, 0);
+    surface.LineTo(2, 5);
+    surface.SetViewportOrg(0, 10);
+    surface.SelectObject(surface.CreatePen(PenStyle::Solid, 1, blue));
+    surface.MoveTo(2, 0);
+    surface.LineTo(2, 5);
+    for (int y = 0; y < 20; ++y) {
+        const Colour expected = y < 5 ? kRed : y >= 10 && y < 15 ? blue : kWhite;
+        EXPECT_EQ(surface.PixelAt(2, y), expected) << "row " << y;
+    }
+}
+
 TEST(Objects, DeletingASelectedOrStockObjectIsRefused)
 {
     RasterSurface surface(4, 4);
